@@ -1,0 +1,45 @@
+# Small helpers shared by the subsystem folders.
+#
+# Sources are picked up by folder so that a new file needs no CMake edit;
+# every folder is one library (or program) with one job.
+
+# pinwright_library(<target> [SOURCE_DIR <dir>] [LIBS <libs...>])
+# A static library from the *.cpp files of a folder (not its subfolders).
+function(pinwright_library target)
+    cmake_parse_arguments(ARG "" "SOURCE_DIR" "LIBS" ${ARGN})
+    if(NOT ARG_SOURCE_DIR)
+        set(ARG_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    file(GLOB sources CONFIGURE_DEPENDS ${ARG_SOURCE_DIR}/*.cpp)
+    file(GLOB headers CONFIGURE_DEPENDS ${ARG_SOURCE_DIR}/*.h)
+    add_library(${target} STATIC ${sources} ${headers})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# pinwright_tests([LIBS <libs...>] [ENVIRONMENT <VAR=value...>])
+# One test program per *_test.cpp in the current folder, each linked with
+# GoogleTest's main and the given libraries, registered with CTest.
+# Qt-based tests run headless (offscreen platform).
+function(pinwright_tests)
+    cmake_parse_arguments(ARG "" "" "LIBS;ENVIRONMENT;EXTRA_SOURCES" ${ARGN})
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    foreach(test_source ${tests})
+        get_filename_component(name ${test_source} NAME_WE)
+        set(target test_${folder}_${name})
+        add_executable(${target} ${test_source} ${ARG_EXTRA_SOURCES})
+        target_link_libraries(${target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock
+                                                ${ARG_LIBS})
+        target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src
+                                                     ${PROJECT_SOURCE_DIR}/tests)
+        target_compile_definitions(
+            ${target} PRIVATE PINWRIGHT_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+                              PINWRIGHT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                              PINWRIGHT_BINARY_DIR="${PROJECT_BINARY_DIR}")
+        gtest_discover_tests(
+            ${target}
+            DISCOVERY_TIMEOUT 60
+            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}" TIMEOUT 300)
+    endforeach()
+endfunction()

@@ -1,0 +1,13 @@
+# Lays out the program folder: shipped data files beside the editor, and the
+# device program sets (writesd/, readsd/) that the editor copies onto cards.
+file(GLOB shipped_data CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*.txt)
+set(copy_commands)
+foreach(file ${shipped_data})
+    list(APPEND copy_commands COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file}
+         ${PINWRIGHT_APP_DIR}/)
+endforeach()
+add_custom_target(program_folder ALL
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PINWRIGHT_APP_DIR}/writesd
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PINWRIGHT_APP_DIR}/readsd
+    ${copy_commands}
+    COMMENT "Laying out the program folder in ${PINWRIGHT_APP_DIR}")

@@ -1,0 +1,21 @@
+#!/bin/sh
+# Builds and runs the whole test suite: the normal build, the sanitizer
+# build, and, where the mingw-w64 cross compiler and wine are present, the
+# Windows build of the device side.
+set -eu
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+jobs="$(nproc)"
+
+for preset in default sanitize; do
+    echo "== $preset: configure and build"
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j"$jobs"
+    echo "== $preset: test"
+    ctest --preset "$preset" -j"$jobs"
+done
+
+if [ -x scripts/test-win32.sh ]; then
+    ./scripts/test-win32.sh
+fi
+echo "== all tests passed"

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace pinwright {
+
+// A position in twips, in the main window's screen coordinate system.
+struct TwipsPoint {
+    int left = 0;
+    int top = 0;
+};
+
+// What a common open or save dialog is asked to show and enforce.
+struct FileDialogOptions {
+    QString title;
+    QString initialFileName;
+    // Filter in "description|pattern" form, e.g. "*.txt|*.txt" or
+    // "RegisteredInfo.bin|RegisteredInfo.bin"; several patterns are separated by ";".
+    QString filter;
+    QString defaultExtension; // with the dot, e.g. ".bin"; empty for none
+    QString initialFolder;    // empty: the dialog's own choice
+    bool fileMustExist = false;
+    bool folderMustExist = true;
+};
+
+// Every modal dialog the editor shows. The Qt adapter lives with the views;
+// tests use a scripted fake that queues answers and records what was shown.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // The editor's own message dialog. A notice shows "OK" alone; a question
+    // also shows "キャンセル". The pressed button's index (0 "OK",
+    // 1 "キャンセル") is stored in MsgResult and returned.
+    virtual int showFormMsg(const QString& text, bool withCancel, TwipsPoint where) = 0;
+
+    // A plain message box with one OK button and the program's title.
+    virtual void messageBox(const QString& text) = 0;
+
+    // Common file dialogs; std::nullopt when the user cancels.
+    virtual std::optional<QString> openFile(const FileDialogOptions& options) = 0;
+    virtual std::optional<QString> saveFile(const FileDialogOptions& options) = 0;
+
+    // The standard input box; std::nullopt when the user cancels.
+    virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                            const QString& proposed, TwipsPoint where) = 0;
+};
+
+} // namespace pinwright

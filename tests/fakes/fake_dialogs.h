@@ -1,0 +1,83 @@
+#pragma once
+
+#include "base/msg_result.h"
+#include "base/ports/dialogs.h"
+
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace pinwright::testing {
+
+// Scripted dialogs: each call takes the next queued answer (or a default)
+// and records what was asked.
+class FakeDialogs : public Dialogs {
+public:
+    struct FormMsgCall {
+        QString text;
+        bool withCancel;
+        TwipsPoint where;
+    };
+
+    // Answers for showFormMsg: 0 "OK", 1 "キャンセル". Default: 0.
+    std::deque<int> formMsgAnswers;
+    // Answers for open/save/input; std::nullopt is a cancel. Default: cancel.
+    std::deque<std::optional<QString>> openAnswers;
+    std::deque<std::optional<QString>> saveAnswers;
+    std::deque<std::optional<QString>> inputAnswers;
+
+    std::vector<FormMsgCall> formMsgs;
+    QStringList messageBoxes;
+    std::vector<FileDialogOptions> openRequests;
+    std::vector<FileDialogOptions> saveRequests;
+    QStringList inputPrompts;
+
+    int showFormMsg(const QString& text, bool withCancel, TwipsPoint where) override {
+        formMsgs.push_back({text, withCancel, where});
+        int answer = 0;
+        if (!formMsgAnswers.empty()) {
+            answer = formMsgAnswers.front();
+            formMsgAnswers.pop_front();
+        }
+        MsgResult = static_cast<std::int16_t>(answer);
+        return answer;
+    }
+
+    void messageBox(const QString& text) override { messageBoxes << text; }
+
+    std::optional<QString> openFile(const FileDialogOptions& options) override {
+        openRequests.push_back(options);
+        return take(openAnswers);
+    }
+
+    std::optional<QString> saveFile(const FileDialogOptions& options) override {
+        saveRequests.push_back(options);
+        return take(saveAnswers);
+    }
+
+    std::optional<QString> inputBox(const QString& prompt, const QString&, const QString&,
+                                    TwipsPoint) override {
+        inputPrompts << prompt;
+        return take(inputAnswers);
+    }
+
+    // Every text shown in the message dialog, in order.
+    QStringList formMsgTexts() const {
+        QStringList texts;
+        for (const auto& call : formMsgs)
+            texts << call.text;
+        return texts;
+    }
+
+private:
+    static std::optional<QString> take(std::deque<std::optional<QString>>& queue) {
+        if (queue.empty())
+            return std::nullopt;
+        auto answer = queue.front();
+        queue.pop_front();
+        return answer;
+    }
+};
+
+} // namespace pinwright::testing

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "base/ports/clock.h"
+#include "base/ports/drive_list.h"
+#include "base/ports/http_client.h"
+#include "base/ports/shell.h"
+
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+namespace pinwright::testing {
+
+class FakeShell : public Shell {
+public:
+    QStringList opened;
+    bool succeed = true;
+    bool open(const QString& addressOrPath) override {
+        opened << addressOrPath;
+        return succeed;
+    }
+};
+
+class FakeClock : public Clock {
+public:
+    QDateTime fixed{QDate(2008, 5, 1), QTime(12, 34, 56)};
+    QDateTime now() const override { return fixed; }
+};
+
+class FakeDriveList : public DriveList {
+public:
+    std::vector<DriveInfo> drives;
+    std::vector<DriveInfo> removableDrives() override { return drives; }
+};
+
+// Answers queued per call; records every address asked for.
+class FakeHttpClient : public HttpClient {
+public:
+    std::deque<HttpResponse> responses;
+    QStringList requested;
+    HttpResponse get(const QString& url) override {
+        requested << url;
+        if (responses.empty())
+            return HttpResponse{false, 0, {}, QStringLiteral("no response queued")};
+        auto response = responses.front();
+        responses.pop_front();
+        return response;
+    }
+};
+
+} // namespace pinwright::testing
