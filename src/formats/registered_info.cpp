@@ -1,0 +1,131 @@
+#include "formats/registered_info.h"
+
+#include <QIODevice>
+#include <QtEndian>
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace pinwright {
+
+namespace {
+
+quint16 unitAt(const char* record, qsizetype offset) {
+    return qFromLittleEndian<quint16>(record + offset);
+}
+
+double doubleAt(const char* record, qsizetype offset) {
+    return std::bit_cast<double>(qFromLittleEndian<quint64>(record + offset));
+}
+
+void putDouble(char* record, qsizetype offset, double value) {
+    qToLittleEndian<quint64>(std::bit_cast<quint64>(value), record + offset);
+}
+
+// The name cut to the field: at most 256 code units, never ending in the
+// first half of a surrogate pair.
+qsizetype storedNameLength(const QString& name) {
+    qsizetype length = std::min(name.size(), kRegisteredInfoNameUnits);
+    if (length < name.size() && length > 0 && name.at(length - 1).isHighSurrogate() &&
+        name.at(length).isLowSurrogate())
+        --length;
+    return length;
+}
+
+} // namespace
+
+RegisteredRecord decodeRegisteredRecord(QByteArrayView bytes) {
+    // A short record is completed with zeros, so every field below is read
+    // from a full-size buffer.
+    char record[kRegisteredInfoRecordSize] = {};
+    std::memcpy(record, bytes.data(),
+                static_cast<std::size_t>(std::min(bytes.size(), kRegisteredInfoRecordSize)));
+
+    RegisteredRecord decoded;
+    decoded.symbol = static_cast<std::uint8_t>(record[kRegisteredInfoSymbolOffset]);
+
+    char16_t units[kRegisteredInfoNameUnits];
+    qsizetype length = 0;
+    while (length < kRegisteredInfoNameUnits) {
+        const quint16 unit = unitAt(record, kRegisteredInfoNameOffset + 2 * length);
+        if (unit == 0)
+            break;
+        units[length++] = unit;
+    }
+    decoded.name = QString(reinterpret_cast<const QChar*>(units), length);
+
+    decoded.longitude = doubleAt(record, kRegisteredInfoLongitudeOffset);
+    decoded.latitude = doubleAt(record, kRegisteredInfoLatitudeOffset);
+    return decoded;
+}
+
+void appendRegisteredRecord(QByteArray& image, const RegisteredRecord& record) {
+    const qsizetype start = image.size();
+    image.resize(start + kRegisteredInfoRecordSize, '\0');
+    char* out = image.data() + start;
+    out[kRegisteredInfoSymbolOffset] = static_cast<char>(record.symbol);
+    const qsizetype length = storedNameLength(record.name);
+    for (qsizetype i = 0; i < length; ++i)
+        qToLittleEndian<quint16>(record.name.at(i).unicode(),
+                                 out + kRegisteredInfoNameOffset + 2 * i);
+    putDouble(out, kRegisteredInfoLongitudeOffset, record.longitude);
+    putDouble(out, kRegisteredInfoLatitudeOffset, record.latitude);
+}
+
+qsizetype registeredRecordCount(qint64 fileSize) {
+    // Records start at 2 + 536 k while that start is below fileSize - 2.
+    const qint64 lastStart = fileSize - kRegisteredInfoMarkerSize - 1;
+    if (lastStart < kRegisteredInfoMarkerSize)
+        return 0;
+    return static_cast<qsizetype>(
+        (lastStart - kRegisteredInfoMarkerSize) / kRegisteredInfoRecordSize + 1);
+}
+
+QByteArray encodeRegisteredInfo(const std::vector<RegisteredRecord>& records) {
+    QByteArray image;
+    image.reserve(static_cast<qsizetype>(records.size()) * kRegisteredInfoRecordSize +
+                  2 * kRegisteredInfoMarkerSize);
+    image.append(kRegisteredInfoMarker, kRegisteredInfoMarkerSize);
+    for (const auto& record : records)
+        appendRegisteredRecord(image, record);
+    image.append(kRegisteredInfoMarker, kRegisteredInfoMarkerSize);
+    return image;
+}
+
+std::vector<RegisteredRecord> decodeRegisteredInfo(QByteArrayView image) {
+    std::vector<RegisteredRecord> records;
+    const qsizetype count = registeredRecordCount(image.size());
+    records.reserve(static_cast<std::size_t>(count));
+    for (qsizetype k = 0; k < count; ++k) {
+        const qsizetype start = kRegisteredInfoMarkerSize + k * kRegisteredInfoRecordSize;
+        records.push_back(decodeRegisteredRecord(image.sliced(start)));
+    }
+    return records;
+}
+
+bool readRegisteredRecords(QIODevice& device,
+                           const std::function<void(const RegisteredRecord&)>& visit) {
+    const qint64 size = device.size();
+    const qsizetype count = registeredRecordCount(size);
+    if (count == 0)
+        return true;
+    if (!device.seek(kRegisteredInfoMarkerSize))
+        return false;
+    char buffer[kRegisteredInfoRecordSize];
+    qint64 offset = kRegisteredInfoMarkerSize;
+    for (qsizetype k = 0; k < count; ++k) {
+        const qint64 wanted = std::min<qint64>(kRegisteredInfoRecordSize, size - offset);
+        qint64 got = 0;
+        while (got < wanted) {
+            const qint64 read = device.read(buffer + got, wanted - got);
+            if (read <= 0)
+                return false;
+            got += read;
+        }
+        visit(decodeRegisteredRecord(QByteArrayView(buffer, got)));
+        offset += got;
+    }
+    return true;
+}
+
+} // namespace pinwright

@@ -1,0 +1,67 @@
+#include "formats/poi_template.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <gtest/gtest.h>
+
+using namespace pinwright;
+
+namespace {
+QStringList lines(std::initializer_list<const char*> texts) {
+    QStringList result;
+    for (const char* text : texts)
+        result << QString::fromUtf8(text);
+    return result;
+}
+} // namespace
+
+TEST(PoiTemplate, SplitsIntoThreeSectionsJoinedWithCrLf) {
+    const auto parsed = parsePoiTemplate(
+        lines({"H1", "H2", "#", "R1 #NAME#", "R2", "#", "F1", "F2", "#", "after", "#"}));
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->header, QStringLiteral("H1\r\nH2"));
+    EXPECT_EQ(parsed->record, QStringLiteral("R1 #NAME#\r\nR2"));
+    EXPECT_EQ(parsed->footer, QStringLiteral("F1\r\nF2"));
+}
+
+TEST(PoiTemplate, OnlyALineOfExactlyOneHashSeparates) {
+    const auto parsed = parsePoiTemplate(lines({"H", "# ", "##", "#", "R", "#", "F"}));
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->header, QStringLiteral("H\r\n# \r\n##"));
+    EXPECT_EQ(parsed->record, QStringLiteral("R"));
+    EXPECT_EQ(parsed->footer, QStringLiteral("F"));
+}
+
+TEST(PoiTemplate, MissingOrEmptySectionsAreRefused) {
+    for (const QStringList& template_ :
+         {lines({}), lines({"H", "#", "R"}), lines({"#", "R", "#", "F"}),
+          lines({"H", "#", "#", "F"}), lines({"H", "#", "R", "#"}),
+          lines({"H", "#", "R", "#", "#", "F"})})
+        EXPECT_FALSE(parsePoiTemplate(template_)) << template_.join(u'|').toStdString();
+}
+
+TEST(PoiTemplate, FillsNameFirstThenLatitudeThenLongitude) {
+    const QString record = QStringLiteral("#NAME#/#NAME#:#LAT#;#LON#;#name#");
+    EXPECT_EQ(fillPoiRecord(record, QStringLiteral("駅"), QStringLiteral("35,39,19.2"),
+                            QStringLiteral("139,44,55.2")),
+              QStringLiteral("駅/駅:35,39,19.2;139,44,55.2;#name#"));
+    // A name that holds a placeholder has it filled as well.
+    EXPECT_EQ(fillPoiRecord(QStringLiteral("#NAME#"), QStringLiteral("a#LAT#b#LON#"),
+                            QStringLiteral("1"), QStringLiteral("2")),
+              QStringLiteral("a1b2"));
+}
+
+TEST(PoiTemplate, ShippedTemplateIsValid) {
+    QFile file(QStringLiteral(PINWRIGHT_SOURCE_DIR "/data/") + kPoiTemplateFileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_FALSE(bytes.contains("\n") && bytes.count("\n") != bytes.count("\r\n"))
+        << "lines end with CR LF";
+    QStringDecoder decoder("windows-932");
+    const QString text = decoder.decode(bytes);
+    ASSERT_FALSE(decoder.hasError());
+    const auto parsed = parsePoiTemplate(text.split(QStringLiteral("\r\n")));
+    ASSERT_TRUE(parsed);
+    for (const char* placeholder : {"#NAME#", "#LAT#", "#LON#"})
+        EXPECT_TRUE(parsed->record.contains(QLatin1String(placeholder))) << placeholder;
+}
