@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace pinwright {
+
+// Text in Shift-JIS as Windows writes it (code page 932).
+struct EncodedText {
+    QByteArray bytes;
+    // True when some character had no code page 932 form and was written as
+    // "?"; callers tell the user that the text was not kept exactly.
+    bool lostCharacters = false;
+};
+
+// Encodes as Windows does: characters that code page 932 lacks but whose
+// well-known twin it has are written as the twin (U+301C wave dash as
+// U+FF5E "～", U+2212 as "－", U+2016 as "∥", U+00A2/U+00A3/U+00AC as
+// "￠￡￢", U+2014 as "―"); every other character without a code page 932
+// form becomes "?". 0x5C is the backslash, U+FF61 "｡" the single byte 0xA1.
+EncodedText EncodeShiftJis(const QString& text);
+
+// Decodes code page 932 bytes; byte sequences that are not characters of the
+// code page decode to replacement characters.
+QString DecodeShiftJis(const QByteArray& bytes);
+
+// Where a line ends when a text file is read.
+enum class LineRule {
+    // At LF alone; a CR is an ordinary character and stays in the line.
+    LfOnly,
+    // At CR LF or at a bare LF; neither belongs to the line. A CR not
+    // followed by LF stays in the line.
+    CrLfOrLf,
+};
+
+// Splits text into lines by the rule. The terminator of the last line is
+// optional: "a\nb" and "a\nb\n" both give two lines; "" gives none.
+QStringList SplitLines(const QString& text, LineRule rule);
+
+struct TextReadResult {
+    bool ok = false;
+    QStringList lines;
+    QString errorText; // Japanese, ready for a message; empty when ok
+};
+
+// Reads a whole Shift-JIS text file into lines.
+TextReadResult ReadShiftJisLines(const QString& path, LineRule rule);
+
+// How written lines end.
+enum class LineEnd { Lf, CrLf };
+
+struct TextWriteResult {
+    bool ok = false;
+    bool lostCharacters = false; // see EncodedText
+    QString errorText;           // Japanese, ready for a message; empty when ok
+};
+
+// Writes each line followed by the line end, Shift-JIS encoded, replacing
+// the file. The file is replaced only once the new content is completely
+// written, so a failed write leaves the old file as it was.
+TextWriteResult WriteShiftJisLines(const QString& path, const QStringList& lines, LineEnd end);
+
+// Writes the text as it is (its own line ends included), Shift-JIS encoded,
+// replacing the file in the same safe way.
+TextWriteResult WriteShiftJisText(const QString& path, const QString& text);
+
+} // namespace pinwright

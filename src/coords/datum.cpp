@@ -1,0 +1,85 @@
+#include "coords/datum.h"
+
+#include "base/error_reporter.h"
+
+#include <cmath>
+
+namespace pinwright {
+namespace {
+
+// The angle constant of the device formats: fifteen significant digits, not
+// the full double value of pi. Results depend on it in the last digits.
+constexpr double kPi = 3.14159265358979;
+constexpr double kDegToRad = kPi / 180.0;
+
+constexpr double kWgs84A = 6378137.0;
+constexpr double kWgs84InverseF = 298.257223;
+
+struct Datum {
+    const char16_t* key;
+    double a;          // semi-major axis, m
+    double inverseF;   // inverse flattening
+    double dX, dY, dZ; // shift from the datum to WGS84, m
+};
+
+constexpr Datum kDatums[] = {
+    {u"JP", 6377397.155, 299.152813, -146.414, 507.337, 680.507},
+    {u"WGS", kWgs84A, kWgs84InverseF, 0.0, 0.0, 0.0},
+};
+
+const Datum* FindDatum(const QString& key) {
+    for (const Datum& datum : kDatums)
+        if (key == QStringView(datum.key))
+            return &datum;
+    return nullptr;
+}
+
+} // namespace
+
+void TransformDatum(double& lat, double& lon, const QString& datum, const QString& direction) {
+    const Datum* named = FindDatum(datum);
+    if (!named) {
+        reportError(QStringLiteral("Transform Error 0"));
+        return;
+    }
+
+    double aS = named->a, fS = 1.0 / named->inverseF;
+    double aT = kWgs84A, fT = 1.0 / kWgs84InverseF;
+    double dX = named->dX, dY = named->dY, dZ = named->dZ;
+    if (direction == u"BtoM") {
+        std::swap(aS, aT);
+        std::swap(fS, fT);
+        dX = -dX;
+        dY = -dY;
+        dZ = -dZ;
+    }
+
+    const double phi = lat * kDegToRad;
+    const double lambda = lon * kDegToRad;
+
+    const double e2 = 2 * fS - fS * fS;
+    const double da = aT - aS;
+    const double df = fT - fS;
+
+    const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
+    const double sinLambda = std::sin(lambda), cosLambda = std::cos(lambda);
+    const double w = std::sqrt(1 - e2 * sinPhi * sinPhi);
+    const double n = aS / w;
+    const double m = aS * (1 - e2) / (w * w * w);
+    const double h = 0.0;
+
+    const double dPhi = (-dX * sinPhi * cosLambda - dY * sinPhi * sinLambda + dZ * cosPhi +
+                         da * n * e2 * sinPhi * cosPhi / aS +
+                         df * (m / (1 - fS) + n * (1 - fS)) * sinPhi * cosPhi) /
+                        (m + h);
+    const double dLambda = (-dX * sinLambda + dY * cosLambda) / ((n + h) * cosPhi);
+
+    const double newLat = (dPhi + phi) / kDegToRad;
+    const double newLon = (dLambda + lambda) / kDegToRad;
+    if (!std::isfinite(newLat) || !std::isfinite(newLon))
+        return;
+    lat = newLat;
+    lon = newLon;
+}
+
+} // namespace pinwright

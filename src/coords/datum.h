@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace pinwright {
+
+// Moves a coordinate between WGS84 and a named datum with one pass of the
+// three-parameter Molodensky transformation at height 0. lat and lon are
+// decimal degrees and are overwritten with the result.
+//
+// datum: "JP" (Tokyo datum, Bessel 1841) or "WGS" (WGS84), compared exactly
+// and case-sensitively. direction: "BtoM" converts from WGS84 into the named
+// datum; any other text (the callers use "MtoB") from the named datum into
+// WGS84.
+//
+// An unknown datum reports "Transform Error 0" through reportError and
+// leaves lat and lon as they came. Input for which the arithmetic gives no
+// finite result (NaN, infinities, absurd magnitudes) leaves both values as
+// they came, without a message: they are never half converted.
+void TransformDatum(double& lat, double& lon, const QString& datum, const QString& direction);
+
+} // namespace pinwright

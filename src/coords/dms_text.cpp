@@ -1,0 +1,59 @@
+#include "coords/dms_text.h"
+
+#include "base/number_format.h"
+#include "base/numeric_value.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace pinwright {
+
+QString DegToDmsText(double degrees, const QString& separator) {
+    if (!std::isfinite(degrees))
+        return QString();
+    const double d = std::floor(degrees);
+    const double m = std::floor((degrees - d) * 60);
+    double s = (degrees - d - m / 60) * 3600;
+    s = std::floor(s * 10 + 0.5) / 10;
+
+    const QString dText = FormatFixed(d, 0);
+    const QString mText = FormatFixed(m, 0);
+    const QString sText = FormatFixed(s, 1);
+    if (separator == u"/" || separator == u",")
+        return dText + separator + mText + separator + sText;
+    return dText + u'\u00B0' + mText + u'\'' + sText + u'"';
+}
+
+double ParseDegreeText(const QString& text) {
+    QString work = text;
+    if (work.count(u'.') >= 2) {
+        work.replace(u'.', u'/');
+        work[work.lastIndexOf(u'/')] = u'.';
+    }
+
+    QChar separator;
+    for (QChar candidate : {u'/', u' ', u'-', u':'}) {
+        if (work.contains(candidate)) {
+            separator = candidate;
+            break;
+        }
+    }
+    if (separator.isNull())
+        return NumericValue(work);
+
+    const QStringList fields = work.split(separator);
+    if (fields.size() != 3)
+        return 0.0;
+    double value[3];
+    for (int i = 0; i < 3; ++i) {
+        if (fields[i].isEmpty())
+            return 0.0;
+        const auto number = WholeNumberValue(fields[i]);
+        if (!number)
+            return 0.0;
+        value[i] = *number;
+    }
+    return value[0] + value[1] / 60 + value[2] / 3600;
+}
+
+} // namespace pinwright

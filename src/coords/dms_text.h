@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace pinwright {
+
+// Degrees as degree–minute–second text. Degrees and minutes are whole
+// numbers rounded toward negative infinity, seconds have one decimal with
+// halves rounded up; there is no carry, so seconds that round to 60.0 are
+// printed as 60.0.
+//   separator "/": 35/40/52.4      separator ",": 35,40,52.4
+//   any other separator: 35°40'52.4"
+// Negative degrees keep the floor rule: -35.5 gives -36/30/0.0. Degrees
+// beyond the ±32767 that the device forms use still print their whole
+// value; a value that is not finite gives the empty text.
+QString DegToDmsText(double degrees, const QString& separator);
+
+// Reads coordinate text into decimal degrees; 0 means "no coordinate".
+// - With two or more ".", the dotted form 35.40.52.4 is read as 35/40/52.4.
+// - The first of "/", " ", "-", ":" that occurs is the separator; the text
+//   must split at it into exactly three non-empty fields, each a decimal
+//   number as a whole (blanks around it allowed), giving
+//   deg + min/60 + sec/3600. Any other field count, an empty field or a
+//   field that is not a number gives 0.
+// - Text without any of them is read by its leading number (35.681236).
+double ParseDegreeText(const QString& text);
+
+} // namespace pinwright
