@@ -38,6 +38,36 @@ TEST_F(DatumTest, TokyoToWgs84AndBackMatchesTheWorkedExample) {
     EXPECT_TRUE(reported.isEmpty());
 }
 
+// Reference values from a separate double-precision evaluation of the
+// transformation. The tolerance is far below the 3.4e-10 degrees by which
+// the full WGS84 flattening (1/298.257223563) would move the latitude.
+TEST_F(DatumTest, MatchesReferenceValuesWithTheSixDecimalFlattening) {
+    struct Case {
+        double lat, lon;
+        const char* direction;
+        double wantLat, wantLon;
+    };
+    for (const Case c : {
+             Case{35.0, 135.0, "MtoB", 35.003197515198394, 134.99720400188946},
+             Case{35.681236, 139.767125, "BtoM", 35.67799699436782, 139.77035886239156},
+         }) {
+        double lat = c.lat, lon = c.lon;
+        TransformDatum(lat, lon, "JP", c.direction);
+        EXPECT_NEAR(lat, c.wantLat, 1e-12) << c.direction;
+        EXPECT_NEAR(lon, c.wantLon, 1e-12) << c.direction;
+    }
+}
+
+TEST_F(DatumTest, PoleShowsTheFifteenDigitPi) {
+    // At exactly 90 degrees cos(phi) is the tiny gap between the literal and
+    // true pi/2, so the longitude shift reveals which pi was used: about
+    // -1.4145e12 degrees with 3.14159265358979, -3.7e13 with the full value.
+    double lat = 90.0, lon = 135.0;
+    TransformDatum(lat, lon, "JP", "MtoB");
+    EXPECT_NEAR(lat, 89.99586074333008, 1e-9);
+    EXPECT_NEAR(lon / -1414508639894.7869, 1.0, 1e-6);
+}
+
 TEST_F(DatumTest, EveryDirectionButBtoMConvertsIntoWgs84) {
     for (const char* direction : {"MtoB", "", "btom", "BtoM ", "anything"}) {
         double lat = 35.0, lon = 135.0;
@@ -81,17 +111,6 @@ TEST_F(DatumTest, InputWithoutFiniteResultIsLeftWhole) {
         EXPECT_TRUE(lon == c.lon || (std::isnan(lon) && std::isnan(c.lon)));
     }
     EXPECT_TRUE(reported.isEmpty());
-}
-
-TEST_F(DatumTest, PolesStayFiniteWithTheShortPi) {
-    // With the fifteen-digit pi, cos(90°) is tiny but not zero: the result is
-    // meaningless in longitude but finite, and both values are written.
-    for (double pole : {90.0, -90.0}) {
-        double lat = pole, lon = 135.0;
-        TransformDatum(lat, lon, "JP", "MtoB");
-        EXPECT_TRUE(std::isfinite(lat));
-        EXPECT_TRUE(std::isfinite(lon));
-    }
 }
 
 } // namespace
