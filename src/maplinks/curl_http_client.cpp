@@ -1,0 +1,82 @@
+#include "maplinks/curl_http_client.h"
+
+#include <curl/curl.h>
+#include <mutex>
+
+namespace pinwright {
+
+namespace {
+
+void initialiseCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t appendBody(char* data, size_t size, size_t count, void* target) {
+    auto* body = static_cast<QByteArray*>(target);
+    const size_t bytes = size * count;
+    if (body->size() + static_cast<qsizetype>(bytes) > CurlHttpClient::kMaxBodyBytes)
+        return 0; // makes curl stop with a write error
+    body->append(data, static_cast<qsizetype>(bytes));
+    return bytes;
+}
+
+} // namespace
+
+struct CurlHttpClient::Handle {
+    CURL* easy = nullptr;
+    ~Handle() {
+        if (easy)
+            curl_easy_cleanup(easy);
+    }
+};
+
+CurlHttpClient::CurlHttpClient(HttpTimeouts timeouts)
+    : handle_(std::make_unique<Handle>()), timeouts_(timeouts) {
+    initialiseCurlOnce();
+    handle_->easy = curl_easy_init();
+}
+
+CurlHttpClient::~CurlHttpClient() = default;
+
+HttpResponse CurlHttpClient::get(const QString& url) {
+    HttpResponse response;
+    CURL* easy = handle_->easy;
+    if (!easy) {
+        response.error = QStringLiteral("HTTP client could not be initialised");
+        return response;
+    }
+    // Options are set afresh for every request; the handle keeps its
+    // connection cache between requests.
+    curl_easy_reset(easy);
+    const QByteArray address = url.toUtf8();
+    char errorText[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(easy, CURLOPT_URL, address.constData());
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts_.connect.count()));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts_.total.count()));
+    // Time-outs without signals, so the client may run off the main thread.
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+
+    const CURLcode result = curl_easy_perform(easy);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, nullptr);
+    if (result != CURLE_OK) {
+        response.body.clear();
+        response.error = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(result));
+        return response;
+    }
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    response.ok = true;
+    response.status = static_cast<int>(status);
+    return response;
+}
+
+} // namespace pinwright

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/ports/http_client.h"
+
+#include <chrono>
+#include <memory>
+
+namespace pinwright {
+
+struct HttpTimeouts {
+    std::chrono::milliseconds connect{10000};
+    std::chrono::milliseconds total{30000};
+};
+
+// HttpClient over libcurl. One object keeps one connection cache, so the
+// requests of one run reuse the connection to the same host. Not for use
+// from two threads at once.
+class CurlHttpClient : public HttpClient {
+public:
+    explicit CurlHttpClient(HttpTimeouts timeouts = {});
+    ~CurlHttpClient() override;
+    CurlHttpClient(const CurlHttpClient&) = delete;
+    CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+    HttpResponse get(const QString& url) override;
+
+    // Replies larger than this are abandoned as failures.
+    static constexpr qsizetype kMaxBodyBytes = 16 * 1024 * 1024;
+
+private:
+    struct Handle;
+    std::unique_ptr<Handle> handle_;
+    HttpTimeouts timeouts_;
+};
+
+} // namespace pinwright

@@ -1,0 +1,33 @@
+#include "maplinks/map_query_form.h"
+
+#include "coords/dms_text.h"
+
+namespace pinwright {
+
+namespace {
+
+// The run of digits and dots that follows the first `letter` at or after
+// `from`; when the letter does not occur there, the run at the start of the
+// text.
+QString numberAfter(const QString& text, QChar letter, qsizetype from) {
+    const qsizetype at = text.indexOf(letter, from);
+    const qsizetype start = at < 0 ? 0 : at + 1;
+    qsizetype end = start;
+    while (end < text.size() &&
+           ((text.at(end) >= u'0' && text.at(end) <= u'9') || text.at(end) == u'.'))
+        ++end;
+    return text.mid(start, end - start);
+}
+
+} // namespace
+
+bool ReadMapQueryForm(const QString& text, double& lat, double& lon) {
+    const qsizetype form = text.indexOf(QStringLiteral("?MAP="));
+    if (form < 0)
+        return false;
+    lon = ParseDegreeText(numberAfter(text, u'E', form));
+    lat = ParseDegreeText(numberAfter(text, u'N', form));
+    return true;
+}
+
+} // namespace pinwright

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "maplinks/mapcode_lookup.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace pinwright {
+
+// The file name of the mapcode list in the program folder.
+inline constexpr char16_t kMapcodeListFileName[] = u"mapcode.txt";
+
+// One point of the list as the grid holds it (WGS 84).
+struct MapcodeListPoint {
+    QString name;
+    double lat = 0;
+    double lon = 0;
+};
+
+// The four lines of one point: its name; its mapcode; the coordinates in
+// decimal degrees; the coordinates in degrees, minutes and seconds.
+QStringList MapcodeEntryLines(const MapcodeListPoint& point, const QString& code);
+
+struct MapcodeListResult {
+    bool ok = false;
+    QString errorText; // Japanese, ready for a message; empty when ok
+};
+
+// Called before each look-up with the 1-based number of the point and the
+// number of points.
+using MapcodeProgress = std::function<void(int point, int count)>;
+
+// Looks up every point in order and writes the list, Shift-JIS with CR LF,
+// replacing the file. Nothing is sent when the file cannot be created; a
+// failed write leaves the old file as it was.
+MapcodeListResult WriteMapcodeList(const QString& path, const std::vector<MapcodeListPoint>& points,
+                                   MapcodeLookup& lookup, const MapcodeProgress& progress = {});
+
+} // namespace pinwright

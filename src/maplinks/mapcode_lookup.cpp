@@ -1,0 +1,29 @@
+#include "maplinks/mapcode_lookup.h"
+
+#include "base/number_format.h"
+#include "base/shift_jis.h"
+#include "coords/datum.h"
+#include "maplinks/mapcode_page.h"
+
+namespace pinwright {
+
+MapcodeLookup::MapcodeLookup(HttpClient& http, QString host)
+    : http_(http), host_(std::move(host)) {}
+
+QString MapcodeLookup::addressFor(double lat, double lon) const {
+    // The formatted numbers hold only digits, "." and "-": nothing to escape.
+    return QStringLiteral("http://") + host_ +
+           QStringLiteral("/f/mmail/send_mobile/SendMobile_map.html?lon=") + FormatFixed(lon, 6) +
+           QStringLiteral("&lat=") + FormatFixed(lat, 6);
+}
+
+QString MapcodeLookup::fetch(double lat, double lon) {
+    // The service takes WGS 84, the editor's own datum.
+    TransformDatum(lat, lon, QStringLiteral("WGS"), QStringLiteral("BtoM"));
+    const HttpResponse response = http_.get(addressFor(lat, lon));
+    if (!response.ok)
+        return QStringLiteral("ERR");
+    return CutMapcodeFromPage(DecodeShiftJis(response.body)).value_or(QStringLiteral("ERR"));
+}
+
+} // namespace pinwright

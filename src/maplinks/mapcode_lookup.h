@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/ports/http_client.h"
+
+#include <QString>
+
+namespace pinwright {
+
+// Looks mapcodes up at the map service's send-to-mobile page: one GET per
+// point, the code cut out of the "find" field of the reply.
+class MapcodeLookup {
+public:
+    // host: the service's host name, optionally with ":port".
+    MapcodeLookup(HttpClient& http, QString host);
+
+    // The page's address for a WGS 84 point.
+    QString addressFor(double lat, double lon) const;
+
+    // The mapcode of the point, or "ERR" when the request or the reply fails.
+    QString fetch(double lat, double lon);
+
+private:
+    HttpClient& http_;
+    QString host_;
+};
+
+} // namespace pinwright

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+namespace pinwright {
+
+// Number tokens of pasted text: 11 slots, of which the scan fills slots 0
+// to 9 at most. Digits are appended to the current slot; a "." only when the
+// slot already holds two characters or more; each of the separators
+// , & _ @ / ? and the blank moves to the next slot, and the tenth separator
+// ends the scan. Every other character is skipped.
+inline constexpr int kNumberTokenSlots = 11;
+using NumberTokens = std::array<QString, kNumberTokenSlots>;
+NumberTokens CutNumberTokens(const QString& text);
+
+// Classifies every slot by the coordinate ranges, in degrees or in
+// milliseconds of arc; a later slot in a range replaces an earlier value.
+// lat and lon that no slot sets keep their values.
+void ReadTokenCoordinates(const NumberTokens& tokens, double& lat, double& lon);
+
+} // namespace pinwright
