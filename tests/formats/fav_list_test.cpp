@@ -1,6 +1,7 @@
 #include "editor/model/grid.h"
 #include "editor/model/point_record.h"
 #include "formats/fav_list.h"
+#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 

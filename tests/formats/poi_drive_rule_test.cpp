@@ -1,4 +1,5 @@
 #include "formats/poi_drive_rule.h"
+#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 

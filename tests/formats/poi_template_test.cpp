@@ -1,4 +1,5 @@
 #include "formats/poi_template.h"
+#include "support/qt_printers.h"
 
 #include <QFile>
 #include <QStringDecoder>

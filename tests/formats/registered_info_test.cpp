@@ -1,4 +1,5 @@
 #include "formats/registered_info.h"
+#include "support/qt_printers.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -119,6 +120,29 @@ TEST(RegisteredInfoLayout, StreamingReaderMatchesWholeImage) {
     bool complete = false;
     EXPECT_EQ(readThroughDevice(bytes, &complete), decodeRegisteredInfo(bytes));
     EXPECT_TRUE(complete);
+}
+
+TEST(RegisteredInfoLayout, ReadFailurePartWayKeepsTheRecordsBefore) {
+    // A device that delivers 600 bytes and then fails, like a card pulled out.
+    class FailingDevice : public QBuffer {
+    public:
+        using QBuffer::QBuffer;
+
+    protected:
+        qint64 readData(char* data, qint64 maxSize) override {
+            if (pos() >= 600)
+                return -1;
+            return QBuffer::readData(data, std::min(maxSize, 600 - pos()));
+        }
+    };
+    QByteArray bytes = readFixture("three_records_office_second.bin");
+    FailingDevice device(&bytes);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    std::vector<RegisteredRecord> records;
+    EXPECT_FALSE(
+        readRegisteredRecords(device, [&](const RegisteredRecord& r) { records.push_back(r); }));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].name, QStringLiteral("東京駅"));
 }
 
 TEST(RegisteredInfoLayout, AnyBytesOfAnyLengthDecodeWithoutFault) {

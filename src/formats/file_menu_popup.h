@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+namespace pinwright {
+
+// Form3, the file popup ("FileMenu"): four buttons stacked top to bottom,
+// each running one file command of the main window; the popup closes once
+// the command has returned. The Qt dialog renders the captions and forwards
+// the clicks here.
+class FileMenuPopup {
+public:
+    static constexpr int kButtonCount = 4;
+    using Actions = std::array<std::function<void()>, kButtonCount>;
+
+    static QString Caption() { return QStringLiteral("FileMenu"); }
+    // Button captions by index: read as new, read in addition, the DiNAVI
+    // export, the BZN-350 export.
+    static QStringList ButtonCaptions();
+
+    explicit FileMenuPopup(Actions actions) : actions_(std::move(actions)) {}
+
+    // A click on button `index` of the array Command1.
+    void Command1_Click(int index);
+
+    // Asked to close the popup once an action has returned.
+    std::function<void()> onUnload;
+
+private:
+    Actions actions_;
+};
+
+} // namespace pinwright

@@ -1,0 +1,57 @@
+#include "formats/poi_export.h"
+
+#include "base/file_exists.h"
+#include "base/numeric_value.h"
+#include "base/shift_jis.h"
+#include "coords/datum.h"
+#include "coords/dms_text.h"
+#include "editor/model/grid.h"
+#include "editor/model/point_record.h"
+
+#include <QDir>
+
+namespace pinwright {
+
+PoiTemplateLoad loadPoiTemplate(const QString& programFolder) {
+    PoiTemplateLoad load;
+    const QString path = QDir(programFolder).filePath(kPoiTemplateFileName);
+    if (!FileExists(path)) {
+        load.errorText = kPoiTemplateFileName + QStringLiteral("がありません。");
+        return load;
+    }
+    const TextReadResult read = ReadShiftJisLines(path, LineRule::CrLfOrLf);
+    if (!read.ok) {
+        load.errorText = read.errorText;
+        return load;
+    }
+    load.sections = parsePoiTemplate(read.lines);
+    if (!load.sections)
+        load.errorText = kPoiTemplateFileName +
+                         QStringLiteral("の形式が正しくありません。\r\n"
+                                        "見出し・地点・末尾を「#」だけの行で区切ってください。");
+    return load;
+}
+
+QString poiRecordOfRow(const PoiTemplate& sections, const QString& name, const QString& latitude,
+                       const QString& longitude) {
+    double lat = NumericValue(latitude);
+    double lon = NumericValue(longitude);
+    TransformDatum(lat, lon, QStringLiteral("JP"), QStringLiteral("BtoM"));
+    const QString separator = QStringLiteral(",");
+    return fillPoiRecord(sections.record, name, DegToDmsText(lat, separator),
+                         DegToDmsText(lon, separator));
+}
+
+QStringList poiFilePieces(const PoiTemplate& sections, const Grid& grid) {
+    QStringList pieces;
+    pieces.reserve(grid.Rows() + 1);
+    pieces << sections.header;
+    for (int row = 1; row < grid.Rows(); ++row)
+        pieces << poiRecordOfRow(sections, grid.TextMatrix(row, ColName),
+                                 grid.TextMatrix(row, ColLatitude),
+                                 grid.TextMatrix(row, ColLongitude));
+    pieces << sections.footer;
+    return pieces;
+}
+
+} // namespace pinwright

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "formats/poi_template.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace pinwright {
+
+class Grid;
+
+struct PoiTemplateLoad {
+    std::optional<PoiTemplate> sections;
+    QString errorText; // Japanese, when there are no sections
+};
+
+// Reads "ストラーダpoiテンプレート.txt" from the program folder.
+PoiTemplateLoad loadPoiTemplate(const QString& programFolder);
+
+// The record of one point row: the name as it is, and the latitude and
+// longitude (leading numbers, 0 when there is none) moved from WGS84 to the
+// Tokyo datum and written as degrees, minutes and seconds separated by ",".
+QString poiRecordOfRow(const PoiTemplate& sections, const QString& name, const QString& latitude,
+                       const QString& longitude);
+
+// The pieces of the .poi file, each to be followed by CR LF: the header, one
+// record per data row of the grid, the footer.
+QStringList poiFilePieces(const PoiTemplate& sections, const Grid& grid);
+
+} // namespace pinwright

@@ -1,0 +1,78 @@
+#include "formats/registered_info_rows.h"
+
+#include "base/number_format.h"
+#include "base/numeric_value.h"
+#include "coords/datum.h"
+#include "editor/model/grid.h"
+#include "editor/model/point_record.h"
+
+#include <cmath>
+
+namespace pinwright {
+
+namespace {
+
+const QString kHome = QStringLiteral("自宅");
+const QString kOffice = QStringLiteral("会社");
+const QString kPcSuffix = QStringLiteral("(PC)");
+const QString kTokyoDatum = QStringLiteral("JP");
+const QString kIntoDatum = QStringLiteral("BtoM");
+const QString kIntoWgs84 = QStringLiteral("MtoB");
+
+std::uint8_t symbolByteOf(const QString& text) {
+    const double value = std::trunc(NumericValue(text));
+    if (!(value >= 0.0 && value <= 255.0))
+        return 0;
+    return static_cast<std::uint8_t>(value);
+}
+
+} // namespace
+
+bool isReservedDeviceName(const QString& name) {
+    return name == kHome || name == kOffice;
+}
+
+RegisteredRecord registeredRecordFromRow(const QString& name, const QString& latitude,
+                                         const QString& longitude, const QString& symbol) {
+    RegisteredRecord record;
+    record.symbol = symbolByteOf(symbol);
+    record.name = isReservedDeviceName(name) ? name + kPcSuffix : name;
+    record.latitude = NumericValue(latitude);
+    record.longitude = NumericValue(longitude);
+    TransformDatum(record.latitude, record.longitude, kTokyoDatum, kIntoDatum);
+    return record;
+}
+
+QByteArray buildRegisteredInfo(const Grid& grid) {
+    QByteArray image;
+    const int points = grid.Rows() - 1;
+    image.reserve(points * kRegisteredInfoRecordSize + 2 * kRegisteredInfoMarkerSize);
+    image.append(kRegisteredInfoMarker, kRegisteredInfoMarkerSize);
+    for (int row = 1; row < grid.Rows(); ++row)
+        appendRegisteredRecord(image, registeredRecordFromRow(grid.TextMatrix(row, ColName),
+                                                              grid.TextMatrix(row, ColLatitude),
+                                                              grid.TextMatrix(row, ColLongitude),
+                                                              grid.TextMatrix(row, ColSymbol)));
+    image.append(kRegisteredInfoMarker, kRegisteredInfoMarkerSize);
+    return image;
+}
+
+QString stagingNameOf(const QString& deviceName) {
+    QString name = deviceName;
+    name.replace(QLatin1Char(','), QChar(0xFF0C));
+    name.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    name.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return name;
+}
+
+QString stagingLineOf(const RegisteredRecord& record, const QDateTime& readAt) {
+    double latitude = record.latitude;
+    double longitude = record.longitude;
+    TransformDatum(latitude, longitude, kTokyoDatum, kIntoWgs84);
+    const QChar comma = QLatin1Char(',');
+    return stagingNameOf(record.name) + comma + FormatFixed(latitude, 6) + comma +
+           FormatFixed(longitude, 6) + comma + QString::number(kNewPointScale) + comma +
+           FormatDateTime(readAt) + comma + QString::number(record.symbol) + QStringLiteral(",0");
+}
+
+} // namespace pinwright

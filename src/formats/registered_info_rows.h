@@ -1,0 +1,44 @@
+#pragma once
+
+#include "formats/registered_info.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+namespace pinwright {
+
+class Grid;
+
+// Between the editor's point rows (WGS84, texts) and the device's records
+// (Tokyo datum, numbers).
+
+// The device's own home and office entries: "自宅" and "会社", exactly.
+// They are never imported, and a point of the editor never goes to the
+// device under one of these names.
+bool isReservedDeviceName(const QString& name);
+
+// The record of one point row, as BuildRegisteredInfo stores it:
+// - the name, with "(PC)" appended to "自宅" and "会社";
+// - the leading numbers of the latitude and longitude texts (0 when there is
+//   none), moved from WGS84 to the Tokyo datum;
+// - the leading number of the symbol text; a symbol that a byte cannot hold
+//   (below 0, above 255, not finite) is stored as 0, like an empty cell, and
+//   a fraction loses its decimals.
+RegisteredRecord registeredRecordFromRow(const QString& name, const QString& latitude,
+                                         const QString& longitude, const QString& symbol);
+
+// BuildRegisteredInfo: the file image of the grid's data rows 1 to Rows - 1,
+// every row included.
+QByteArray buildRegisteredInfo(const Grid& grid);
+
+// The staging text of a device name: a comma would split the page-file line
+// and a line break would end it, so commas become "，" and CR or LF a blank.
+QString stagingNameOf(const QString& deviceName);
+
+// The page-file line of one record read from a device (without its LF):
+// name, latitude and longitude on WGS84 with six decimals, scale 6259, the
+// moment of the read, the symbol in decimal and "0".
+QString stagingLineOf(const RegisteredRecord& record, const QDateTime& readAt);
+
+} // namespace pinwright

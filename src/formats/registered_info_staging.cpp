@@ -1,0 +1,53 @@
+#include "formats/registered_info_staging.h"
+
+#include "base/shift_jis.h"
+#include "formats/registered_info.h"
+#include "formats/registered_info_rows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+namespace pinwright {
+
+QString stagingFilePath(const QString& programFolder) {
+    return QDir(programFolder).filePath(QStringLiteral("tmp"));
+}
+
+StagingRead readRegisteredInfoIntoStaging(const QString& path, const QString& stagingPath,
+                                          const QDateTime& readAt) {
+    StagingRead result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.errorText = QStringLiteral("%1 を開けません: %2").arg(path, file.errorString());
+        return result;
+    }
+    result.opened = true;
+    QFile::remove(stagingPath);
+
+    QStringList lines;
+    result.complete = readRegisteredRecords(file, [&](const RegisteredRecord& record) {
+        if (isReservedDeviceName(record.name))
+            return;
+        if (stagingNameOf(record.name) != record.name)
+            result.namesAltered = true;
+        lines << stagingLineOf(record, readAt);
+    });
+    if (!result.complete)
+        result.errorText =
+            QStringLiteral("%1 を最後まで読めません: %2").arg(path, file.errorString());
+    file.close();
+
+    const TextWriteResult written = WriteShiftJisLines(stagingPath, lines, LineEnd::Lf);
+    if (!written.ok) {
+        QFile::remove(stagingPath);
+        result.errorText = written.errorText;
+        return result;
+    }
+    result.staged = true;
+    result.namesAltered = result.namesAltered || written.lostCharacters;
+    result.points = static_cast<int>(lines.size());
+    return result;
+}
+
+} // namespace pinwright

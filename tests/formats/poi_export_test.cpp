@@ -1,0 +1,66 @@
+#include "editor/model/grid.h"
+#include "editor/model/point_record.h"
+#include "formats/poi_export.h"
+#include "support/qt_printers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace pinwright;
+
+namespace {
+
+const PoiTemplate kTemplate{QStringLiteral("H1\r\nH2"), QStringLiteral("<#NAME#|#LAT#|#LON#>"),
+                            QStringLiteral("F")};
+
+Grid pageOf(std::initializer_list<std::array<const char*, 3>> rows) {
+    Grid grid(1, PointColumnCount);
+    for (const auto& cells : rows) {
+        const int row = grid.Rows();
+        grid.setRows(row + 1);
+        grid.setTextMatrix(row, ColName, QString::fromUtf8(cells[0]));
+        grid.setTextMatrix(row, ColLatitude, QString::fromUtf8(cells[1]));
+        grid.setTextMatrix(row, ColLongitude, QString::fromUtf8(cells[2]));
+    }
+    return grid;
+}
+
+} // namespace
+
+TEST(PoiExport, RecordsCarryTokyoDatumDegreesMinutesSeconds) {
+    EXPECT_EQ(
+        poiFilePieces(kTemplate, pageOf({{"東京タワー", "35.658581", "139.745433"}})),
+        (QStringList{QStringLiteral("H1\r\nH2"),
+                     QStringLiteral("<東京タワー|35,39,19.2|139,44,55.2>"), QStringLiteral("F")}));
+}
+
+TEST(PoiExport, EmptyPageGivesHeaderAndFooter) {
+    EXPECT_EQ(poiFilePieces(kTemplate, pageOf({})),
+              (QStringList{QStringLiteral("H1\r\nH2"), QStringLiteral("F")}));
+}
+
+TEST(PoiExport, BlankRowsAreConvertedFromZero) {
+    const QStringList pieces = poiFilePieces(kTemplate, pageOf({{"", "", ""}}));
+    ASSERT_EQ(pieces.size(), 3);
+    EXPECT_EQ(pieces[1], poiRecordOfRow(kTemplate, {}, QStringLiteral("0"), QStringLiteral("0")));
+    EXPECT_TRUE(pieces[1].startsWith(QStringLiteral("<|")));
+}
+
+TEST(PoiExport, LoadsTheTemplateOrSaysWhyNot) {
+    QTemporaryDir dir;
+    EXPECT_FALSE(loadPoiTemplate(dir.path()).sections);
+    EXPECT_TRUE(loadPoiTemplate(dir.path()).errorText.contains(kPoiTemplateFileName));
+
+    QFile file(dir.filePath(kPoiTemplateFileName));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("only a header\r\n");
+    file.close();
+    const PoiTemplateLoad malformed = loadPoiTemplate(dir.path());
+    EXPECT_FALSE(malformed.sections);
+    EXPECT_FALSE(malformed.errorText.isEmpty());
+
+    const PoiTemplateLoad shipped = loadPoiTemplate(QStringLiteral(PINWRIGHT_SOURCE_DIR "/data"));
+    ASSERT_TRUE(shipped.sections) << shipped.errorText.toStdString();
+    EXPECT_FALSE(shipped.sections->footer.endsWith(QStringLiteral("\r\n")));
+}
