@@ -11,3 +11,10 @@ add_custom_target(program_folder ALL
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PINWRIGHT_APP_DIR}/readsd
     ${copy_commands}
     COMMENT "Laying out the program folder in ${PINWRIGHT_APP_DIR}")
+
+# The read card's script: the device set in readsd/ runs it from the card.
+file(GLOB readsd_data CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/readsd/*)
+foreach(file ${readsd_data})
+    add_custom_command(TARGET program_folder POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} ${PINWRIGHT_APP_DIR}/readsd/)
+endforeach()

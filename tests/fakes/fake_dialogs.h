@@ -27,7 +27,17 @@ public:
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<QString>> inputAnswers;
 
+    // Answers for the drive dialog. Default: closed by its close box.
+    std::deque<DriveDialogAnswer> driveDialogAnswers;
+
+    struct DriveDialogCall {
+        QStringList items;
+        int selected;
+        TwipsPoint where;
+    };
+
     std::vector<FormMsgCall> formMsgs;
+    std::vector<DriveDialogCall> driveDialogs;
     QStringList messageBoxes;
     std::vector<FileDialogOptions> openRequests;
     std::vector<FileDialogOptions> saveRequests;
@@ -62,6 +72,16 @@ public:
         return take(inputAnswers);
     }
 
+    DriveDialogAnswer showDriveDialog(const QStringList& items, int selected,
+                                      TwipsPoint where) override {
+        driveDialogs.push_back({items, selected, where});
+        if (driveDialogAnswers.empty())
+            return {};
+        auto answer = driveDialogAnswers.front();
+        driveDialogAnswers.pop_front();
+        return answer;
+    }
+
     // Every text shown in the message dialog, in order.
     QStringList formMsgTexts() const {
         QStringList texts;
@@ -72,9 +92,14 @@ public:
 
 private:
     static std::optional<QString> take(std::deque<std::optional<QString>>& queue) {
-        if (queue.empty())
+        // Built in place: copying an optional<QString> trips GCC's
+        // maybe-uninitialized warning.
+        if (queue.empty() || !queue.front().has_value()) {
+            if (!queue.empty())
+                queue.pop_front();
             return std::nullopt;
-        auto answer = queue.front();
+        }
+        QString answer = *queue.front();
         queue.pop_front();
         return answer;
     }

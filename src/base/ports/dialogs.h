@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace pinwright {
@@ -24,6 +25,13 @@ struct FileDialogOptions {
     bool folderMustExist = true;
 };
 
+// What the user did in the drive designation dialog.
+struct DriveDialogAnswer {
+    enum class Button { Ok, Cancel, Closed };
+    Button button = Button::Closed; // Closed: shut by its close box, neither button
+    int selectedIndex = -1;         // the list item selected when "OK" was pressed
+};
+
 // Every modal dialog the editor shows. The Qt adapter lives with the views;
 // tests use a scripted fake that queues answers and records what was shown.
 class Dialogs {
@@ -45,6 +53,11 @@ public:
     // The standard input box; std::nullopt when the user cancels.
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                             const QString& proposed, TwipsPoint where) = 0;
+
+    // The SD card drive designation dialog Form2 (caption "SDカードドライブの指定"):
+    // a drop-down list of `items` with item `selected` chosen, "OK" and "キャンセル".
+    virtual DriveDialogAnswer showDriveDialog(const QStringList& items, int selected,
+                                              TwipsPoint where) = 0;
 };
 
 } // namespace pinwright

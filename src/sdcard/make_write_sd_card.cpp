@@ -1,0 +1,56 @@
+#include "sdcard/make_write_sd_card.h"
+
+#include "sdcard/card_folder.h"
+#include "sdcard/card_names.h"
+#include "sdcard/write_card.h"
+
+namespace pinwright {
+
+namespace {
+
+WriteCard CardOf(const SdCardSession& session) {
+    return WriteCard(CardFolder(session.SDdrive), session.programFolder, session.clock);
+}
+
+} // namespace
+
+bool CopyWriteSdFiles(SdCardSession& session) {
+    const WriteCard card = CardOf(session);
+    if (ProgramSetFiles(card.setFolder()).isEmpty()) {
+        SdNotice(session, QStringLiteral("NAVI出力用プログラム(writesd)がありません"));
+        return false;
+    }
+    if (!SdQuestion(session,
+                    session.SDdrive + QStringLiteral(": にナビに出力するプログラムを書き込みます")))
+        return false;
+    if (!SdCardIsPresent(session) ||
+        card.copyProgramSet().outcome != ProgramSetCopy::Outcome::Copied) {
+        SdNotice(session, session.SDdrive + kSdErrorSuffix);
+        return false;
+    }
+    return true;
+}
+
+void MakeWriteSdCard(SdCardSession& session, const QString& tabCaption,
+                     const std::function<QByteArray()>& pageImage) {
+    if (session.SDdrive.isEmpty()) {
+        SdNotice(session, QStringLiteral("SDカードドライブが認識されていません"));
+        return;
+    }
+    session.SDdataname = kWriteCardDataName;
+    if (!CopyWriteSdFiles(session)) {
+        SdNotice(session, QStringLiteral("書き込みませんでした"));
+        return;
+    }
+    const WriteCard card = CardOf(session);
+    const bool written = card.removeOldScript() && card.writeScript(tabCaption).ok &&
+                         card.writeData(pageImage()).ok && card.dataIsFresh();
+    if (!written) {
+        SdNotice(session, session.SDdrive + kSdErrorSuffix);
+        return;
+    }
+    SdNotice(session, QStringLiteral("SDカードにNAVI出力用プログラムとデータを書き込みました\r\n") +
+                          kInsertCardText);
+}
+
+} // namespace pinwright

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "sdcard/card_files.h"
+
+#include <QString>
+
+namespace pinwright {
+
+// The read card: the device program set of the program folder's "readsd"
+// (runner, plug-ins and a script that copies the device's registered points
+// to "R_ResisteredInfo.bin" in the card's root), copied into the card's
+// root. Nothing else on the card is added or removed.
+class ReadCard {
+public:
+    ReadCard(QString cardFolder, QString programFolder);
+
+    QString setFolder() const;
+    ProgramSetCopy copyProgramSet() const;
+    CardStep build() const;
+
+private:
+    QString cardFolder_;
+    QString programFolder_;
+};
+
+} // namespace pinwright

@@ -1,0 +1,83 @@
+#include "sdcard/write_card.h"
+
+#include "sdcard/card_names.h"
+#include "sdcard/stale_file.h"
+#include "sdcard/write_card_script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringEncoder>
+#include <utility>
+
+namespace pinwright {
+
+WriteCard::WriteCard(QString cardFolder, QString programFolder, const Clock& clock)
+    : cardFolder_(std::move(cardFolder)), programFolder_(std::move(programFolder)), clock_(clock) {}
+
+QString WriteCard::setFolder() const {
+    return QDir(programFolder_).filePath(kWriteProgramSetFolder);
+}
+
+QString WriteCard::scriptPath() const {
+    return QDir(cardFolder_).filePath(kCardScriptName);
+}
+
+QString WriteCard::dataPath() const {
+    return QDir(cardFolder_).filePath(kWriteCardDataName);
+}
+
+ProgramSetCopy WriteCard::copyProgramSet() const {
+    return CopyProgramSet(setFolder(), cardFolder_);
+}
+
+bool WriteCard::removeOldScript() const {
+    const QString path = scriptPath();
+    if (QFileInfo::exists(path))
+        QFile::remove(path);
+    return !QFileInfo::exists(path);
+}
+
+CardStep WriteCard::writeScript(const QString& tabCaption) const {
+    return WriteFileBytes(scriptPath(), WriteCardScriptBytes(tabCaption));
+}
+
+CardStep WriteCard::writeData(const QByteArray& registeredInfo) const {
+    const QString path = dataPath();
+    if (QFileInfo::exists(path))
+        QFile::remove(path);
+    return WriteFileBytes(path, registeredInfo);
+}
+
+bool WriteCard::dataIsFresh() const {
+    return IsStaleFile(dataPath(), clock_) == 0;
+}
+
+CardStep WriteCard::build(const QString& tabCaption, const QByteArray& registeredInfo) const {
+    const ProgramSetCopy copy = copyProgramSet();
+    if (copy.outcome != ProgramSetCopy::Outcome::Copied)
+        return CardStep::failed(copy.error);
+    if (!removeOldScript())
+        return CardStep::failed(QStringLiteral("古いスクリプトを削除できません: ") +
+                                QDir::toNativeSeparators(scriptPath()));
+    if (CardStep step = writeScript(tabCaption); !step.ok)
+        return step;
+    if (CardStep step = writeData(registeredInfo); !step.ok)
+        return step;
+    if (!dataIsFresh())
+        return CardStep::failed(QStringLiteral("書き込んだデータファイルが古いままです: ") +
+                                QDir::toNativeSeparators(dataPath()));
+    return {};
+}
+
+QByteArray WriteCardScriptBytes(const QString& tabCaption) {
+    QStringEncoder encoder("windows-932");
+    QByteArray bytes;
+    for (const QString& line : WriteCardScriptLines(tabCaption)) {
+        bytes += encoder.encode(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+} // namespace pinwright

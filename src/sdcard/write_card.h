@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/ports/clock.h"
+#include "sdcard/card_files.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace pinwright {
+
+// The write card: the device program set of the program folder's "writesd",
+// the runner script "Quellrunner.txt" and the page as "W_RegisteredInfo.bin",
+// all in the card's root. Each step is separate so that the editor can ask
+// and report between them; build() makes the whole card without questions.
+class WriteCard {
+public:
+    WriteCard(QString cardFolder, QString programFolder, const Clock& clock);
+
+    QString setFolder() const;
+    QString scriptPath() const;
+    QString dataPath() const;
+
+    ProgramSetCopy copyProgramSet() const;
+    // Removes an old script; false when one is still there afterwards.
+    bool removeOldScript() const;
+    CardStep writeScript(const QString& tabCaption) const;
+    // Replaces the data file with the file image of the page.
+    CardStep writeData(const QByteArray& registeredInfo) const;
+    // The data file on the card is the one just written (its time is now).
+    bool dataIsFresh() const;
+
+    CardStep build(const QString& tabCaption, const QByteArray& registeredInfo) const;
+
+private:
+    QString cardFolder_;
+    QString programFolder_;
+    const Clock& clock_;
+};
+
+// The bytes of the write card's script for the page with this tab caption:
+// code page 932, CR LF after each of the nine lines.
+QByteArray WriteCardScriptBytes(const QString& tabCaption);
+
+} // namespace pinwright
