@@ -36,8 +36,4 @@ ProgramSetCopy CopyProgramSet(const QString& setFolder, const QString& cardFolde
 // system keeps any).
 CardStep CopyFileReplacing(const QString& source, const QString& destination);
 
-// Writes bytes as the whole content of a file, replacing it only once
-// everything is written and flushed to the medium.
-CardStep WriteFileBytes(const QString& path, const QByteArray& bytes);
-
 } // namespace pinwright

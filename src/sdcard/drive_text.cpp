@@ -1,5 +1,7 @@
 #include "sdcard/drive_text.h"
 
+#include "base/number_format.h"
+
 #include <cmath>
 
 namespace pinwright {
@@ -21,7 +23,7 @@ QString DriveSizeText(qint64 bytes) {
         return QStringLiteral("?GB");
     // Kept to four decimals first, then shown with one.
     const double gigabytes = RoundTo(static_cast<double>(bytes) / kBytesPerGigabyte, 4);
-    return QString::number(RoundTo(gigabytes, 1), 'f', 1) + QStringLiteral("GB");
+    return FormatFixed(gigabytes, 1) + QStringLiteral("GB");
 }
 
 QString DriveListItemText(const DriveInfo& drive) {

@@ -1,5 +1,7 @@
 #include "sdcard/write_card.h"
 
+#include "base/safe_file.h"
+#include "base/shift_jis.h"
 #include "sdcard/card_names.h"
 #include "sdcard/stale_file.h"
 #include "sdcard/write_card_script.h"
@@ -7,10 +9,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringEncoder>
 #include <utility>
 
 namespace pinwright {
+
+namespace {
+
+CardStep Written(const FileWriteResult& result) {
+    return result.ok ? CardStep{} : CardStep::failed(result.errorText);
+}
+
+} // namespace
 
 WriteCard::WriteCard(QString cardFolder, QString programFolder, const Clock& clock)
     : cardFolder_(std::move(cardFolder)), programFolder_(std::move(programFolder)), clock_(clock) {}
@@ -39,14 +48,14 @@ bool WriteCard::removeOldScript() const {
 }
 
 CardStep WriteCard::writeScript(const QString& tabCaption) const {
-    return WriteFileBytes(scriptPath(), WriteCardScriptBytes(tabCaption));
+    return Written(WriteFileSafely(scriptPath(), WriteCardScriptBytes(tabCaption)));
 }
 
 CardStep WriteCard::writeData(const QByteArray& registeredInfo) const {
     const QString path = dataPath();
     if (QFileInfo::exists(path))
         QFile::remove(path);
-    return WriteFileBytes(path, registeredInfo);
+    return Written(WriteFileSafely(path, registeredInfo));
 }
 
 bool WriteCard::dataIsFresh() const {
@@ -71,10 +80,11 @@ CardStep WriteCard::build(const QString& tabCaption, const QByteArray& registere
 }
 
 QByteArray WriteCardScriptBytes(const QString& tabCaption) {
-    QStringEncoder encoder("windows-932");
+    // A page name character that code page 932 lacks shows as "?" in the
+    // device's notices; the copy itself does not depend on it.
     QByteArray bytes;
     for (const QString& line : WriteCardScriptLines(tabCaption)) {
-        bytes += encoder.encode(line);
+        bytes += EncodeShiftJis(line).bytes;
         bytes += "\r\n";
     }
     return bytes;
