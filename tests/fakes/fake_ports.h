@@ -31,6 +31,24 @@ class FakeDriveList : public DriveList {
 public:
     std::vector<DriveInfo> drives;
     std::vector<DriveInfo> removableDrives() override { return drives; }
+
+    // The volume of a path: the listed drive whose id is the longest prefix
+    // of it, otherwise the system volume.
+    QString systemRoot = QStringLiteral("/");
+    QString volumeRootOf(const QString& path) override {
+        QString root = systemRoot;
+        qsizetype longest = 0;
+        for (const auto& drive : drives) {
+            const bool under =
+                path == drive.id ||
+                path.startsWith(drive.id.endsWith(u'/') ? drive.id : drive.id + u'/');
+            if (under && drive.id.size() > longest) {
+                root = drive.id;
+                longest = drive.id.size();
+            }
+        }
+        return root;
+    }
 };
 
 // Answers queued per call; records every address asked for.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
 #include <QString>
 #include <QtGlobal>
 #include <vector>
@@ -11,7 +14,7 @@ namespace pinwright {
 struct DriveInfo {
     QString id;
     QString volumeName;
-    qint64 freeBytes = 0;  // space available to the user
+    qint64 freeBytes = 0; // space available to the user
     qint64 totalBytes = 0;
 };
 
@@ -19,6 +22,16 @@ class DriveList {
 public:
     virtual ~DriveList() = default;
     virtual std::vector<DriveInfo> removableDrives() = 0;
+
+    // The root of the volume that holds `path`, which need not exist yet:
+    // the mount point on Linux ("/media/me/CARD", "/"), "E:/" on Windows.
+    // The default asks the system about the nearest folder that exists.
+    virtual QString volumeRootOf(const QString& path) {
+        QFileInfo existing(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+        while (!existing.exists() && !existing.isRoot())
+            existing.setFile(existing.absolutePath());
+        return QStorageInfo(existing.absoluteFilePath()).rootPath();
+    }
 };
 
 } // namespace pinwright

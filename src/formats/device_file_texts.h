@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+namespace pinwright {
+
+// Messages of the file import and the exports.
+
+// Import.
+inline const QString kAskReadPoints = QStringLiteral("地点データを読み込みますか");
+inline const QString kNoSdCard = QStringLiteral("SDカードが認識されていません");
+inline const QString kNoDataName = QStringLiteral("データを読み込めません");
+inline const QString kNoDataOnCard = QStringLiteral("SDカードにデータがありません");
+inline const QString kAskOverwritePage = QStringLiteral("すでにデータがあります。上書きしますか。");
+inline const QString kImportErrorSuffix = QStringLiteral(": エラーが発生しました");
+inline const QString kHomeOfficeSkipped =
+    QStringLiteral("ナビに自宅または会社の地点登録は、誤動作防止のため読み込みませんでした。");
+inline const QString kNamesReplaced =
+    QStringLiteral("名称のカンマ・改行・Shift-JISにない文字を\r\n置き換えて読み込みました。");
+
+// Save dialogs.
+inline const QString kSaveDialogTitle = QStringLiteral("ファイルの保存");
+inline const QString kNoFileName = QStringLiteral("ファイル名が指定されていません");
+// The BZN-350 export's own wording.
+inline const QString kNoFileNameFavList = QStringLiteral("ファイル名がしていされていません");
+inline const QString kAskOverwriteSuffix = QStringLiteral("を上書きしてもよろしいですか");
+inline const QString kAskOverwriteFavListSuffix = QStringLiteral("を上書保存してもよろしいですか");
+inline const QString kSaveFailedSuffix = QStringLiteral("に保存できませんでした。");
+inline const QString kNamesCutAtFieldSize =
+    QStringLiteral("256文字を超える名称は、256文字までにして書き出しました。");
+inline const QString kCharactersReplacedOnSave =
+    QStringLiteral("Shift-JISにない文字を「?」に置き換えて保存しました");
+inline const QString kSideFileFailed = QStringLiteral("bzn.tmpを書き込めませんでした。");
+
+// .poi export.
+inline const QString kPoiIntroduction = QStringLiteral(
+    "SDカードにDRIVEフォルダを作成して、\r\nその中に[任意のファイル名].poiで保存してください｡ ");
+inline const QString kAskCreateDriveFolder =
+    QStringLiteral("DRIVEフォルダではありません。作成しますか");
+inline const QString kWillSaveSuffix = QStringLiteral("　で保存します。");
+inline const QString kSavedSuffix = QStringLiteral("に保存完了しました。");
+
+} // namespace pinwright
