@@ -1,0 +1,129 @@
+#pragma once
+
+#include "base/error_reporter.h"
+#include "editor/form1_ports.h"
+#include "editor/model/controls.h"
+#include "editor/model/grid.h"
+#include "editor/model/tab_strip.h"
+#include "maplinks/map_templates.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace pinwright {
+
+// The main window's presenter: it owns the grid, the tab strip, the other
+// controls' state and the shared state of the editor, and carries the
+// window's public operations and event handlers. Handlers of one topic live
+// in their own source file (form1_pages.cpp, form1_startup.cpp, ...) and
+// delegate the work to their subsystem; the Qt view only mirrors the
+// controls and forwards the user's input to them.
+class Form1 {
+public:
+    // programFolder: where settings, pages and templates live.
+    // commandLine: the program's arguments after its name, joined by blanks.
+    Form1(Form1Ports ports, QString programFolder, QString commandLine);
+    ~Form1();
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    // --- Shared state of the editor -------------------------------------
+    std::int16_t Page = 0;                       // page group, always 0
+    QString Initd;                               // folder the file dialogs open in
+    QString DefaultSymbol = QStringLiteral("3"); // symbol code of new points
+    std::int16_t EditCol = 0;                    // cell being edited in place
+    std::int16_t EditRow = 0;
+    std::vector<QStringList> RowClipboard; // rows held by cut and copy, columns 1 to 6
+    QString SDdrive;                       // designated SD card drive; empty when none
+    QString SDdataname;                    // card-root data file of the current SD operation
+    QString EditFname;                     // file name chosen in the last save dialog
+    std::vector<MapEntry> MapEntries;      // the map template list, comments included
+
+    // --- Controls ----------------------------------------------------------
+    WindowState Me;
+    Grid MSFlexGrid1;
+    TabStrip SSTab1;
+    TextBox Text1;   // in-place editor
+    TextBox Text2;   // paste box
+    ComboBox Combo1; // default-symbol selector
+    ComboBox Combo2; // map list
+    Label Label1;    // status line
+    Label Label2;    // "デフォルトの記号"
+    Button Command2, Command3, Command4, Command5, Command7, Command8, Command10, Command11,
+        Command12, Command13, Command14;
+    std::array<Button, 2> Command6;
+    std::array<Button, 3> Command9;
+    Menu menufile;
+    Menu menurenban;
+    MenuItem menuend;
+    Menu menu_sstab; // tab pop-up
+    Menu menu_grid;  // grid pop-up
+
+    // --- Pages (form1_pages.cpp) ------------------------------------------
+    // Page index of the current tab: Page * 10 + the tab's index.
+    int currentPageIndex() const;
+    void Tmpsave(int index);
+    void Tmpread(int index);
+    void LoadPointFile(int mode, const QString& path);
+    bool IsDuplicatePoint(const QStringList& fields) const;
+    void LoadTabCaptions();
+    void SaveTabCaptions();
+
+    // --- Start-up and shutdown (form1_startup.cpp) ------------------------
+    // Runs the window's initialisation. False when the program has ended
+    // during it (the map template file is missing); the window must then
+    // not be shown.
+    bool Forminit();
+    void SaveSettings();
+    // The window is closing by any way but "終了".
+    void Form_Unload();
+    void menuend_Click();
+    // True once the program has ended; closing the window then does nothing.
+    bool Ended() const { return ended_; }
+    // Called when the program ends ("終了", a missing template file); the
+    // view quits the application.
+    std::function<void()> onEnd;
+
+    void Combo1_Change();
+
+    // Grid wheel scrolling installs these; start-up and closing call them.
+    std::function<bool()> hookGridWheel;
+    std::function<bool()> unhookGridWheel;
+
+    // --- Map display (form1_maps.cpp) --------------------------------------
+    void LoadMapList();
+    void Command3_Click();
+    void OpenMapUrl(double lat, double lon, const MapEntry& entry);
+
+    // --- Helpers for every topic --------------------------------------------
+    const QString& programFolder() const { return programFolder_; }
+    const QString& commandLine() const { return commandLine_; }
+    Form1Ports& ports() { return ports_; }
+    // A screen position this many twips right of and below the window's
+    // top-left corner, where dialogs are placed.
+    TwipsPoint besideWindow(int dx, int dy) const;
+    // Shows a notice in the message dialog at the window's left and top
+    // plus `offset` twips.
+    void showNotice(const QString& text, int offset = 2000);
+
+    // Design-time size of the window (twips).
+    static constexpr int kFormWidth = 11520;
+    static constexpr int kFormHeight = 8400;
+
+private:
+    void buildMenus();
+    void wireEvents();
+    void endProgram();
+
+    Form1Ports ports_;
+    QString programFolder_;
+    QString commandLine_;
+    bool ended_ = false;
+    ErrorReporter previousErrorReporter_;
+};
+
+} // namespace pinwright

@@ -1,0 +1,64 @@
+#include "base/file_exists.h"
+#include "editor/form1.h"
+#include "editor/model/page_file.h"
+#include "editor/model/page_paths.h"
+#include "editor/model/tab_captions.h"
+
+namespace pinwright {
+
+namespace {
+
+const QString kLostCharactersNotice =
+    QStringLiteral("Shift-JISにない文字を「?」に置き換えて保存しました");
+
+} // namespace
+
+int Form1::currentPageIndex() const {
+    return Page * TabStrip::kTabCount + SSTab1.Tab();
+}
+
+void Form1::Tmpsave(int index) {
+    const PageSaveResult saved = SavePageFile(MSFlexGrid1, PageFilePath(programFolder_, index));
+    if (!saved.ok)
+        ports_.dialogs.messageBox(QStringLiteral("ページ P%1 を保存できませんでした。\r\n%2")
+                                      .arg(index + 1)
+                                      .arg(saved.errorText));
+    else if (saved.lostCharacters)
+        ports_.dialogs.messageBox(kLostCharactersNotice);
+    LoadTabCaptions();
+}
+
+void Form1::Tmpread(int index) {
+    const QString path = PageFilePath(programFolder_, index);
+    if (!FileExists(path)) {
+        MSFlexGrid1.setRows(1);
+        return;
+    }
+    LoadPointFile(ReplaceRows, path);
+}
+
+void Form1::LoadPointFile(int mode, const QString& path) {
+    const PointFileReadResult read = pinwright::LoadPointFile(MSFlexGrid1, mode, path);
+    if (!read.ok)
+        ports_.dialogs.messageBox(read.errorText);
+}
+
+bool Form1::IsDuplicatePoint(const QStringList& fields) const {
+    return pinwright::IsDuplicatePoint(MSFlexGrid1, fields);
+}
+
+void Form1::LoadTabCaptions() {
+    const CaptionsFileResult result = pinwright::LoadTabCaptions(SSTab1, programFolder_, Page);
+    if (!result.ok)
+        ports_.dialogs.messageBox(result.errorText);
+}
+
+void Form1::SaveTabCaptions() {
+    const CaptionsFileResult result = pinwright::SaveTabCaptions(SSTab1, programFolder_, Page);
+    if (!result.ok)
+        ports_.dialogs.messageBox(result.errorText);
+    else if (result.lostCharacters)
+        ports_.dialogs.messageBox(kLostCharactersNotice);
+}
+
+} // namespace pinwright

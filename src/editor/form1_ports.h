@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/ports/clock.h"
+#include "base/ports/dialogs.h"
+#include "base/ports/shell.h"
+
+namespace pinwright {
+
+// The outside effects the main window reaches, each behind its port. The
+// program passes the real adapters; tests pass the scripted fakes.
+struct Form1Ports {
+    Dialogs& dialogs;
+    Shell& shell;
+    Clock& clock;
+};
+
+} // namespace pinwright

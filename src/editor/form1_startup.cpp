@@ -1,0 +1,141 @@
+#include "editor/form1.h"
+#include "editor/model/page_paths.h"
+#include "editor/model/point_record.h"
+#include "editor/model/settings_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace pinwright {
+
+namespace {
+
+constexpr int kWindowOffset = 300;
+constexpr int kStatusLineMargin = 100;
+constexpr int kGridWidthMargin = 350;
+
+const QStringList kSymbolEntries = {
+    QStringLiteral("0:家"),   QStringLiteral("1:ビル"), QStringLiteral("2:ハート"),
+    QStringLiteral("3:星"),   QStringLiteral("4:人"),   QStringLiteral("5:音符"),
+    QStringLiteral("6:なし"),
+};
+
+struct ColumnLayout {
+    const char16_t* header;
+    int width;
+};
+const ColumnLayout kColumns[PointColumnCount] = {
+    {u"No.", 500}, {u"名称", 2000}, {u"緯度", 1000}, {u"経度", 1000},
+    {u"縮尺", 0},  {u"日付", 2000}, {u"記号", 500},
+};
+
+} // namespace
+
+bool Form1::Forminit() {
+    // 1. Window position and status line width.
+    Me.move(kWindowOffset, kWindowOffset);
+    Label1.setWidth(Me.Width() - kStatusLineMargin);
+
+    // 2. The device program sets for the SD cards.
+    if (!QFileInfo::exists(QDir(programFolder_).filePath(QStringLiteral("readsd"))))
+        ports_.dialogs.messageBox(QStringLiteral("読み込み書き込みSDソフトがありません"));
+
+    // 3. Two-line captions of the SD card buttons.
+    Command7.setCaption(QStringLiteral("ナビに出力\r\n(SDカード作成)"));
+    Command5.setCaption(QStringLiteral("ナビから読込\r\n(SDカード作成)"));
+
+    // 4. The default-symbol selector.
+    Combo1.Clear();
+    for (const QString& entry : kSymbolEntries)
+        Combo1.AddItem(entry);
+
+    // 5. Settings: created on the first run, then read; errors leave the
+    // values read so far.
+    CreateSettingsIfMissing(programFolder_);
+    const SettingsLines settings = ReadSettings(programFolder_);
+    DefaultSymbol = DefaultSymbolFromSetting(settings.line2);
+    bool isIndex = false;
+    const int symbolIndex = DefaultSymbol.toInt(&isIndex);
+    if (isIndex && symbolIndex >= 0 && symbolIndex < Combo1.ListCount())
+        Combo1.setListIndex(symbolIndex);
+    else
+        Combo1.setText(DefaultSymbol); // shows the stored symbol as it is
+
+    // 6. Start folder of the file dialogs.
+    Initd = settings.line1.isEmpty() ? ProgramFolderWithSeparator(programFolder_) : settings.line1;
+
+    // 7. Status line.
+    Label1.setCaption(QStringLiteral("SDカードドライブが指定されていません"));
+
+    // 8. Map templates; the program ends when the file is missing.
+    LoadMapList();
+    if (ended_)
+        return false;
+
+    // 9. Wheel scrolling of the grid, unless started for editing.
+    if (commandLine_ != QLatin1String("edit") && hookGridWheel)
+        hookGridWheel();
+
+    // 10. Grid layout.
+    MSFlexGrid1.setCols(PointColumnCount);
+    MSFlexGrid1.setRows(1);
+    MSFlexGrid1.setFixedCols(1);
+    int gridWidth = 0;
+    for (int col = 0; col < PointColumnCount; ++col) {
+        MSFlexGrid1.setColWidth(col, kColumns[col].width);
+        MSFlexGrid1.setColAlignment(col, Grid::Alignment::Left);
+        MSFlexGrid1.setTextMatrix(0, col, QString::fromUtf16(kColumns[col].header));
+        gridWidth += kColumns[col].width;
+    }
+    Text1.setVisible(false);
+    MSFlexGrid1.setWidth(gridWidth + kGridWidthMargin);
+
+    // 11. Page group and page folder.
+    Page = 0;
+    QDir().mkpath(PageFolderPath(programFolder_));
+
+    // 12. Tabs and their captions.
+    LoadTabCaptions();
+    SSTab1.setTab(0);
+    SSTab1.setToolTipText(SSTab1.Caption());
+
+    // 13. Hint in the paste box.
+    Text2.setText(
+        QStringLiteral("ここに緯度経度を含むURLや文字列を貼り付けて追加ボタンを押してください"));
+
+    // 14. Page 0.
+    Tmpread(0);
+
+    // 15. The SD card buttons wait for a drive.
+    Command7.setEnabled(false);
+    Command5.setEnabled(false);
+    Command6[0].setEnabled(false);
+    Command6[1].setEnabled(false);
+    return true;
+}
+
+void Form1::SaveSettings() {
+    const SettingsFileResult written = WriteSettings(programFolder_, SDdrive, DefaultSymbol);
+    if (!written.ok)
+        ports_.dialogs.messageBox(written.errorText);
+}
+
+void Form1::Form_Unload() {
+    if (ended_)
+        return;
+    SaveSettings();
+    if (unhookGridWheel)
+        unhookGridWheel();
+    ended_ = true;
+}
+
+void Form1::menuend_Click() {
+    endProgram();
+}
+
+void Form1::Combo1_Change() {
+    const QString text = Combo1.Text();
+    DefaultSymbol = text.isEmpty() ? QStringLiteral("3") : text.left(1);
+}
+
+} // namespace pinwright

@@ -1,0 +1,21 @@
+#include "editor/model/cell_text.h"
+
+namespace pinwright {
+
+QString SingleLineText(const QString& text) {
+    if (!text.contains(u'\r') && !text.contains(u'\n'))
+        return text;
+    QString result = text;
+    result.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    result.replace(u'\r', u' ');
+    result.replace(u'\n', u' ');
+    return result;
+}
+
+QString StorableCellText(const QString& text) {
+    QString result = SingleLineText(text);
+    result.replace(u',', QChar(0xFF0C));
+    return result;
+}
+
+} // namespace pinwright

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace pinwright {
+
+// The page file and the editor's other line formats have no quoting: a
+// comma would split a field and a line break would split a line. Text that
+// enters a cell is therefore made storable: every comma becomes the
+// full-width comma "，" and every line break (CR LF, CR or LF) one blank.
+// Other text is returned unchanged.
+QString StorableCellText(const QString& text);
+
+// The same for one line of a line-per-entry file (tab captions, settings):
+// line breaks become blanks, commas stay.
+QString SingleLineText(const QString& text);
+
+} // namespace pinwright

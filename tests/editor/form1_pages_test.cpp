@@ -1,0 +1,97 @@
+#include "editor/model/page_file.h"
+#include "editor/model/point_record.h"
+#include "fakes/form1_harness.h"
+
+#include <gtest/gtest.h>
+
+using namespace pinwright;
+using pinwright::testing::Form1Harness;
+
+namespace {
+
+class Form1PagesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(form.Forminit()); }
+
+    void addPoint(const QString& name, const QString& lat, const QString& lon) {
+        Grid& grid = form.MSFlexGrid1;
+        const int row = grid.Rows();
+        grid.setRows(row + 1);
+        const QStringList cells = {QString::number(row),  name, lat, lon, "6259",
+                                   "2008/05/01 13:45:00", "3"};
+        for (int col = 0; col < cells.size(); ++col)
+            grid.setTextMatrix(row, col, cells[col]);
+    }
+
+    Form1Harness h;
+    Form1& form = *h.form;
+};
+
+} // namespace
+
+TEST_F(Form1PagesTest, SavingAPageWritesItsFileAndMarksItsTab) {
+    form.SSTab1.setTab(2);
+    EXPECT_EQ(form.currentPageIndex(), 2);
+    addPoint("A", "35.500000", "139.250000");
+    form.Tmpsave(form.currentPageIndex());
+    EXPECT_EQ(h.readFile("ptmp/tmp2.tmp"), "A,35.500000,139.250000,6259,2008/05/01 13:45:00,3,0\n");
+    EXPECT_EQ(form.SSTab1.TabCaption(2), "P3*");
+    EXPECT_EQ(form.SSTab1.Tab(), 2);
+    EXPECT_EQ(h.readFile("tabcaption0.txt").left(12), "P1\r\nP2\r\nP3\r\n");
+
+    form.MSFlexGrid1.setRows(1);
+    form.Tmpsave(2);
+    EXPECT_EQ(h.readFile("ptmp/tmp2.tmp"), "") << "an empty page is a 0-byte file";
+    EXPECT_EQ(form.SSTab1.TabCaption(2), "P3");
+}
+
+TEST_F(Form1PagesTest, APageReadsBackAsItWasSavedAndAMissingPageReadsEmpty) {
+    addPoint("東京駅", "35.681236", "139.767125");
+    addPoint("B", "1.000000", "2.000000");
+    form.Tmpsave(0);
+    form.Tmpread(5);
+    EXPECT_EQ(form.MSFlexGrid1.Rows(), 1);
+    form.Tmpread(0);
+    ASSERT_EQ(form.MSFlexGrid1.Rows(), 3);
+    EXPECT_EQ(form.MSFlexGrid1.TextMatrix(1, ColName), "東京駅");
+    EXPECT_EQ(form.MSFlexGrid1.TextMatrix(2, ColNo), "2");
+    EXPECT_EQ(form.MSFlexGrid1.TextMatrix(2, ColSymbol), "3");
+}
+
+TEST_F(Form1PagesTest, AFailedSaveIsReportedAndTheGridKeepsThePage) {
+    addPoint("A", "1", "2");
+    QDir(h.path("ptmp")).removeRecursively();
+    h.writeFile("ptmp", "not a folder");
+    form.Tmpsave(0);
+    ASSERT_EQ(h.dialogs.messageBoxes.size(), 1);
+    EXPECT_TRUE(h.dialogs.messageBoxes[0].startsWith("ページ P1 を保存できませんでした。"));
+    EXPECT_EQ(form.MSFlexGrid1.Rows(), 2);
+}
+
+TEST_F(Form1PagesTest, CharactersWithoutShiftJisFormAreReportedOnce) {
+    addPoint("笑顔😀", "1", "2");
+    form.Tmpsave(0);
+    EXPECT_EQ(h.dialogs.messageBoxes.size(), 1);
+    EXPECT_EQ(form.MSFlexGrid1.TextMatrix(1, ColName), "笑顔?") << "the grid shows what is stored";
+    form.Tmpsave(0);
+    EXPECT_EQ(h.dialogs.messageBoxes.size(), 1);
+}
+
+TEST_F(Form1PagesTest, LoadPointFileAppendsThroughTheWindow) {
+    addPoint("A", "35.500000", "139.250000");
+    h.writeFile("list.txt", "A,35.500000,139.250000,6259,d,3,0\nC,3,4,6259,d,1,0\n");
+    form.LoadPointFile(AppendRows, h.path("list.txt"));
+    EXPECT_EQ(form.MSFlexGrid1.Rows(), 3);
+    EXPECT_TRUE(form.IsDuplicatePoint({"C", "3", "4"}));
+    EXPECT_FALSE(form.IsDuplicatePoint({"C", "3", "4.0"}));
+}
+
+TEST_F(Form1PagesTest, CaptionsTypedWithAStarLoseItOnSaving) {
+    form.SSTab1.setCaption("自宅*");
+    form.SaveTabCaptions();
+    form.LoadTabCaptions();
+    EXPECT_EQ(form.SSTab1.TabCaption(0), "自宅");
+    addPoint("A", "1", "2");
+    form.Tmpsave(0);
+    EXPECT_EQ(form.SSTab1.TabCaption(0), "自宅*");
+}
