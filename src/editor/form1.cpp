@@ -76,6 +76,7 @@ void Form1::wireEvents() {
     Combo1.onKeyUp = [this](int) { Combo1_Change(); };
     Combo1.onLostFocus = [this] { Combo1_Change(); };
     Command3.onClick = [this] { Command3_Click(); };
+    wireSdCardEvents();
 }
 
 TwipsPoint Form1::besideWindow(int dx, int dy) const {

@@ -99,6 +99,16 @@ public:
     void Command3_Click();
     void OpenMapUrl(double lat, double lon, const MapEntry& entry);
 
+    // --- SD cards (form1_sd_card.cpp) ---------------------------------------
+    // "SDカードドライブ指定": the drive dialog, then the SD buttons follow the
+    // designation.
+    void Command8_Click();
+    // The write card for the current page.
+    void Command7_Click();
+    // The read card; the button and the menu item do the same.
+    void Command5_Click();
+    void menu_readprogram_sd_Click();
+
     // --- Helpers for every topic --------------------------------------------
     const QString& programFolder() const { return programFolder_; }
     const QString& commandLine() const { return commandLine_; }
@@ -117,6 +127,9 @@ public:
 private:
     void buildMenus();
     void wireEvents();
+    void wireSdCardEvents();
+    // Opens the drive dialog; the SD buttons are left as they are.
+    void designateSdDrive();
     void endProgram();
 
     Form1Ports ports_;

@@ -2,6 +2,7 @@
 
 #include "base/ports/clock.h"
 #include "base/ports/dialogs.h"
+#include "base/ports/drive_list.h"
 #include "base/ports/shell.h"
 
 namespace pinwright {
@@ -12,6 +13,7 @@ struct Form1Ports {
     Dialogs& dialogs;
     Shell& shell;
     Clock& clock;
+    DriveList& drives;
 };
 
 } // namespace pinwright

@@ -32,7 +32,8 @@ public:
     // A new presenter over the same folder, as at the next start of the program.
     void makeForm(const QString& commandLine = QString()) {
         form.reset();
-        form = std::make_unique<Form1>(Form1Ports{dialogs, shell, clock}, folder(), commandLine);
+        form = std::make_unique<Form1>(Form1Ports{dialogs, shell, clock, drives}, folder(),
+                                       commandLine);
     }
 
     QString folder() const { return dir.path(); }
@@ -59,6 +60,7 @@ public:
     FakeDialogs dialogs;
     FakeShell shell;
     FakeClock clock;
+    FakeDriveList drives;
     std::unique_ptr<Form1> form;
 };
 

@@ -1,0 +1,115 @@
+#include "fakes/form1_harness.h"
+#include "sdcard/write_card.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+namespace pinwright {
+namespace {
+
+using Button = DriveDialogAnswer::Button;
+
+// The main window after start-up, with one removable drive (a folder
+// standing for the card) and device program sets in its program folder.
+class Form1SdCardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(card.isValid());
+        h.writeFile(QStringLiteral("writesd/quellrunner"), "runner");
+        h.writeFile(QStringLiteral("readsd/quellrunner"), "runner");
+        h.clock.fixed = QDateTime::currentDateTime();
+        h.drives.drives = {{card.path(), QStringLiteral("CARD"), 1288490188, 2040109465}};
+        ASSERT_TRUE(form().Forminit());
+        form().Me.move(1000, 2000);
+        h.dialogs.messageBoxes.clear();
+    }
+
+    Form1& form() { return *h.form; }
+
+    bool sdButtonsEnabled() {
+        const bool command5 = form().Command5.Enabled();
+        EXPECT_EQ(form().Command6[0].Enabled(), command5);
+        EXPECT_EQ(form().Command6[1].Enabled(), command5);
+        EXPECT_EQ(form().Command7.Enabled(), command5);
+        return command5;
+    }
+
+    QString itemText() const { return card.path() + QStringLiteral("  CARD  (1.2GB / 1.9GB)"); }
+
+    testing::Form1Harness h;
+    QTemporaryDir card;
+};
+
+TEST_F(Form1SdCardTest, DesignationEnablesTheSdButtonsAndCancelDisablesThem) {
+    EXPECT_FALSE(sdButtonsEnabled());
+    h.dialogs.driveDialogAnswers = {{Button::Ok, 0}};
+    form().Command8.click();
+    ASSERT_EQ(h.dialogs.driveDialogs.size(), 1u);
+    EXPECT_EQ(h.dialogs.driveDialogs[0].where.left, 1500);
+    EXPECT_EQ(h.dialogs.driveDialogs[0].where.top, 2500);
+    EXPECT_EQ(form().SDdrive, card.path());
+    EXPECT_EQ(form().Label1.Caption(),
+              itemText() + QStringLiteral("をSDカードドライブに指定しました"));
+    EXPECT_TRUE(sdButtonsEnabled());
+
+    h.dialogs.driveDialogAnswers = {{Button::Cancel, 0}};
+    form().Command8.click();
+    EXPECT_EQ(form().SDdrive, QString());
+    EXPECT_EQ(form().Label1.Caption(), QStringLiteral("SDカードドライブが指定されていません"));
+    EXPECT_FALSE(sdButtonsEnabled());
+}
+
+TEST_F(Form1SdCardTest, NoDriveKeepsTheDesignationAndTheButtonsFollowIt) {
+    h.dialogs.driveDialogAnswers = {{Button::Ok, 0}};
+    form().Command8.click();
+    h.drives.drives.clear();
+    form().Command8.click();
+    EXPECT_EQ(h.dialogs.formMsgTexts(), QStringList({QStringLiteral("ドライブがありません")}));
+    EXPECT_EQ(h.dialogs.formMsgs[0].where.left, 3000);
+    EXPECT_EQ(form().SDdrive, card.path());
+    EXPECT_TRUE(sdButtonsEnabled());
+}
+
+TEST_F(Form1SdCardTest, ReadCardFromTheMenuDesignatesFirstAndLeavesTheButtons) {
+    h.dialogs.driveDialogAnswers = {{Button::Ok, 0}};
+    form().menufile.item(QStringLiteral("menu_readprogram_sd"))->click();
+    EXPECT_EQ(h.dialogs.driveDialogs.size(), 1u);
+    EXPECT_EQ(form().SDdrive, card.path());
+    EXPECT_EQ(form().Label1.Caption(),
+              itemText() + QStringLiteral("をSDカードドライブに指定しました"));
+    EXPECT_FALSE(sdButtonsEnabled());
+    EXPECT_EQ(h.dialogs.formMsgTexts().value(1),
+              card.path() + QStringLiteral(": にNAVIから読出用プログラムを書き込みました\r\n"
+                                           "SDカードをNAVIに差し込んでください"));
+    EXPECT_TRUE(QFileInfo::exists(card.filePath(QStringLiteral("quellrunner"))));
+
+    // The button does the same once a drive is designated, without the dialog.
+    h.dialogs.formMsgs.clear();
+    form().Command8.click(); // closed by its close box: nothing changes but the buttons
+    form().Command5.click();
+    EXPECT_EQ(h.dialogs.driveDialogs.size(), 2u);
+    EXPECT_EQ(h.dialogs.formMsgTexts().size(), 2);
+}
+
+TEST_F(Form1SdCardTest, WriteCardTakesTheCurrentPageAndItsCaption) {
+    h.dialogs.driveDialogAnswers = {{Button::Ok, 0}};
+    form().Command8.click();
+    form().SSTab1.setCaption(QStringLiteral("旅行*"));
+    form().MSFlexGrid1.setRows(2);
+    form().MSFlexGrid1.setTextMatrix(1, 1, QStringLiteral("東京駅"));
+    form().MSFlexGrid1.setTextMatrix(1, 2, QStringLiteral("35.681236"));
+    form().MSFlexGrid1.setTextMatrix(1, 3, QStringLiteral("139.767085"));
+    form().Command7.click();
+    EXPECT_EQ(form().SDdataname, QStringLiteral("W_RegisteredInfo.bin"));
+    EXPECT_EQ(h.dialogs.formMsgTexts().value(1),
+              QStringLiteral("SDカードにNAVI出力用プログラムとデータを書き込みました\r\n"
+                             "SDカードをNAVIに差し込んでください"));
+    EXPECT_EQ(h.dialogs.formMsgs[1].where.top, 4000);
+    QFile script(card.filePath(QStringLiteral("Quellrunner.txt")));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    EXPECT_EQ(script.readAll(), WriteCardScriptBytes(QStringLiteral("旅行")));
+    EXPECT_EQ(QFileInfo(card.filePath(QStringLiteral("W_RegisteredInfo.bin"))).size(), 540);
+}
+
+} // namespace
+} // namespace pinwright
