@@ -18,3 +18,5 @@ foreach(file ${readsd_data})
     add_custom_command(TARGET program_folder POST_BUILD
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} ${PINWRIGHT_APP_DIR}/readsd/)
 endforeach()
+
+include(DeviceSets)

@@ -1,0 +1,28 @@
+// Plug-in libraries on the host: shared objects loaded with dlopen.
+#include "ce/ce.h"
+#include "ce/host/device_paths.h"
+
+#include <dlfcn.h>
+
+namespace pinwright::ce {
+
+LibraryHandle LoadLibraryFile(const String& name) {
+    namespace fs = std::filesystem;
+    // As on the device, a bare file name is looked up beside the program.
+    const fs::path file = name.find_first_of(u"\\/") == String::npos
+                              ? host::ProgramFile().parent_path() / host::ToHostPath(name)
+                              : host::ToHostPath(name);
+    return LibraryHandle{::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)};
+}
+
+void* FindEntryPoint(LibraryHandle library, const char* name) {
+    return library ? ::dlsym(library.value, name) : nullptr;
+}
+
+void UnloadLibrary(LibraryHandle library) {
+    if (library) {
+        ::dlclose(library.value);
+    }
+}
+
+} // namespace pinwright::ce

@@ -1,0 +1,125 @@
+// The simulated device's visible effects in the trace, its start key, and its
+// files and directory search.
+#include "ce/ce.h"
+#include "ce/host/utf.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace pinwright::ce {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class HostDevice : public ::testing::Test {
+protected:
+    HostDevice() {
+        root_ = fs::temp_directory_path() / ("qr_host_" + std::to_string(::getpid()));
+        fs::create_directories(root_ / "SDMMC");
+        ::setenv("QR_DEVICE_ROOT", root_.c_str(), 1);
+        ::setenv("QR_TRACE", (root_ / "trace.txt").c_str(), 1);
+    }
+    ~HostDevice() override {
+        ::unsetenv("QR_DEVICE_ROOT");
+        ::unsetenv("QR_TRACE");
+        ::unsetenv("QR_KEY");
+        fs::remove_all(root_);
+    }
+    std::vector<std::string> Trace() const {
+        std::vector<std::string> lines;
+        std::ifstream in(root_ / "trace.txt");
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    void Write(const std::string& relative, const std::string& bytes) {
+        std::ofstream(root_ / relative, std::ios::binary) << bytes;
+    }
+    std::string Read(const std::string& relative) {
+        std::ifstream in(root_ / relative, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    fs::path root_;
+};
+
+TEST_F(HostDevice, VisibleEffectsAreTracedOneLineEach) {
+    EXPECT_EQ(ShowMessageBox(u"本文", u"見出し", kMbOk | kMbIconStop | kMbTopmost), kIdOk);
+    ShowCursor(Cursor::Wait);
+    ShowCursor(Cursor::Arrow);
+    SleepMs(0);
+    SleepMs(1);
+    PlaySoundFile(u"\\Windows\\startup.wav");
+    SendMouseEvent(kMouseMove | kMouseAbsolute, 32640, -5);
+    EXPECT_FALSE(ShellOpen(u"\\Windows\\Explorer.exe", u""));
+    EXPECT_FALSE(ShellOpen(u"\\SDMMC\\x.exe", u"-a b"));
+
+    EXPECT_THAT(Trace(),
+                ElementsAre("MessageBox\t見出し\t本文\t0x40010", "SetCursor\twait",
+                            "SetCursor\tarrow", "Sleep\t0", "Sleep\t1",
+                            "PlaySound\t\\Windows\\startup.wav", "mouse_event\t0x8001\t32640\t-5",
+                            "ShellExecuteEx\topen\t\\Windows\\Explorer.exe\t",
+                            "ShellExecuteEx\topen\t\\SDMMC\\x.exe\t-a b"));
+}
+
+TEST_F(HostDevice, WithoutTraceNothingIsWritten) {
+    ::unsetenv("QR_TRACE");
+    SleepMs(0);
+    ShowCursor(Cursor::Wait);
+    EXPECT_FALSE(fs::exists(root_ / "trace.txt"));
+}
+
+TEST_F(HostDevice, HeldKeyComesFromQrKey) {
+    EXPECT_FALSE(IsKeyDown(0x0D));
+    ::setenv("QR_KEY", "0d", 1);
+    EXPECT_TRUE(IsKeyDown(0x0D));
+    EXPECT_FALSE(IsKeyDown(0x0E));
+    for (const char* invalid : {"D", "0x0D", "zz", "", "00D"}) {
+        ::setenv("QR_KEY", invalid, 1);
+        for (int key = 0; key < 256; ++key) {
+            EXPECT_FALSE(IsKeyDown(key)) << invalid << " " << key;
+        }
+    }
+}
+
+TEST_F(HostDevice, FilesAreOpenedAndCopiedUnderTheRoot) {
+    Write("SDMMC/a.bin", "new");
+    Write("old.bin", "older content");
+
+    EXPECT_TRUE(OpenExistingUnshared(u"\\SDMMC\\a.bin"));
+    EXPECT_FALSE(OpenExistingUnshared(u"\\SDMMC\\missing.bin"));
+    EXPECT_FALSE(OpenExistingUnshared(u"\\SDMMC"));
+
+    EXPECT_TRUE(CopyFileReplacing(u"\\SDMMC\\a.bin", u"\\old.bin"));
+    EXPECT_EQ(Read("old.bin"), "new");
+    EXPECT_FALSE(CopyFileReplacing(u"\\SDMMC\\missing.bin", u"\\old.bin"));
+    EXPECT_FALSE(CopyFileReplacing(u"\\SDMMC\\a.bin", u"\\nofolder\\x.bin"));
+    EXPECT_THAT(Trace(), IsEmpty());
+}
+
+TEST_F(HostDevice, DirectorySearchListsMatchingNamesInOrder) {
+    for (const char* name : {"Wait.QRX", "Copy.QRX", "notes.txt", "lower.qrx", "Tap.QRX"}) {
+        Write(std::string("SDMMC/") + name, "");
+    }
+    EXPECT_EQ(FindFileNames(u"\\SDMMC\\*.QRX"),
+              (std::vector<String>{u"Copy.QRX", u"Tap.QRX", u"Wait.QRX"}));
+    EXPECT_THAT(FindFileNames(u"\\nowhere\\*.QRX"), IsEmpty());
+}
+
+TEST_F(HostDevice, ProgramPathIsADevicePathUnderTheRoot) {
+    ::setenv("QR_DEVICE_ROOT", fs::path(PINWRIGHT_BINARY_DIR).c_str(), 1);
+    const String path = OwnProgramPath();
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.front(), u'\\');
+    EXPECT_EQ(path.find(u'/'), String::npos);
+    ::setenv("QR_DEVICE_ROOT", root_.c_str(), 1);
+    EXPECT_EQ(OwnProgramPath().front(), u'/');
+}
+
+} // namespace
+} // namespace pinwright::ce
