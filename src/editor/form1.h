@@ -122,7 +122,7 @@ public:
 
     // Design-time size of the window (twips).
     static constexpr int kFormWidth = 11520;
-    static constexpr int kFormHeight = 8400;
+    static constexpr int kFormHeight = 7560;
 
 private:
     void buildMenus();

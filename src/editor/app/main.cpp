@@ -1,7 +1,41 @@
-#include <cstdio>
+#include "base/ports/clock.h"
+#include "base/program_folder.h"
+#include "editor/form1.h"
+#include "editor/qt/main_window.h"
+#include "editor/qt/qt_dialogs.h"
+#include "editor/qt/qt_shell.h"
 
-// The editor window is not built yet; say so plainly instead of pretending.
-int main() {
-    std::fputs("Pinwright: the editor window is not built yet in this version.\n", stderr);
-    return 1;
+#include <QApplication>
+#include <QStringList>
+
+using namespace pinwright;
+
+namespace {
+
+// The arguments after the program's name, as one text.
+QString CommandLine(const QStringList& arguments) {
+    return arguments.mid(1).join(u' ');
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QtDialogs::programTitle());
+
+    QtDialogs dialogs;
+    QtShell shell;
+    SystemClock clock;
+    Form1 form(Form1Ports{dialogs, shell, clock}, ProgramFolder(),
+               CommandLine(QApplication::arguments()));
+    MainWindow window(form);
+    dialogs.setParentWindow(&window);
+
+    // The window's initialisation runs before its caption is set and before
+    // it is first shown; it may end the program.
+    if (!form.Forminit())
+        return 0;
+    form.Me.setCaption(QStringLiteral("Pinwright001"));
+    window.show();
+    return QApplication::exec();
 }

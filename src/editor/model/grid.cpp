@@ -188,6 +188,11 @@ void Grid::setWidth(int twips) {
     call(view.layoutChanged);
 }
 
+void Grid::setPosition(int left, int top) {
+    left_ = left;
+    top_ = top;
+}
+
 int Grid::CellLeft() const {
     int left = 0;
     for (int c = 0; c < col_; ++c)

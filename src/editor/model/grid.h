@@ -72,6 +72,10 @@ public:
     void setRowHeight(int twips);
     int Width() const { return width_; }
     void setWidth(int twips);
+    // The grid's own position in its window, set by the view's layout.
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    void setPosition(int left, int top);
     // Position and size of the current cell relative to the grid.
     int CellLeft() const;
     int CellTop() const;
@@ -131,8 +135,10 @@ private:
     int colSel_ = 0;
     int topRow_ = 1;
     int visibleRows_ = 10;
-    int rowHeight_ = 240;
+    int rowHeight_ = 300;
     int width_ = 0;
+    int left_ = 0;
+    int top_ = 0;
     bool redraw_ = true;
     std::vector<int> widths_;
     std::vector<Alignment> alignments_;

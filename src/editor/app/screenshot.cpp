@@ -1,0 +1,86 @@
+// Takes a picture of the editor window as a user sees it at start-up, for
+// the README. Run it on an X server (xvfb-run); it lays out a sample program
+// folder, starts the real window over it, and saves the screen as PNG.
+#include "base/ports/clock.h"
+#include "base/shift_jis.h"
+#include "editor/form1.h"
+#include "editor/qt/main_window.h"
+#include "editor/qt/qt_dialogs.h"
+#include "editor/qt/qt_shell.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+using namespace pinwright;
+
+namespace {
+
+bool WriteShiftJis(const QString& path, const QString& text) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(EncodeShiftJis(text).bytes) >= 0;
+}
+
+// A program folder with the shipped templates and two pages of points.
+bool LaySampleFolder(const QString& folder, const QString& appFolder) {
+    QDir dir(folder);
+    return dir.mkpath(QStringLiteral("ptmp")) && dir.mkpath(QStringLiteral("readsd")) &&
+           QFile::copy(QDir(appFolder).filePath(QStringLiteral("Mapdata03.txt")),
+                       dir.filePath(QStringLiteral("Mapdata03.txt"))) &&
+           WriteShiftJis(dir.filePath(QStringLiteral("ptmp/tmp0.tmp")),
+                         QStringLiteral("東京駅,35.681236,139.767125,6259,2008/05/01 13:45:00,3,0\n"
+                                        "東京タワー,35.658581,139.745433,6259,2008/05/02 "
+                                        "09:10:00,1,0\n"
+                                        "大阪城,34.687315,135.526201,6259,2008/05/03 11:20:30,"
+                                        "2,0\n"
+                                        "自宅,35.000000,135.000000,6259,2008/05/04 18:00:00,0,"
+                                        "0\n")) &&
+           WriteShiftJis(dir.filePath(QStringLiteral("ptmp/tmp1.tmp")),
+                         QStringLiteral("道の駅,36.1,138.2,6259,2008/06/01 08:00:00,4,0\n")) &&
+           WriteShiftJis(dir.filePath(QStringLiteral("tabcaption0.txt")),
+                         QStringLiteral("東京\r\n旅行\r\nP3\r\nP4\r\nP5\r\nP6\r\nP7\r\nP8\r\nP9\r\n"
+                                        "P10\r\n"));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fputs("usage: pinwright-screenshot <output.png>\n", stderr);
+        return 2;
+    }
+    const QString output = QString::fromLocal8Bit(argv[1]);
+    QTemporaryDir folder;
+    if (!folder.isValid() || !LaySampleFolder(folder.path(), QStringLiteral(PINWRIGHT_APP_DIR))) {
+        std::fputs("cannot lay out the sample program folder\n", stderr);
+        return 1;
+    }
+
+    QtDialogs dialogs;
+    QtShell shell;
+    SystemClock clock;
+    Form1 form(Form1Ports{dialogs, shell, clock}, folder.path(), QString());
+    MainWindow window(form);
+    dialogs.setParentWindow(&window);
+    if (!form.Forminit())
+        return 1;
+    form.Me.setCaption(QStringLiteral("Pinwright001"));
+    form.MSFlexGrid1.userSelect(2, 1, 2, 1);
+    window.show();
+
+    int status = 1;
+    QTimer::singleShot(1500, &app, [&] {
+        const QRect frame = window.frameGeometry();
+        const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
+            0, frame.x() - 20, frame.y() - 20, frame.width() + 40, frame.height() + 40);
+        status = shot.save(output, "PNG") ? 0 : 1;
+        form.menuend_Click();
+    });
+    QApplication::exec();
+    return status;
+}

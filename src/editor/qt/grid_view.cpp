@@ -1,0 +1,232 @@
+#include "editor/qt/grid_view.h"
+
+#include "editor/model/grid.h"
+#include "editor/qt/grid_table_model.h"
+#include "editor/qt/twips.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace pinwright {
+
+namespace {
+
+int ButtonCode(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return Grid::LeftButton;
+    case Qt::RightButton:
+        return Grid::RightButton;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+constexpr int kEnterKey = 13;
+
+// Narrow text margins in the cells: the column widths are fixed in twips,
+// and a full coordinate such as 139.767125 must fit its column.
+class CompactCellStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_FocusFrameHMargin)
+            return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
+GridView::GridView(Grid& grid, QWidget* parent)
+    : QTableView(parent), grid_(grid), model_(new GridTableModel(grid, this)) {
+    setObjectName(QStringLiteral("MSFlexGrid1"));
+    auto* style = new CompactCellStyle;
+    style->setParent(this);
+    setStyle(style);
+    setModel(model_);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+
+    grid_.view.selectionChanged = [this] {
+        model_->selectionChanged();
+        viewport()->update();
+    };
+    grid_.view.topRowChanged = [this] {
+        if (!followingScroll_)
+            verticalScrollBar()->setValue(grid_.TopRow() - 1);
+    };
+    grid_.view.layoutChanged = [this] { applyLayout(); };
+    grid_.view.toolTipChanged = [this] { setToolTip(grid_.ToolTipText()); };
+    grid_.view.focusRequested = [this] { setFocus(Qt::OtherFocusReason); };
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { followTopRow(); });
+    applyLayout();
+}
+
+GridView::~GridView() {
+    grid_.view.selectionChanged = nullptr;
+    grid_.view.topRowChanged = nullptr;
+    grid_.view.layoutChanged = nullptr;
+    grid_.view.toolTipChanged = nullptr;
+    grid_.view.focusRequested = nullptr;
+}
+
+void GridView::applyLayout() {
+    for (int col = 0; col < grid_.Cols(); ++col) {
+        const int width = grid_.ColWidth(col);
+        setColumnHidden(col, width == 0);
+        if (width > 0)
+            setColumnWidth(col, TwipsToPixels(width));
+    }
+    const int rowHeight = TwipsToPixels(grid_.RowHeight());
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setFixedHeight(rowHeight);
+    if (grid_.Width() > 0)
+        setFixedWidth(TwipsToPixels(grid_.Width()));
+    model_->selectionChanged();
+    updateVisibleRows();
+}
+
+void GridView::updateVisibleRows() {
+    const int rowHeight = std::max(1, TwipsToPixels(grid_.RowHeight()));
+    grid_.setVisibleRowCount(std::max(1, viewport()->height() / rowHeight));
+}
+
+void GridView::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    updateVisibleRows();
+}
+
+void GridView::followTopRow() {
+    followingScroll_ = true;
+    grid_.setTopRow(verticalScrollBar()->value() + 1);
+    followingScroll_ = false;
+}
+
+bool GridView::cellAt(const QPoint& pos, int& row, int& col) const {
+    const QModelIndex index = indexAt(pos);
+    if (!index.isValid())
+        return false;
+    row = GridTableModel::gridRow(index.row());
+    col = index.column();
+    return true;
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    int row = 0;
+    int col = 0;
+    if (event->button() != Qt::LeftButton || !cellAt(event->position().toPoint(), row, col))
+        return;
+    if (event->modifiers() & Qt::ShiftModifier && anchorRow_ >= 0) {
+        grid_.userSelect(anchorRow_, anchorCol_, row, col);
+        return;
+    }
+    anchorRow_ = row;
+    anchorCol_ = col;
+    grid_.userSelect(row, col, row, col);
+}
+
+void GridView::mouseMoveEvent(QMouseEvent* event) {
+    int row = 0;
+    int col = 0;
+    if (!(event->buttons() & Qt::LeftButton) || anchorRow_ < 0 ||
+        !cellAt(event->position().toPoint(), row, col))
+        return;
+    grid_.userSelect(anchorRow_, anchorCol_, row, col);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event) {
+    if (const int button = ButtonCode(event->button()))
+        grid_.raiseMouseUp(button);
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
+    int row = 0;
+    int col = 0;
+    if (event->button() == Qt::LeftButton && cellAt(event->position().toPoint(), row, col))
+        grid_.raiseDblClick();
+}
+
+void GridView::moveByKey(int rowStep, int colStep, bool extend) {
+    const int firstCol = std::min(grid_.FixedCols(), grid_.Cols() - 1);
+    if (extend) {
+        const int rowSel = std::clamp(grid_.RowSel() + rowStep, 1, std::max(1, grid_.Rows() - 1));
+        const int colSel = std::clamp(grid_.ColSel() + colStep, firstCol, grid_.Cols() - 1);
+        grid_.userSelect(grid_.Row(), grid_.Col(), rowSel, colSel);
+        scrollTo(model_->index(GridTableModel::tableRow(rowSel), colSel));
+        return;
+    }
+    const int row = std::clamp(grid_.Row() + rowStep, 1, std::max(1, grid_.Rows() - 1));
+    const int col = std::clamp(grid_.Col() + colStep, firstCol, grid_.Cols() - 1);
+    if (grid_.Rows() < 2)
+        return;
+    anchorRow_ = row;
+    anchorCol_ = col;
+    grid_.userSelect(row, col, row, col);
+    scrollTo(model_->index(GridTableModel::tableRow(row), col));
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+    const bool extend = event->modifiers() & Qt::ShiftModifier;
+    const int page = std::max(1, grid_.visibleRowCount() - 1);
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        grid_.raiseKeyPress(kEnterKey);
+        return;
+    case Qt::Key_Up:
+        moveByKey(-1, 0, extend);
+        return;
+    case Qt::Key_Down:
+        moveByKey(1, 0, extend);
+        return;
+    case Qt::Key_Left:
+        moveByKey(0, -1, extend);
+        return;
+    case Qt::Key_Right:
+        moveByKey(0, 1, extend);
+        return;
+    case Qt::Key_PageUp:
+        moveByKey(-page, 0, extend);
+        return;
+    case Qt::Key_PageDown:
+        moveByKey(page, 0, extend);
+        return;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    if (text.size() == 1 && text[0].unicode() < 0x80 && text[0].unicode() >= 0x20) {
+        grid_.raiseKeyPress(text[0].unicode());
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void GridView::wheelEvent(QWheelEvent* event) {
+    if (wheelHandler && wheelHandler(event))
+        return;
+    event->ignore();
+}
+
+} // namespace pinwright

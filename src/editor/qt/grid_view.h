@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QTableView>
+#include <functional>
+
+class QWheelEvent;
+
+namespace pinwright {
+
+class Grid;
+class GridTableModel;
+
+// The point grid on screen (MSFlexGrid1): renders a Grid through
+// GridTableModel and turns the user's clicks, drags, keys and scrolling into
+// the grid's own state and events. The selection lives in the Grid, not in
+// Qt's selection model.
+class GridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit GridView(Grid& grid, QWidget* parent = nullptr);
+    ~GridView() override;
+
+    Grid& grid() { return grid_; }
+    GridTableModel* tableModel() const { return model_; }
+
+    // The grid does not scroll with the wheel by itself; wheel scrolling
+    // installs a handler here that returns true when it took the event.
+    std::function<bool(QWheelEvent*)> wheelHandler;
+
+    // Applies widths, alignment, row height and width from the grid.
+    void applyLayout();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Grid cell under a viewport position; false outside the cells.
+    bool cellAt(const QPoint& pos, int& row, int& col) const;
+    void moveByKey(int rowStep, int colStep, bool extend);
+    void followTopRow();
+    void updateVisibleRows();
+
+    Grid& grid_;
+    GridTableModel* model_;
+    int anchorRow_ = -1;
+    int anchorCol_ = -1;
+    bool followingScroll_ = false;
+};
+
+} // namespace pinwright

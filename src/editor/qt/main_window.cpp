@@ -1,0 +1,181 @@
+#include "editor/qt/main_window.h"
+
+#include "editor/form1.h"
+#include "editor/qt/control_binding.h"
+#include "editor/qt/grid_view.h"
+#include "editor/qt/tab_strip_view.h"
+#include "editor/qt/twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace pinwright {
+
+namespace {
+
+// Where the controls sit in the window's client area (twips).
+struct Place {
+    int left, top, width, height;
+};
+constexpr Place kTabs{120, 120, 8000, 375};
+constexpr Place kGrid{120, 495, 7350, 5600};
+constexpr int kPanelLeft = 8300;
+constexpr int kPanelWidth = 3000;
+constexpr int kHalfWidth = 1460;
+constexpr int kHalfLeft = kPanelLeft + kPanelWidth - kHalfWidth;
+constexpr int kButtonHeight = 375;
+constexpr Place kLabel2{kPanelLeft, 120, kPanelWidth, 255};
+constexpr Place kCombo1{kPanelLeft, 390, kPanelWidth, 330};
+constexpr Place kCommand2{kPanelLeft, 840, kPanelWidth, kButtonHeight};
+constexpr Place kCommand9[3] = {{kPanelLeft, 1260, 960, kButtonHeight},
+                                {kPanelLeft + 1020, 1260, 960, kButtonHeight},
+                                {kPanelLeft + 2040, 1260, 960, kButtonHeight}};
+constexpr Place kCommand12{kPanelLeft, 1680, kHalfWidth, kButtonHeight};
+constexpr Place kCommand13{kHalfLeft, 1680, kHalfWidth, kButtonHeight};
+constexpr Place kCombo2{kPanelLeft, 2220, kPanelWidth, 330};
+constexpr Place kCommand3{kPanelLeft, 2600, kPanelWidth, kButtonHeight};
+constexpr Place kCommand10{kPanelLeft, 3060, kPanelWidth, kButtonHeight};
+constexpr Place kCommand11{kPanelLeft, 3480, kPanelWidth, kButtonHeight};
+constexpr Place kCommand14{kPanelLeft, 3900, kPanelWidth, kButtonHeight};
+constexpr Place kCommand8{kPanelLeft, 4440, kPanelWidth, kButtonHeight};
+constexpr Place kCommand7{kPanelLeft, 4860, kHalfWidth, 600};
+constexpr Place kCommand5{kHalfLeft, 4860, kHalfWidth, 600};
+constexpr Place kCommand6[2] = {{kPanelLeft, 5520, kHalfWidth, kButtonHeight},
+                                {kHalfLeft, 5520, kHalfWidth, kButtonHeight}};
+constexpr Place kText2{120, 6240, 9660, 330};
+constexpr Place kCommand4{9840, 6220, kHalfWidth, kButtonHeight};
+constexpr Place kLabel1{50, 6720, 11000, 300};
+constexpr Place kText1{0, 0, 1000, 300};
+
+constexpr int kFontPoints = 9;
+
+void Put(QWidget* widget, const Place& place) {
+    PlaceInTwips(widget, place.left, place.top, place.width, place.height);
+}
+
+template <typename Widget> Widget* Make(QWidget* parent, const char* name, const Place& place) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    Put(widget, place);
+    return widget;
+}
+
+// A button of a control array: the array's name and its index.
+QPushButton* MakeElement(QWidget* parent, const char* name, int index, const Place& place) {
+    auto* button = Make<QPushButton>(parent, name, place);
+    button->setProperty("index", index);
+    return button;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), form_(form) {
+    setObjectName(QStringLiteral("Form1"));
+    // A Japanese face where there is one, as the captions are Japanese; its
+    // narrow digits also keep full coordinates inside their columns.
+    QFont windowFont = font();
+    windowFont.setFamilies({QStringLiteral("Noto Sans CJK JP"), windowFont.family()});
+    windowFont.setPointSize(kFontPoints);
+    setFont(windowFont);
+    buildMenus();
+    buildControls();
+    BindWindow(form_.Me, this);
+    form_.onEnd = [] { QCoreApplication::exit(0); };
+}
+
+MainWindow::~MainWindow() {
+    form_.onEnd = nullptr;
+}
+
+void MainWindow::buildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+
+    tabs_ = new TabStripView(form_.SSTab1, client);
+    Put(tabs_, kTabs);
+    form_.SSTab1.setPosition(kTabs.left, kTabs.top);
+
+    grid_ = new GridView(form_.MSFlexGrid1, client);
+    Put(grid_, kGrid);
+    form_.MSFlexGrid1.setPosition(kGrid.left, kGrid.top);
+
+    auto* label2 = Make<QLabel>(client, "Label2", kLabel2);
+    BindLabel(form_.Label2, label2);
+    auto* combo1 = Make<QComboBox>(client, "Combo1", kCombo1);
+    combo1->setEditable(true);
+    combo1->setInsertPolicy(QComboBox::NoInsert);
+    BindComboBox(form_.Combo1, combo1);
+
+    BindButton(form_.Command2, Make<QPushButton>(client, "Command2", kCommand2));
+    for (int i = 0; i < 3; ++i)
+        BindButton(form_.Command9[static_cast<std::size_t>(i)],
+                   MakeElement(client, "Command9", i, kCommand9[i]));
+    BindButton(form_.Command12, Make<QPushButton>(client, "Command12", kCommand12));
+    BindButton(form_.Command13, Make<QPushButton>(client, "Command13", kCommand13));
+
+    auto* combo2 = Make<QComboBox>(client, "Combo2", kCombo2);
+    BindComboBox(form_.Combo2, combo2);
+    BindButton(form_.Command3, Make<QPushButton>(client, "Command3", kCommand3));
+    BindButton(form_.Command10, Make<QPushButton>(client, "Command10", kCommand10));
+    BindButton(form_.Command11, Make<QPushButton>(client, "Command11", kCommand11));
+    BindButton(form_.Command14, Make<QPushButton>(client, "Command14", kCommand14));
+    BindButton(form_.Command8, Make<QPushButton>(client, "Command8", kCommand8));
+    BindButton(form_.Command7, Make<QPushButton>(client, "Command7", kCommand7));
+    BindButton(form_.Command5, Make<QPushButton>(client, "Command5", kCommand5));
+    for (int i = 0; i < 2; ++i)
+        BindButton(form_.Command6[static_cast<std::size_t>(i)],
+                   MakeElement(client, "Command6", i, kCommand6[i]));
+
+    BindTextBox(form_.Text2, Make<QLineEdit>(client, "Text2", kText2));
+    BindButton(form_.Command4, Make<QPushButton>(client, "Command4", kCommand4));
+
+    auto* label1 = Make<QLabel>(client, "Label1", kLabel1);
+    label1->setFrameShape(QFrame::Panel);
+    label1->setFrameShadow(QFrame::Sunken);
+    BindLabel(form_.Label1, label1);
+
+    // The in-place editor floats over the grid while a cell is edited.
+    auto* text1 = Make<QLineEdit>(client, "Text1", kText1);
+    text1->hide();
+    BindTextBox(form_.Text1, text1);
+}
+
+void MainWindow::buildMenus() {
+    for (Menu* model : {&form_.menufile, &form_.menurenban})
+        BindMenu(*model, menuBar()->addMenu(model->Caption()));
+    QAction* end = menuBar()->addAction(form_.menuend.Caption());
+    BindMenuItem(form_.menuend, end);
+
+    // Pop-up menus belong to the window but not to its menu bar.
+    for (Menu* model : {&form_.menu_sstab, &form_.menu_grid})
+        BindMenu(*model, new QMenu(this));
+}
+
+void MainWindow::reportGeometry() {
+    const QPoint position = pos();
+    form_.Me.userMoved(PixelsToTwips(position.x()), PixelsToTwips(position.y()),
+                       PixelsToTwips(width()), PixelsToTwips(height()));
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    reportGeometry();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    reportGeometry();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    form_.Form_Unload();
+    event->accept();
+}
+
+} // namespace pinwright

@@ -1,0 +1,101 @@
+#include "editor/qt/qt_dialogs.h"
+
+#include "editor/qt/form2_dialog.h"
+#include "editor/qt/form_msg_dialog.h"
+#include "editor/qt/twips.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace pinwright {
+
+namespace {
+
+QPoint ScreenPixels(TwipsPoint where) {
+    return TwipsToPixels(where.left, where.top);
+}
+
+// Filter, folder, file name and checks of a common dialog.
+void Configure(QFileDialog& dialog, const FileDialogOptions& options) {
+    dialog.setWindowTitle(options.title);
+    if (!options.filter.isEmpty())
+        dialog.setNameFilters(QtNameFilters(options.filter).split(QStringLiteral(";;")));
+    if (!options.defaultExtension.isEmpty())
+        dialog.setDefaultSuffix(
+            options.defaultExtension.mid(options.defaultExtension.startsWith(u'.') ? 1 : 0));
+    QString folder = options.initialFolder;
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        dialog.setDirectory(folder);
+    if (!options.initialFileName.isEmpty())
+        dialog.selectFile(options.initialFileName);
+}
+
+std::optional<QString> Run(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+} // namespace
+
+QString QtDialogs::programTitle() {
+    return QStringLiteral("Pinwright");
+}
+
+QString QtNameFilters(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ');
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+int QtDialogs::showFormMsg(const QString& text, bool withCancel, TwipsPoint where) {
+    return RunFormMsg(parent_, text, withCancel, ScreenPixels(where));
+}
+
+void QtDialogs::messageBox(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, programTitle(), text, QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+std::optional<QString> QtDialogs::openFile(const FileDialogOptions& options) {
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(options.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    Configure(dialog, options);
+    return Run(dialog);
+}
+
+std::optional<QString> QtDialogs::saveFile(const FileDialogOptions& options) {
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    Configure(dialog, options);
+    return Run(dialog);
+}
+
+std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString& title,
+                                           const QString& proposed, TwipsPoint where) {
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(title.isEmpty() ? programTitle() : title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(proposed);
+    dialog.move(ScreenPixels(where));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+DriveDialogAnswer QtDialogs::showDriveDialog(const QStringList& items, int selected,
+                                             TwipsPoint where) {
+    return RunForm2Dialog(parent_, items, selected, ScreenPixels(where));
+}
+
+} // namespace pinwright

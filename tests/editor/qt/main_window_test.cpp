@@ -1,0 +1,216 @@
+#include "base/shift_jis.h"
+#include "editor/model/point_record.h"
+#include "editor/qt/grid_table_model.h"
+#include "editor/qt/grid_view.h"
+#include "editor/qt/main_window.h"
+#include "editor/qt/qt_app.h"
+#include "editor/qt/twips.h"
+#include "fakes/form1_harness.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+using namespace pinwright;
+using pinwright::testing::Form1Harness;
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { pinwright::testing::EnsureQApplication(); }
+
+    void SetUp() override {
+        h.writeFile("ptmp/tmp0.tmp",
+                    EncodeShiftJis("東京駅,35.681236,139.767125,6259,2008/05/01 13:45:00,3,0\n"
+                                   "B,1.000000,2.000000,6259,2008/05/01 13:45:00,5,0\n")
+                        .bytes);
+        window = std::make_unique<MainWindow>(*h.form);
+        ASSERT_TRUE(h.form->Forminit());
+        h.form->Me.setCaption("Pinwright001");
+        window->show();
+    }
+
+    template <typename Widget> Widget* find(const char* name) const {
+        auto* widget = window->findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    // The element of a control array.
+    QPushButton* element(const char* name, int index) const {
+        for (auto* button : window->findChildren<QPushButton*>(QString::fromLatin1(name)))
+            if (button->property("index").toInt() == index)
+                return button;
+        ADD_FAILURE() << name << "(" << index << ") missing";
+        return nullptr;
+    }
+
+    static QStringList actionTexts(const QMenu* menu) {
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return texts;
+    }
+
+    static void click(QWidget* widget, const QPoint& at, Qt::MouseButton button) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(widget, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), button,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &release);
+    }
+
+    Form1Harness h;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, EveryControlIsThereByItsNameWithItsCaption) {
+    EXPECT_EQ(window->objectName(), "Form1");
+    EXPECT_EQ(window->windowTitle(), "Pinwright001");
+
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Command4", "追加"},
+        {"Command2", "空欄追加"},
+        {"Command12", "連番"},
+        {"Command13", "連番消"},
+        {"Command3", "地図表示"},
+        {"Command10", "マップコード出力"},
+        {"Command11", "ゴリラ／ストラーダ用出力"},
+        {"Command8", "SDカードドライブ指定"},
+        {"Command7", "ナビに出力\n(SDカード作成)"},
+        {"Command5", "ナビから読込\n(SDカード作成)"},
+        {"Command14", "ファイルその他"},
+    };
+    for (const auto& [name, caption] : buttons)
+        if (auto* button = find<QPushButton>(name)) {
+            EXPECT_EQ(button->text(), QString::fromUtf8(caption)) << name;
+        }
+    const char* arrows[] = {"↑", "↓", "削除"};
+    for (int i = 0; i < 3; ++i)
+        if (auto* button = element("Command9", i)) {
+            EXPECT_EQ(button->text(), QString::fromUtf8(arrows[i]));
+        }
+    EXPECT_EQ(element("Command6", 0)->text(), "新規");
+    EXPECT_EQ(element("Command6", 1)->text(), "追加");
+
+    for (const char* sd : {"Command7", "Command5"})
+        EXPECT_FALSE(find<QPushButton>(sd)->isEnabled()) << sd;
+    EXPECT_FALSE(element("Command6", 0)->isEnabled());
+    EXPECT_FALSE(element("Command6", 1)->isEnabled());
+
+    EXPECT_EQ(find<QLabel>("Label2")->text(), "デフォルトの記号");
+    EXPECT_EQ(find<QLabel>("Label1")->text(), "SDカードドライブが指定されていません");
+    EXPECT_EQ(find<QLineEdit>("Text2")->text(),
+              "ここに緯度経度を含むURLや文字列を貼り付けて追加ボタンを押してください");
+    EXPECT_FALSE(find<QLineEdit>("Text1")->isVisible());
+    auto* combo1 = find<QComboBox>("Combo1");
+    EXPECT_TRUE(combo1->isEditable());
+    EXPECT_EQ(combo1->count(), 7);
+    EXPECT_EQ(combo1->currentText(), "3:星");
+    auto* combo2 = find<QComboBox>("Combo2");
+    EXPECT_EQ(combo2->count(), 1);
+    EXPECT_EQ(combo2->currentText(), "OSM");
+
+    auto* tabs = find<QTabBar>("SSTab1");
+    ASSERT_EQ(tabs->count(), 10);
+    EXPECT_EQ(tabs->tabText(0), "P1*");
+    EXPECT_EQ(tabs->tabText(9), "P10");
+    EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
+TEST_F(MainWindowTest, TheMenusCarryTheirItemsAndThePopUpsStayOutOfTheMenuBar) {
+    auto* file = find<QMenu>("menufile");
+    EXPECT_EQ(file->title(), "ファイル");
+    EXPECT_EQ(actionTexts(file),
+              (QStringList{"新規読込 ファイルから", "追加読込 ファイルから", "-",
+                           "新規読込 SDカード", "追加読込 SDカード", "NAVIデータ読込SDカード作成",
+                           "-", "DiNAVI形式で書き出し(RegisteredInfo.bin)",
+                           "BZN-350形式で書出(FavList.txt)"}));
+    for (const char* name : {"menunewread", "menuaddread", "menuwritedn056", "menuwrite350"})
+        EXPECT_NE(window->findChild<QAction*>(name), nullptr) << name;
+    EXPECT_EQ(actionTexts(find<QMenu>("menurenban")),
+              (QStringList{"名称の先頭に連番をつける", "名称の連番を消す"}));
+    EXPECT_EQ(actionTexts(find<QMenu>("menu_sstab")),
+              (QStringList{"ページ消去", "名前を付ける", "キャンセル"}));
+    EXPECT_EQ(actionTexts(find<QMenu>("menu_grid")),
+              (QStringList{"切り取り", "コピー", "貼り付け", "削除", "キャンセル"}));
+
+    QStringList bar;
+    for (const QAction* action : window->menuBar()->actions())
+        bar << action->text();
+    EXPECT_EQ(bar, (QStringList{"ファイル", "連番をつける", "終了"}));
+}
+
+TEST_F(MainWindowTest, TheGridShowsThePageFromTheModel) {
+    auto* grid = find<GridView>("MSFlexGrid1");
+    const QAbstractItemModel* model = grid->model();
+    ASSERT_EQ(model->rowCount(), 2);
+    ASSERT_EQ(model->columnCount(), 7);
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "名称");
+    EXPECT_EQ(model->index(0, 0).data().toString(), "1");
+    EXPECT_EQ(model->index(0, 1).data().toString(), "東京駅");
+    EXPECT_EQ(model->index(1, 6).data().toString(), "5");
+    EXPECT_TRUE(grid->isColumnHidden(ColScale));
+    EXPECT_EQ(grid->width(), TwipsToPixels(7350));
+
+    Grid& cells = h.form->MSFlexGrid1;
+    cells.setRows(4);
+    cells.setTextMatrix(3, ColName, "新しい");
+    EXPECT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(model->index(2, 1).data().toString(), "新しい");
+    h.form->Tmpread(1);
+    EXPECT_EQ(model->rowCount(), 0);
+}
+
+TEST_F(MainWindowTest, ClicksReachTheModels) {
+    auto* grid = find<GridView>("MSFlexGrid1");
+    const QRect cell = grid->visualRect(grid->model()->index(1, 2));
+    click(grid->viewport(), cell.center(), Qt::LeftButton);
+    EXPECT_EQ(h.form->MSFlexGrid1.Row(), 2);
+    EXPECT_EQ(h.form->MSFlexGrid1.Col(), 2);
+
+    h.form->Command3.click();
+    find<QPushButton>("Command3")->click();
+    EXPECT_EQ(h.shell.opened.size(), 2);
+    EXPECT_EQ(h.shell.opened.last(), "https://www.openstreetmap.org/?mlat=1.000000&mlon=2.000000");
+
+    QStringList seen;
+    h.form->SSTab1.onMouseDown = [&](int button) {
+        seen << QStringLiteral("down %1 tab %2").arg(button).arg(h.form->SSTab1.Tab());
+    };
+    h.form->SSTab1.onMouseUp = [&](int button) {
+        seen << QStringLiteral("up %1 tab %2").arg(button).arg(h.form->SSTab1.Tab());
+    };
+    auto* tabs = find<QTabBar>("SSTab1");
+    click(tabs, tabs->tabRect(2).center(), Qt::LeftButton);
+    click(tabs, tabs->tabRect(5).center(), Qt::RightButton);
+    EXPECT_EQ(seen, (QStringList{"down 1 tab 0", "up 1 tab 2", "down 2 tab 2", "up 2 tab 2"}));
+    EXPECT_EQ(tabs->currentIndex(), 2);
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowSavesTheSettingsButEndingDoesNot) {
+    h.form->SDdrive = "E";
+    window->close();
+    EXPECT_EQ(h.readFile("pinwright.ini"), "E\r\n3\r\n");
+
+    h.writeFile("pinwright.ini", "keep\r\n4\r\n");
+    h.makeForm();
+    MainWindow second(*h.form);
+    ASSERT_TRUE(h.form->Forminit());
+    second.show();
+    second.findChild<QAction*>("menuend")->trigger();
+    EXPECT_TRUE(h.form->Ended());
+    second.close();
+    EXPECT_EQ(h.readFile("pinwright.ini"), "keep\r\n4\r\n");
+}
