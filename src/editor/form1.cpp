@@ -77,6 +77,8 @@ void Form1::wireEvents() {
     Combo1.onLostFocus = [this] { Combo1_Change(); };
     Command3.onClick = [this] { Command3_Click(); };
     wireSdCardEvents();
+    Command4.onClick = [this] { Command4_Click(); };
+    Command10.onClick = [this] { Command10_Click(); };
 }
 
 TwipsPoint Form1::besideWindow(int dx, int dy) const {

@@ -5,6 +5,7 @@
 #include "editor/model/controls.h"
 #include "editor/model/grid.h"
 #include "editor/model/tab_strip.h"
+#include "maplinks/map_link_settings.h"
 #include "maplinks/map_templates.h"
 
 #include <QString>
@@ -109,6 +110,17 @@ public:
     void Command5_Click();
     void menu_readprogram_sd_Click();
 
+    // --- Map links (form1_map_links.cpp) -----------------------------------
+    void Command4_Click();
+    void AddUrl(const QString& text, const QString& name);
+    void ik2(const QString& text, double& lat, double& lon);
+    void Command10_Click();
+    void FetchMapcode(double lat, double lon, QString& code);
+    MapLinkSettings MapLinks; // maplinks.ini, read at start-up
+    // Called while mapcodes are looked up, after each progress step, so that
+    // the view repaints (taking no user input meanwhile).
+    std::function<void()> processPendingEvents;
+
     // --- Helpers for every topic --------------------------------------------
     const QString& programFolder() const { return programFolder_; }
     const QString& commandLine() const { return commandLine_; }
@@ -137,6 +149,7 @@ private:
     QString commandLine_;
     bool ended_ = false;
     ErrorReporter previousErrorReporter_;
+    HttpClient* mapcodeHttp_ = nullptr; // the client of the mapcode run under way
 };
 
 } // namespace pinwright

@@ -3,6 +3,7 @@
 #include "base/ports/clock.h"
 #include "base/ports/dialogs.h"
 #include "base/ports/drive_list.h"
+#include "base/ports/http_client.h"
 #include "base/ports/shell.h"
 
 namespace pinwright {
@@ -14,6 +15,8 @@ struct Form1Ports {
     Shell& shell;
     Clock& clock;
     DriveList& drives;
+    // The mapcode look-ups' HTTP client; null: one over libcurl for each run.
+    HttpClient* http = nullptr;
 };
 
 } // namespace pinwright

@@ -67,6 +67,9 @@ bool Form1::Forminit() {
     // 7. Status line.
     Label1.setCaption(QStringLiteral("SDカードドライブが指定されていません"));
 
+    // Map-link settings of their own, created with the defaults on the first run.
+    MapLinks = LoadMapLinkSettings(programFolder_);
+
     // 8. Map templates; the program ends when the file is missing.
     LoadMapList();
     if (ended_)

@@ -39,7 +39,7 @@ QStringList MapcodeEntryLines(const MapcodeListPoint& point, const QString& code
 }
 
 MapcodeListResult WriteMapcodeList(const QString& path, const std::vector<MapcodeListPoint>& points,
-                                   MapcodeLookup& lookup, const MapcodeProgress& progress) {
+                                   const MapcodeFetch& fetch, const MapcodeProgress& progress) {
     if (MapcodeListResult writable = checkWritable(path); !writable.ok)
         return writable;
 
@@ -49,7 +49,7 @@ MapcodeListResult WriteMapcodeList(const QString& path, const std::vector<Mapcod
         if (progress)
             progress(i + 1, count);
         const MapcodeListPoint& point = points[static_cast<size_t>(i)];
-        lines << MapcodeEntryLines(point, lookup.fetch(point.lat, point.lon));
+        lines << MapcodeEntryLines(point, fetch(point.lat, point.lon));
     }
     const TextWriteResult written = WriteShiftJisLines(path, lines, LineEnd::CrLf);
     return {written.ok, written.errorText};

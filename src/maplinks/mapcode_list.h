@@ -1,7 +1,5 @@
 #pragma once
 
-#include "maplinks/mapcode_lookup.h"
-
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -32,10 +30,13 @@ struct MapcodeListResult {
 // number of points.
 using MapcodeProgress = std::function<void(int point, int count)>;
 
+// The mapcode of a WGS 84 point, or "ERR".
+using MapcodeFetch = std::function<QString(double lat, double lon)>;
+
 // Looks up every point in order and writes the list, Shift-JIS with CR LF,
 // replacing the file. Nothing is sent when the file cannot be created; a
 // failed write leaves the old file as it was.
 MapcodeListResult WriteMapcodeList(const QString& path, const std::vector<MapcodeListPoint>& points,
-                                   MapcodeLookup& lookup, const MapcodeProgress& progress = {});
+                                   const MapcodeFetch& fetch, const MapcodeProgress& progress = {});
 
 } // namespace pinwright

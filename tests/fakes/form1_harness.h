@@ -32,7 +32,7 @@ public:
     // A new presenter over the same folder, as at the next start of the program.
     void makeForm(const QString& commandLine = QString()) {
         form.reset();
-        form = std::make_unique<Form1>(Form1Ports{dialogs, shell, clock, drives}, folder(),
+        form = std::make_unique<Form1>(Form1Ports{dialogs, shell, clock, drives, &http}, folder(),
                                        commandLine);
     }
 
@@ -61,6 +61,7 @@ public:
     FakeShell shell;
     FakeClock clock;
     FakeDriveList drives;
+    FakeHttpClient http;
     std::unique_ptr<Form1> form;
 };
 

@@ -1,6 +1,7 @@
 #include "maplinks/curl_http_client.h"
 #include "maplinks/local_http_server.h"
 #include "maplinks/mapcode_list.h"
+#include "maplinks/mapcode_lookup.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +40,10 @@ LocalReply serviceReply(const QByteArray& target) {
     return {"unexpected", 404};
 }
 
+MapcodeFetch fetchWith(MapcodeLookup& lookup) {
+    return [&lookup](double lat, double lon) { return lookup.fetch(lat, lon); };
+}
+
 QByteArray readFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -69,7 +74,7 @@ TEST_F(MapcodeList, LooksUpEveryPointAndWritesFourLinesEach) {
     std::vector<std::pair<int, int>> progress;
 
     const MapcodeListResult result = WriteMapcodeList(
-        path(), points, lookup, [&](int k, int n) { progress.emplace_back(k, n); });
+        path(), points, fetchWith(lookup), [&](int k, int n) { progress.emplace_back(k, n); });
 
     ASSERT_TRUE(result.ok) << result.errorText.toStdString();
     EXPECT_EQ(readFile(path()),
@@ -92,7 +97,7 @@ TEST_F(MapcodeList, ReusesTheConnectionAcrossPoints) {
     MapcodeLookup lookup(http, QString::fromLatin1(server.hostAndPort()));
     const std::vector<MapcodeListPoint> points(4, {QStringLiteral("塔"), 35.658581, 139.745433});
 
-    ASSERT_TRUE(WriteMapcodeList(path(), points, lookup).ok);
+    ASSERT_TRUE(WriteMapcodeList(path(), points, fetchWith(lookup)).ok);
 
     EXPECT_EQ(server.targets().size(), 4u);
     EXPECT_EQ(server.connections(), 1);
@@ -107,7 +112,7 @@ TEST_F(MapcodeList, EmptyPageSendsNothingAndWritesAnEmptyFile) {
     old.write("old list\r\n");
     old.close();
 
-    ASSERT_TRUE(WriteMapcodeList(path(), {}, lookup).ok);
+    ASSERT_TRUE(WriteMapcodeList(path(), {}, fetchWith(lookup)).ok);
 
     EXPECT_TRUE(QFile::exists(path()));
     EXPECT_EQ(readFile(path()), QByteArray());
@@ -123,7 +128,8 @@ TEST_F(MapcodeList, NoServiceAtAllGivesErrForEveryPoint) {
     CurlHttpClient http(kShortTimeouts);
     MapcodeLookup lookup(http, QStringLiteral("127.0.0.1:%1").arg(deadPort));
 
-    ASSERT_TRUE(WriteMapcodeList(path(), {{QStringLiteral("A"), 35.5, 139.5}}, lookup).ok);
+    ASSERT_TRUE(
+        WriteMapcodeList(path(), {{QStringLiteral("A"), 35.5, 139.5}}, fetchWith(lookup)).ok);
 
     const QByteArray expected = "A\r\n\t\x83\x7d\x83\x62\x83\x76\x83\x52\x81\x5b\x83\x68\tERR\r\n"
                                 "\t10\x90\x69\x95\x5c\x8e\xa6\t35.500000 139.500000\r\n"
@@ -140,7 +146,7 @@ TEST_F(MapcodeList, UnwritableFileIsReportedBeforeAnythingIsSent) {
     const QString inMissingFolder = folder.filePath(QStringLiteral("missing/mapcode.txt"));
 
     const MapcodeListResult result =
-        WriteMapcodeList(inMissingFolder, {{QStringLiteral("A"), 35.5, 139.5}}, lookup);
+        WriteMapcodeList(inMissingFolder, {{QStringLiteral("A"), 35.5, 139.5}}, fetchWith(lookup));
 
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.errorText.contains(QStringLiteral("mapcode.txt")));

@@ -1,0 +1,228 @@
+#include "base/number_format.h"
+#include "coords/datum.h"
+#include "editor/model/point_record.h"
+#include "fakes/form1_harness.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace pinwright;
+using pinwright::testing::Form1Harness;
+
+namespace {
+
+// The grid texts of a pair given on the Tokyo datum, brought to WGS 84.
+std::pair<QString, QString> fromTokyo(double lat, double lon) {
+    TransformDatum(lat, lon, "JP", "MtoB");
+    return {FormatFixed(lat, 6), FormatFixed(lon, 6)};
+}
+
+class Form1MapLinksTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(form.Forminit()); }
+
+    void paste(const QString& text) {
+        form.Text2.userEdited(text);
+        form.Command4.click();
+    }
+
+    Form1Harness h;
+    Form1& form = *h.form;
+};
+
+struct PasteCase {
+    const char* text;
+    std::optional<std::pair<QString, QString>> expected; // latitude and longitude cells
+};
+
+TEST_F(Form1MapLinksTest, PastedTextsAddTheirPointOrNothing) {
+    const std::pair<QString, QString> station{"35.681236", "139.767085"};
+    const std::pair<QString, QString> marked{"35.681222", "139.767111"};
+    const PasteCase cases[] = {
+        {"35.681236,139.767125", station},
+        {"35.681236,139.767125 mapion", std::pair<QString, QString>{"35.681236", "139.767125"}},
+        {"mapfan 35.681236,139.767125", fromTokyo(35.681236, 139.767085)},
+        {"mapfan 35.681236,139.767125 mapion", fromTokyo(35.681236, 139.767125)},
+        {"lat=128452450&lon=503161650", station},
+        {"35°40'52.4\"N 139°46'1.6\"E", marked},
+        {"mapfan 35%C2%B040'52.4%22N 139%C2%B046'1.6%22E", marked},
+        {"35°40’52.4\"N 139°46’1.6\"E", marked},
+        {"http://example.jp/map?MAP=E139.46.1.6N35.40.52.4",
+         std::pair<QString, QString>{"35.681222", "139.767071"}},
+        {"3.5,139.767125", std::pair<QString, QString>{"35.000000", "139.767085"}},
+        {"26.0", std::nullopt},
+        {"48.0,150.0", std::nullopt},
+        {"35.1,36.2,139.5", std::pair<QString, QString>{"36.200000", "139.499960"}},
+        {"1,2,3,4,5,6,7,8,9,35.5,139.5", std::nullopt},
+        {"\"x\" 35°40'52.4N 139°46'1.6E", std::nullopt},
+        {"35°4x'52.4\"N 139°46'1.6\"E", std::nullopt},
+    };
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        form.MSFlexGrid1.setRows(1);
+        paste(QString::fromUtf8(c.text));
+        EXPECT_EQ(form.Text2.Text(), QString::fromUtf8(c.text)) << "the paste box keeps its text";
+        if (!c.expected) {
+            EXPECT_EQ(form.MSFlexGrid1.Rows(), 1);
+            continue;
+        }
+        ASSERT_EQ(form.MSFlexGrid1.Rows(), 2);
+        EXPECT_EQ(form.MSFlexGrid1.TextMatrix(1, ColLatitude), c.expected->first);
+        EXPECT_EQ(form.MSFlexGrid1.TextMatrix(1, ColLongitude), c.expected->second);
+    }
+}
+
+TEST_F(Form1MapLinksTest, TheNewRowIsNumberedNamedDatedAndSaved) {
+    form.DefaultSymbol = "5";
+    form.SSTab1.setTab(2);
+    for (int i = 0; i < 4; ++i)
+        paste("35.5,139.5");
+    paste("35.681236,139.767125");
+
+    ASSERT_EQ(form.MSFlexGrid1.Rows(), 6);
+    QStringList row;
+    for (int col = 0; col < PointColumnCount; ++col)
+        row << form.MSFlexGrid1.TextMatrix(5, col);
+    EXPECT_EQ(row, (QStringList{"5", "005", "35.681236", "139.767085", "6259",
+                                "2008/05/01 12:34:56", "5"}));
+    EXPECT_TRUE(h.readFile("ptmp/tmp2.tmp")
+                    .endsWith("005,35.681236,139.767085,6259,2008/05/01 12:34:56,5,0\n"));
+}
+
+TEST_F(Form1MapLinksTest, TextWithoutAPointChangesNothing) {
+    paste("26.0");
+    EXPECT_EQ(form.MSFlexGrid1.Rows(), 1);
+    EXPECT_FALSE(h.exists("ptmp/tmp0.tmp")) << "the page is not saved";
+    EXPECT_TRUE(h.dialogs.formMsgs.empty());
+    EXPECT_TRUE(h.dialogs.messageBoxes.isEmpty());
+}
+
+TEST_F(Form1MapLinksTest, ThePageScrollsOnceItHoldsMoreThanTenPoints) {
+    for (int i = 0; i < 10; ++i)
+        paste("35.5,139.5");
+    EXPECT_EQ(form.MSFlexGrid1.TopRow(), 1);
+    paste("35.5,139.5");
+    EXPECT_EQ(form.MSFlexGrid1.Rows(), 12);
+    EXPECT_EQ(form.MSFlexGrid1.TopRow(), 2);
+    EXPECT_EQ(form.MSFlexGrid1.TextMatrix(11, ColName), "011");
+}
+
+TEST_F(Form1MapLinksTest, TheGooDomainComesFromTheMapLinkSettings) {
+    EXPECT_TRUE(h.readFile("maplinks.ini").contains("GooMapDomain=map.goo.ne.jp\r\n"))
+        << "created at start-up";
+    paste("http://map.goo.ne.jp/?lat=35.681236&lon=139.767125");
+    EXPECT_EQ(form.MSFlexGrid1.TextMatrix(1, ColLatitude), fromTokyo(35.681236, 139.767085).first);
+
+    h.writeFile("maplinks.ini", "GooMapDomain=chizu.example\r\n");
+    h.makeForm();
+    Form1& again = *h.form;
+    ASSERT_TRUE(again.Forminit());
+    again.Text2.userEdited("http://chizu.example/?lat=35.681236&lon=139.767125");
+    again.Command4.click();
+    EXPECT_EQ(again.MSFlexGrid1.TextMatrix(again.MSFlexGrid1.Rows() - 1, ColLongitude),
+              fromTokyo(35.681236, 139.767085).second);
+}
+
+// --- Mapcode list -----------------------------------------------------------
+
+HttpResponse page(const QByteArray& body) {
+    return HttpResponse{true, 200, body, {}};
+}
+
+const QByteArray kFieldPage = "<html><head><title>mobile</title></head><body><form>..........."
+                              "<input name=\"find\" value=\"49 425 346*24\"></form></body></html>";
+
+class Form1MapcodeTest : public Form1MapLinksTest {
+protected:
+    void SetUp() override {
+        Form1MapLinksTest::SetUp();
+        Grid& grid = form.MSFlexGrid1;
+        grid.setRows(3);
+        grid.setTextMatrix(1, ColName, "東京タワー");
+        grid.setTextMatrix(1, ColLatitude, "35.658581");
+        grid.setTextMatrix(1, ColLongitude, "139.745433");
+        // Row 2 is a blank point row.
+    }
+};
+
+TEST_F(Form1MapcodeTest, LooksUpEveryPointWritesTheListAndOpensIt) {
+    h.http.responses = {page(kFieldPage), HttpResponse{false, 0, {}, "timed out"}};
+    QStringList progress;
+    form.processPendingEvents = [&] {
+        progress << form.Label1.Caption();
+        EXPECT_FALSE(form.Command10.Enabled()) << "disabled while the look-ups run";
+    };
+    const QString status = form.Label1.Caption();
+
+    form.Command10.click();
+
+    ASSERT_EQ(h.dialogs.formMsgs.size(), 1u);
+    EXPECT_EQ(h.dialogs.formMsgs[0].text, "マピオンに地点データを送信しますがよろしいですか");
+    EXPECT_TRUE(h.dialogs.formMsgs[0].withCancel);
+    const QString service = "http://www.mapion.co.jp/f/mmail/send_mobile/SendMobile_map.html";
+    EXPECT_EQ(h.http.requested, (QStringList{service + "?lon=139.745433&lat=35.658581",
+                                             service + "?lon=0.000000&lat=0.000000"}));
+    EXPECT_EQ(progress, (QStringList{"マップコードを問い合わせています (1/2)",
+                                     "マップコードを問い合わせています (2/2)"}));
+    EXPECT_EQ(form.Label1.Caption(), status);
+    EXPECT_TRUE(form.Command10.Enabled());
+
+    const QByteArray list = h.readFile("mapcode.txt");
+    EXPECT_TRUE(list.startsWith("\x93\x8c\x8b\x9e\x83\x5e\x83\x8f\x81\x5b\r\n\t")) << "Shift-JIS";
+    EXPECT_TRUE(list.contains("\t49 425 346*24\r\n"));
+    EXPECT_TRUE(list.contains("\tERR\r\n\t10"));
+    EXPECT_TRUE(list.endsWith("\t0.000000 0.000000\r\n\t\x82\x55\x90\x69\x95\x5c\x8e\xa6\t"
+                              "0\x81\x8b"
+                              "0'0.0\"   0\x81\x8b"
+                              "0'0.0\"\r\n"));
+    EXPECT_EQ(h.shell.opened, QStringList{h.path("mapcode.txt")});
+}
+
+TEST_F(Form1MapcodeTest, CancelSendsAndWritesNothing) {
+    h.writeFile("mapcode.txt", "old\r\n");
+    h.dialogs.formMsgAnswers = {1};
+
+    form.Command10.click();
+
+    EXPECT_TRUE(h.http.requested.isEmpty());
+    EXPECT_EQ(h.readFile("mapcode.txt"), "old\r\n");
+    EXPECT_TRUE(h.shell.opened.isEmpty());
+    EXPECT_TRUE(form.Command10.Enabled());
+}
+
+TEST_F(Form1MapcodeTest, AnEmptyPageGivesAnEmptyListWithoutRequests) {
+    form.MSFlexGrid1.setRows(1);
+    form.Command10.click();
+    EXPECT_TRUE(h.http.requested.isEmpty());
+    EXPECT_EQ(h.readFile("mapcode.txt"), QByteArray());
+    EXPECT_EQ(h.shell.opened.size(), 1);
+}
+
+TEST_F(Form1MapcodeTest, AListThatCannotBeWrittenIsReportedAndTheButtonComesBack) {
+    QDir(h.folder()).mkdir("mapcode.txt"); // a folder in the file's place
+
+    form.Command10.click();
+
+    ASSERT_EQ(h.dialogs.formMsgs.size(), 2u);
+    EXPECT_TRUE(h.dialogs.formMsgs[1].text.contains("mapcode.txt"));
+    EXPECT_FALSE(h.dialogs.formMsgs[1].withCancel);
+    EXPECT_TRUE(h.http.requested.isEmpty()) << "nothing is sent for a list that cannot be written";
+    EXPECT_TRUE(h.shell.opened.isEmpty());
+    EXPECT_TRUE(form.Command10.Enabled());
+}
+
+TEST_F(Form1MapcodeTest, TheServiceHostComesFromTheMapLinkSettings) {
+    h.writeFile("maplinks.ini", "MapcodeHost=127.0.0.1:8080\r\n");
+    h.makeForm();
+    Form1& again = *h.form;
+    ASSERT_TRUE(again.Forminit());
+    QString code;
+    h.http.responses = {page(kFieldPage)};
+    again.FetchMapcode(35.5, 139.25, code);
+    EXPECT_EQ(code, "49 425 346*24");
+    EXPECT_EQ(h.http.requested,
+              QStringList{"http://127.0.0.1:8080/f/mmail/send_mobile/SendMobile_map.html"
+                          "?lon=139.250000&lat=35.500000"});
+}
+
+} // namespace
