@@ -79,6 +79,7 @@ void Form1::wireEvents() {
     wireSdCardEvents();
     Command4.onClick = [this] { Command4_Click(); };
     Command10.onClick = [this] { Command10_Click(); };
+    wireDeviceFileEvents();
 }
 
 TwipsPoint Form1::besideWindow(int dx, int dy) const {

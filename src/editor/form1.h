@@ -8,6 +8,7 @@
 #include "maplinks/map_link_settings.h"
 #include "maplinks/map_templates.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -120,6 +121,25 @@ public:
     // Called while mapcodes are looked up, after each progress step, so that
     // the view repaints (taking no user input meanwhile).
     std::function<void()> processPendingEvents;
+    // --- Device point files (form1_device_files.cpp) ------------------------
+    // The import: source "f" is a file chosen in the open dialog, the empty
+    // text the SD card's data file SDdataname; mode "new" replaces the page's
+    // rows, any other mode appends them.
+    void ImportFile(const QString& source, const QString& mode);
+    // Converts a RegisteredInfo.bin into the staging file and shows the
+    // home/office notice. False when the file could not be read or staged.
+    bool ReadRegisteredInfo(const QString& path);
+    QByteArray BuildRegisteredInfo() const;
+    void WriteRegisteredInfo();
+    void menunewread_Click();
+    void menuaddread_Click();
+    void menunewread_sd_Click();
+    void menuaddread_sd_Click();
+    void menuwritedn056_Click();
+    void menuwrite350_Click();
+    void Command6_Click(int index);
+    void Command11_Click();
+    void Command14_Click();
 
     // --- Helpers for every topic --------------------------------------------
     const QString& programFolder() const { return programFolder_; }
@@ -142,6 +162,7 @@ private:
     void wireSdCardEvents();
     // Opens the drive dialog; the SD buttons are left as they are.
     void designateSdDrive();
+    void wireDeviceFileEvents();
     void endProgram();
 
     Form1Ports ports_;

@@ -14,8 +14,6 @@ void FileMenuPopup::Command1_Click(int index) {
         return;
     if (const auto& action = actions_[static_cast<std::size_t>(index)])
         action();
-    if (onUnload)
-        onUnload();
 }
 
 } // namespace pinwright

@@ -8,9 +8,8 @@
 namespace pinwright {
 
 // Form3, the file popup ("FileMenu"): four buttons stacked top to bottom,
-// each running one file command of the main window; the popup closes once
-// the command has returned. The Qt dialog renders the captions and forwards
-// the clicks here.
+// each running one file command of the main window. The dialog shows the
+// captions, forwards a press here and closes once the command has returned.
 class FileMenuPopup {
 public:
     static constexpr int kButtonCount = 4;
@@ -25,9 +24,6 @@ public:
 
     // A click on button `index` of the array Command1.
     void Command1_Click(int index);
-
-    // Asked to close the popup once an action has returned.
-    std::function<void()> onUnload;
 
 private:
     Actions actions_;

@@ -38,6 +38,14 @@ public:
 
     std::vector<FormMsgCall> formMsgs;
     std::vector<DriveDialogCall> driveDialogs;
+    // Buttons pressed in the file popup, one per showing; -1 or none queued:
+    // closed without a press.
+    std::deque<int> fileMenuPresses;
+    struct FileMenuCall {
+        QStringList buttons;
+        TwipsPoint where;
+    };
+    std::vector<FileMenuCall> fileMenus;
     QStringList messageBoxes;
     std::vector<FileDialogOptions> openRequests;
     std::vector<FileDialogOptions> saveRequests;
@@ -80,6 +88,18 @@ public:
         auto answer = driveDialogAnswers.front();
         driveDialogAnswers.pop_front();
         return answer;
+    }
+
+    void showFileMenu(const QStringList& buttons, TwipsPoint where,
+                      const std::function<void(int)>& pressed) override {
+        fileMenus.push_back({buttons, where});
+        int press = -1;
+        if (!fileMenuPresses.empty()) {
+            press = fileMenuPresses.front();
+            fileMenuPresses.pop_front();
+        }
+        if (press >= 0 && press < buttons.size())
+            pressed(press);
     }
 
     // Every text shown in the message dialog, in order.

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace pinwright {
@@ -58,6 +59,13 @@ public:
     // a drop-down list of `items` with item `selected` chosen, "OK" and "キャンセル".
     virtual DriveDialogAnswer showDriveDialog(const QStringList& items, int selected,
                                               TwipsPoint where) = 0;
+
+    // The file popup Form3 (caption "FileMenu"): the `buttons` stacked top to
+    // bottom. A press calls `pressed` with the button's index while the popup
+    // is still shown, and the popup closes once that call has returned.
+    // Closing it by its close box calls nothing.
+    virtual void showFileMenu(const QStringList& buttons, TwipsPoint where,
+                              const std::function<void(int)>& pressed) = 0;
 };
 
 } // namespace pinwright

@@ -1,0 +1,64 @@
+// Reading a 100,000-record RegisteredInfo.bin into a page, and building the
+// file image of a 100,000-row page.
+#include "editor/model/grid.h"
+#include "editor/model/point_record.h"
+#include "formats/point_file_import.h"
+#include "formats/registered_info.h"
+#include "formats/registered_info_rows.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace pinwright;
+
+namespace {
+
+constexpr int kPoints = 100000;
+
+Grid pageOf(int points) {
+    Grid grid(points + 1, PointColumnCount);
+    for (int row = 1; row <= points; ++row) {
+        grid.setTextMatrix(row, ColNo, QString::number(row));
+        grid.setTextMatrix(row, ColName, QStringLiteral("地点%1").arg(row));
+        grid.setTextMatrix(row, ColLatitude,
+                           QStringLiteral("35.%1").arg(row, 6, 10, QLatin1Char('0')));
+        grid.setTextMatrix(row, ColLongitude,
+                           QStringLiteral("139.%1").arg(row, 6, 10, QLatin1Char('0')));
+        grid.setTextMatrix(row, ColScale, QStringLiteral("6259"));
+        grid.setTextMatrix(row, ColDate, QStringLiteral("2008/05/01 13:45:00"));
+        grid.setTextMatrix(row, ColSymbol, QStringLiteral("3"));
+    }
+    return grid;
+}
+
+void BuildFrom100000Rows(benchmark::State& state) {
+    const Grid grid = pageOf(kPoints);
+    for (auto _ : state) {
+        QByteArray image = buildRegisteredInfo(grid);
+        benchmark::DoNotOptimize(image.data());
+    }
+}
+BENCHMARK(BuildFrom100000Rows)->Unit(benchmark::kMillisecond);
+
+void Read100000RecordsIntoAPage(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("RegisteredInfo.bin"));
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(buildRegisteredInfo(pageOf(kPoints)));
+    }
+    const QString staging = dir.filePath(QStringLiteral("tmp"));
+    const QDateTime readAt(QDate(2008, 5, 1), QTime(13, 45, 0));
+    for (auto _ : state) {
+        Grid grid(1, PointColumnCount);
+        const auto imported =
+            importPointFile(grid, path, PointFileKind::RegisteredInfo, 0, staging, readAt);
+        if (!imported.ok || grid.Rows() != kPoints + 1)
+            state.SkipWithError("the page did not receive every point");
+    }
+}
+BENCHMARK(Read100000RecordsIntoAPage)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,303 @@
+#include "base/file_exists.h"
+#include "base/msg_result.h"
+#include "base/safe_file.h"
+#include "base/shift_jis.h"
+#include "editor/form1.h"
+#include "editor/model/page_file.h"
+#include "editor/model/page_paths.h"
+#include "editor/model/point_record.h"
+#include "formats/device_file_texts.h"
+#include "formats/fav_list.h"
+#include "formats/file_menu_popup.h"
+#include "formats/poi_drive_rule.h"
+#include "formats/poi_export.h"
+#include "formats/point_file_import.h"
+#include "formats/registered_info.h"
+#include "formats/registered_info_rows.h"
+#include "formats/registered_info_staging.h"
+#include "sdcard/card_names.h"
+
+#include <QDir>
+
+namespace pinwright {
+
+namespace {
+
+const QString kFileSource = QStringLiteral("f");
+const QString kNewMode = QStringLiteral("new");
+const QString kAddMode = QStringLiteral("add");
+
+// Design-time places of the buttons whose messages are shown beside them
+// (twips): "新規" (Command6 index 0) on the window, and the .poi button
+// Command11 inside its frame Frame3.
+constexpr TwipsPoint kCommand6Corner{8760, 2880};
+constexpr TwipsPoint kFrame3Corner{8640, 4680};
+constexpr TwipsPoint kCommand11InFrame3{120, 1800};
+
+int pointFileModeOf(const QString& mode) {
+    return mode == kNewMode ? ReplaceRows : AppendRows;
+}
+
+} // namespace
+
+void Form1::wireDeviceFileEvents() {
+    const std::pair<const char*, void (Form1::*)()> menuHandlers[] = {
+        {"menunewread", &Form1::menunewread_Click},
+        {"menuaddread", &Form1::menuaddread_Click},
+        {"menunewread_sd", &Form1::menunewread_sd_Click},
+        {"menuaddread_sd", &Form1::menuaddread_sd_Click},
+        {"menuwritedn056", &Form1::menuwritedn056_Click},
+        {"menuwrite350", &Form1::menuwrite350_Click},
+    };
+    for (const auto& [name, handler] : menuHandlers)
+        if (MenuItem* item = menufile.item(QString::fromLatin1(name)))
+            item->onClick = [this, handler] { (this->*handler)(); };
+    for (int index = 0; index < static_cast<int>(Command6.size()); ++index)
+        Command6[static_cast<std::size_t>(index)].onClick = [this, index] {
+            Command6_Click(index);
+        };
+    Command11.onClick = [this] { Command11_Click(); };
+    Command14.onClick = [this] { Command14_Click(); };
+}
+
+// --- The file menu, the SD buttons and the file popup -------------------------
+
+void Form1::menunewread_Click() {
+    ImportFile(kFileSource, kNewMode);
+}
+void Form1::menuaddread_Click() {
+    ImportFile(kFileSource, kAddMode);
+}
+void Form1::menunewread_sd_Click() {
+    ImportFile(QString(), kNewMode);
+}
+void Form1::menuaddread_sd_Click() {
+    ImportFile(QString(), kAddMode);
+}
+void Form1::menuwritedn056_Click() {
+    WriteRegisteredInfo();
+}
+
+void Form1::Command6_Click(int index) {
+    SDdataname = kReadCardDataName;
+    ports_.dialogs.showFormMsg(kAskReadPoints, true,
+                               besideWindow(kCommand6Corner.left + 500, kCommand6Corner.top));
+    if (MsgResult == 1)
+        return;
+    ImportFile(QString(), index == 0 ? kNewMode : kAddMode);
+}
+
+void Form1::Command14_Click() {
+    FileMenuPopup popup({[this] { menunewread_Click(); }, [this] { menuaddread_Click(); },
+                         [this] { menuwritedn056_Click(); }, [this] { menuwrite350_Click(); }});
+    ports_.dialogs.showFileMenu(FileMenuPopup::ButtonCaptions(), besideWindow(500, 500),
+                                [&popup](int index) { popup.Command1_Click(index); });
+}
+
+// --- Import -------------------------------------------------------------------
+
+void Form1::ImportFile(const QString& source, const QString& mode) {
+    QString path;
+    PointFileKind kind = PointFileKind::RegisteredInfo;
+    if (source == kFileSource) {
+        FileDialogOptions options;
+        options.title = QStringLiteral("ファイル読み込み");
+        options.filter = QStringLiteral("*.txt;*.poi;*.dat;*.bin|*.txt;*.poi;*.dat;*.bin");
+        options.defaultExtension = QStringLiteral(".bin");
+        options.initialFolder = Initd;
+        options.fileMustExist = true;
+        options.folderMustExist = true;
+        const std::optional<QString> chosen = ports_.dialogs.openFile(options);
+        if (!chosen)
+            return;
+        path = *chosen;
+        kind = pointFileKindOf(path);
+    } else {
+        if (SDdrive.isEmpty()) {
+            showNotice(kNoSdCard);
+            return;
+        }
+        if (SDdataname.isEmpty()) {
+            showNotice(kNoDataName);
+            return;
+        }
+        path = QDir(SDdrive).filePath(SDdataname);
+        if (!FileExists(path)) {
+            showNotice(kNoDataOnCard);
+            return;
+        }
+    }
+
+    if (PageHasPoints(programFolder_, currentPageIndex())) {
+        ports_.dialogs.showFormMsg(kAskOverwritePage, true, besideWindow(2000, 2000));
+        if (MsgResult == 1)
+            return;
+    }
+
+    QString listPath = path;
+    if (kind == PointFileKind::RegisteredInfo) {
+        if (!ReadRegisteredInfo(path)) {
+            showNotice(SDdrive + kImportErrorSuffix);
+            return;
+        }
+        listPath = stagingFilePath(programFolder_);
+    }
+    const PointFileReadResult loaded =
+        pinwright::LoadPointFile(MSFlexGrid1, pointFileModeOf(mode), listPath);
+    // Whatever was loaded is kept, so the page file follows the grid even
+    // when the reading stopped early.
+    Tmpsave(currentPageIndex());
+    if (!loaded.ok)
+        showNotice(SDdrive + kImportErrorSuffix);
+}
+
+bool Form1::ReadRegisteredInfo(const QString& path) {
+    const StagingRead read =
+        readRegisteredInfoIntoStaging(path, stagingFilePath(programFolder_), ports_.clock.now());
+    if (!read.opened || !read.staged)
+        return false;
+    const TwipsPoint besideNewButton =
+        besideWindow(kCommand6Corner.left + 500, kCommand6Corner.top);
+    if (read.namesAltered)
+        ports_.dialogs.showFormMsg(kNamesReplaced, false, besideNewButton);
+    if (read.complete)
+        ports_.dialogs.showFormMsg(kHomeOfficeSkipped, false, besideNewButton);
+    return true;
+}
+
+// --- DiNAVI export ------------------------------------------------------------
+
+QByteArray Form1::BuildRegisteredInfo() const {
+    return buildRegisteredInfo(MSFlexGrid1);
+}
+
+void Form1::WriteRegisteredInfo() {
+    FileDialogOptions options;
+    options.title = kSaveDialogTitle;
+    options.initialFileName = QStringLiteral("RegisteredInfo.bin");
+    options.filter = QStringLiteral("RegisteredInfo.bin|RegisteredInfo.bin");
+    options.defaultExtension = QStringLiteral(".bin");
+    options.folderMustExist = true;
+    const std::optional<QString> chosen = ports_.dialogs.saveFile(options);
+    if (!chosen)
+        return;
+    EditFname = *chosen;
+    if (EditFname.isEmpty()) {
+        showNotice(kNoFileName);
+        return;
+    }
+    if (FileExists(EditFname)) {
+        ports_.dialogs.showFormMsg(EditFname + kAskOverwriteSuffix, true, besideWindow(2000, 2000));
+        if (MsgResult == 1)
+            return;
+    }
+    const FileWriteResult written = WriteFileSafely(EditFname, BuildRegisteredInfo());
+    if (!written.ok) {
+        showNotice(EditFname + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText);
+        return;
+    }
+    for (int row = 1; row < MSFlexGrid1.Rows(); ++row) {
+        if (MSFlexGrid1.TextMatrix(row, ColName).size() > kRegisteredInfoNameUnits) {
+            showNotice(kNamesCutAtFieldSize);
+            break;
+        }
+    }
+}
+
+// --- BZN-350 export -------------------------------------------------------------
+
+void Form1::menuwrite350_Click() {
+    FileDialogOptions options;
+    options.title = kSaveDialogTitle;
+    options.filter = QStringLiteral("*.txt|*.txt");
+    options.defaultExtension = QStringLiteral(".txt");
+    options.folderMustExist = true;
+    const std::optional<QString> chosen = ports_.dialogs.saveFile(options);
+    if (!chosen)
+        return;
+    EditFname = *chosen;
+    if (EditFname.isEmpty()) {
+        showNotice(kNoFileNameFavList);
+        return;
+    }
+    if (FileExists(EditFname)) {
+        ports_.dialogs.showFormMsg(EditFname + kAskOverwriteFavListSuffix, true,
+                                   besideWindow(2000, 2000));
+        if (MsgResult == 1)
+            return;
+    }
+    // The side file only remembers the folder; the export goes on without it.
+    const TextWriteResult side =
+        WriteShiftJisLines(QDir(programFolder_).filePath(kFavListSideFileName),
+                           {folderPartOf(EditFname)}, LineEnd::CrLf);
+    if (!side.ok)
+        showNotice(kSideFileFailed + QStringLiteral("\r\n") + side.errorText);
+    const TextWriteResult written =
+        WriteShiftJisLines(EditFname, favListLines(MSFlexGrid1), LineEnd::Lf);
+    if (!written.ok)
+        showNotice(EditFname + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText);
+    else if (written.lostCharacters)
+        showNotice(kCharactersReplacedOnSave);
+}
+
+// --- Gorilla/Strada export ------------------------------------------------------
+
+void Form1::Command11_Click() {
+    const TwipsPoint besideButton = besideWindow(kFrame3Corner.left + kCommand11InFrame3.left,
+                                                 kFrame3Corner.top + kCommand11InFrame3.top);
+    const auto notice = [&](const QString& text) {
+        ports_.dialogs.showFormMsg(text, false, besideButton);
+    };
+    const auto confirmed = [&](const QString& text) {
+        ports_.dialogs.showFormMsg(text, true, besideButton);
+        return MsgResult != 1;
+    };
+
+    notice(kPoiIntroduction);
+    if (MsgResult == 1)
+        return;
+
+    FileDialogOptions options;
+    options.title = kSaveDialogTitle;
+    options.filter = QStringLiteral("*.poi|*.poi");
+    options.defaultExtension = QStringLiteral(".poi");
+    options.initialFolder = ports_.drives.volumeRootOf(programFolder_);
+    options.folderMustExist = true;
+    const std::optional<QString> chosen = ports_.dialogs.saveFile(options);
+    if (!chosen)
+        return;
+    EditFname = *chosen;
+    if (EditFname.isEmpty()) {
+        notice(kNoFileName);
+        return;
+    }
+
+    const PoiDriveCheck check = checkPoiDrive(EditFname, ports_.drives.volumeRootOf(EditFname));
+    if (!check.inDriveFolder) {
+        if (!confirmed(kAskCreateDriveFolder))
+            return;
+        // An existing folder, or one that cannot be made, is passed over: the
+        // write below reports a folder that is missing.
+        QDir().mkdir(check.driveFolder);
+        EditFname = check.redirectedPath;
+        if (!confirmed(EditFname + kWillSaveSuffix))
+            return;
+    }
+
+    const PoiTemplateLoad loaded = loadPoiTemplate(programFolder_);
+    if (!loaded.sections) {
+        notice(loaded.errorText);
+        return;
+    }
+    const TextWriteResult written =
+        WriteShiftJisLines(EditFname, poiFilePieces(*loaded.sections, MSFlexGrid1), LineEnd::CrLf);
+    if (!written.ok) {
+        notice(EditFname + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText);
+        return;
+    }
+    if (written.lostCharacters)
+        notice(kCharactersReplacedOnSave);
+    notice(EditFname + kSavedSuffix);
+}
+
+} // namespace pinwright

@@ -1,0 +1,35 @@
+#include "editor/qt/form3_dialog.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pinwright {
+
+Form3Dialog::Form3Dialog(const QStringList& captions, std::function<void(int)> pressed,
+                         QWidget* parent)
+    : QDialog(parent), pressed_(std::move(pressed)) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("FileMenu"));
+    auto* layout = new QVBoxLayout(this);
+    for (int index = 0; index < captions.size(); ++index) {
+        auto* button = new QPushButton(captions[index]);
+        button->setObjectName(QStringLiteral("Command1"));
+        button->setProperty("Index", index);
+        button->setAutoDefault(false);
+        layout->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, index] {
+            if (pressed_)
+                pressed_(index);
+            accept();
+        });
+    }
+}
+
+void RunForm3Dialog(QWidget* parent, const QStringList& captions, const QPoint& topLeft,
+                    const std::function<void(int)>& pressed) {
+    Form3Dialog dialog(captions, pressed, parent);
+    dialog.move(topLeft);
+    dialog.exec();
+}
+
+} // namespace pinwright

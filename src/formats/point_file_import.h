@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace pinwright {
+
+class Grid;
+
+// The files the import reads: a ".txt" file (any letter case) is a point
+// list in the page-file format; every other file (".poi", ".dat", ".bin",
+// none) is taken to be a RegisteredInfo.bin.
+enum class PointFileKind { Text, RegisteredInfo };
+PointFileKind pointFileKindOf(const QString& path);
+
+struct PointFileImport {
+    bool ok = false;
+    // For a RegisteredInfo.bin: every record was read (the home/office
+    // notice is then due) and whether names were changed on the way in.
+    bool complete = false;
+    bool namesAltered = false;
+    QString errorText; // Japanese; empty when ok
+};
+
+// Loads the points of a file into the grid without asking or saving
+// anything: mode 0 replaces the data rows, any other mode appends and skips
+// points already on the page. A RegisteredInfo.bin passes through the
+// staging file at `stagingPath`, its points dated `readAt`. Points loaded
+// before a failure stay in the grid.
+PointFileImport importPointFile(Grid& grid, const QString& path, PointFileKind kind, int mode,
+                                const QString& stagingPath, const QDateTime& readAt);
+
+} // namespace pinwright

@@ -1,0 +1,441 @@
+#include "base/shift_jis.h"
+#include "editor/model/point_record.h"
+#include "fakes/form1_harness.h"
+#include "formats/device_file_texts.h"
+#include "formats/registered_info.h"
+#include "support/qt_printers.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace pinwright {
+namespace {
+
+const QByteArray kTextLine = "T1,35.000000,135.000000,6259,2008/05/01 13:45:00,3,0\n";
+const QByteArray kPageLine = "old,1.000000,2.000000,6259,2008/05/01 13:45:00,1,0\n";
+
+QByteArray fixture(const char* name) {
+    QFile file(QStringLiteral(PINWRIGHT_TEST_DATA_DIR "/formats/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The main window after start-up, placed at 1000, 2000 twips, with a folder
+// standing for a removable card.
+class Form1DeviceFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(card.isValid());
+        h.drives.drives = {{card.path(), QStringLiteral("CARD"), 1 << 30, 1 << 30}};
+        ASSERT_TRUE(form().Forminit());
+        form().Me.move(1000, 2000);
+        h.dialogs.messageBoxes.clear();
+    }
+
+    Form1& form() { return *h.form; }
+    Grid& grid() { return h.form->MSFlexGrid1; }
+    QString cardPath(const QString& name) const { return card.filePath(name); }
+    void writeCard(const QString& name, const QByteArray& bytes) {
+        QFile file(cardPath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray readCard(const QString& name) const {
+        QFile file(cardPath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    // A page that already holds one saved point.
+    void pageWithOnePoint() {
+        h.writeFile(QStringLiteral("ptmp/tmp0.tmp"), kPageLine);
+        form().Tmpread(0);
+        ASSERT_EQ(grid().Rows(), 2);
+    }
+    QStringList names() {
+        QStringList result;
+        for (int row = 1; row < grid().Rows(); ++row)
+            result << grid().TextMatrix(row, ColName);
+        return result;
+    }
+    QStringList shown() const { return h.dialogs.formMsgTexts(); }
+
+    testing::Form1Harness h;
+    QTemporaryDir card;
+};
+
+// --- Import -------------------------------------------------------------------------
+
+TEST_F(Form1DeviceFilesTest, FileDialogIsAskedForAnyPointFile) {
+    form().Initd = QStringLiteral("/start/here/");
+    form().menunewread_Click();
+    ASSERT_EQ(h.dialogs.openRequests.size(), 1u);
+    const FileDialogOptions& options = h.dialogs.openRequests[0];
+    EXPECT_EQ(options.title, QStringLiteral("ファイル読み込み"));
+    EXPECT_EQ(options.initialFileName, QString());
+    EXPECT_EQ(options.filter, QStringLiteral("*.txt;*.poi;*.dat;*.bin|*.txt;*.poi;*.dat;*.bin"));
+    EXPECT_EQ(options.defaultExtension, QStringLiteral(".bin"));
+    EXPECT_EQ(options.initialFolder, QStringLiteral("/start/here/"));
+    EXPECT_TRUE(options.fileMustExist);
+    EXPECT_TRUE(options.folderMustExist);
+    EXPECT_TRUE(shown().isEmpty()) << "a cancelled dialog shows nothing";
+    EXPECT_FALSE(h.exists(QStringLiteral("ptmp/tmp0.tmp")));
+}
+
+TEST_F(Form1DeviceFilesTest, ImportsTextByExtensionAndEverythingElseAsBinary) {
+    const struct {
+        const char* file;
+        bool binary;
+    } files[] = {
+        {"list.txt", false}, {"LIST.TXT", false}, {"points.dat", true}, {"RegisteredInfo", true}};
+    for (const auto& f : files) {
+        for (const bool add : {false, true}) {
+            for (const bool pageHasPoints : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << f.file << (add ? " add" : " new")
+                                                  << (pageHasPoints ? " onto points" : ""));
+                h.writeFile(QStringLiteral("ptmp/tmp0.tmp"), pageHasPoints ? kPageLine : "");
+                form().Tmpread(0);
+                h.dialogs.formMsgs.clear();
+                const QString name = QString::fromUtf8(f.file);
+                h.writeFile(name,
+                            f.binary ? fixture("three_records_office_second.bin") : kTextLine);
+                h.dialogs.openAnswers = {h.path(name)};
+                add ? form().menuaddread_Click() : form().menunewread_Click();
+
+                QStringList expectedMessages;
+                if (pageHasPoints)
+                    expectedMessages << kAskOverwritePage;
+                if (f.binary)
+                    expectedMessages << kHomeOfficeSkipped;
+                EXPECT_EQ(shown(), expectedMessages);
+
+                QStringList expected;
+                if (add && pageHasPoints)
+                    expected << QStringLiteral("old");
+                expected << (f.binary
+                                 ? QStringList{QStringLiteral("東京駅"), QStringLiteral("自宅(PC)")}
+                                 : QStringList{QStringLiteral("T1")});
+                EXPECT_EQ(names(), expected);
+                // The page file follows at once.
+                EXPECT_EQ(h.readFile(QStringLiteral("ptmp/tmp0.tmp")).count('\n'), expected.size());
+            }
+        }
+    }
+}
+
+TEST_F(Form1DeviceFilesTest, CancellingTheOverwriteQuestionLeavesThePage) {
+    pageWithOnePoint();
+    h.writeFile(QStringLiteral("list.txt"), kTextLine);
+    h.dialogs.openAnswers = {h.path(QStringLiteral("list.txt"))};
+    h.dialogs.formMsgAnswers = {1};
+    form().menunewread_Click();
+    EXPECT_EQ(shown(), QStringList{kAskOverwritePage});
+    EXPECT_EQ(h.dialogs.formMsgs[0].where.left, 3000);
+    EXPECT_EQ(h.dialogs.formMsgs[0].where.top, 4000);
+    EXPECT_EQ(names(), QStringList{QStringLiteral("old")});
+    EXPECT_EQ(h.readFile(QStringLiteral("ptmp/tmp0.tmp")), kPageLine);
+}
+
+TEST_F(Form1DeviceFilesTest, SdImportExplainsWhatIsMissing) {
+    const struct {
+        QString drive;
+        QString dataName;
+        QString message;
+    } cases[] = {
+        {QString(), QStringLiteral("R_ResisteredInfo.bin"), kNoSdCard},
+        {QStringLiteral("<card>"), QString(), kNoDataName},
+        {QStringLiteral("<card>"), QStringLiteral("R_ResisteredInfo.bin"), kNoDataOnCard},
+    };
+    for (const auto& c : cases) {
+        h.dialogs.formMsgs.clear();
+        form().SDdrive = c.drive.isEmpty() ? QString() : card.path();
+        form().SDdataname = c.dataName;
+        form().menunewread_sd_Click();
+        EXPECT_EQ(shown(), QStringList{c.message});
+        EXPECT_FALSE(h.dialogs.formMsgs[0].withCancel);
+        EXPECT_EQ(grid().Rows(), 1);
+    }
+}
+
+TEST_F(Form1DeviceFilesTest, NewAndAddButtonsReadTheReadCardsFile) {
+    pageWithOnePoint();
+    form().SDdrive = card.path();
+    writeCard(QStringLiteral("R_ResisteredInfo.bin"), fixture("three_records_office_second.bin"));
+    writeCard(QStringLiteral("W_RegisteredInfo.bin"), encodeRegisteredInfo({}));
+
+    h.dialogs.formMsgAnswers = {1}; // "地点データを読み込みますか": キャンセル
+    form().Command6_Click(1);
+    EXPECT_EQ(shown(), QStringList{kAskReadPoints});
+    EXPECT_TRUE(h.dialogs.formMsgs[0].withCancel);
+    EXPECT_EQ(form().SDdataname, QStringLiteral("R_ResisteredInfo.bin"));
+    EXPECT_EQ(names(), QStringList{QStringLiteral("old")});
+
+    h.dialogs.formMsgs.clear();
+    form().Command6_Click(1); // OK to both questions
+    EXPECT_EQ(shown(), (QStringList{kAskReadPoints, kAskOverwritePage, kHomeOfficeSkipped}));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("old"), QStringLiteral("東京駅"),
+                                    QStringLiteral("自宅(PC)")}));
+    // The question and the notice sit beside "新規"; the overwrite question at +2000.
+    const auto& question = h.dialogs.formMsgs[0].where;
+    const auto& notice = h.dialogs.formMsgs[2].where;
+    EXPECT_EQ(notice.left, question.left);
+    EXPECT_EQ(notice.top, question.top);
+    EXPECT_EQ(h.dialogs.formMsgs[1].where.left, 3000);
+
+    form().Command6_Click(0);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("東京駅"), QStringLiteral("自宅(PC)")}));
+
+    // After the write card has named its own file, the menu items read that one.
+    form().SDdataname = QStringLiteral("W_RegisteredInfo.bin");
+    form().menunewread_sd_Click();
+    EXPECT_EQ(grid().Rows(), 1);
+}
+
+TEST_F(Form1DeviceFilesTest, HomeOfficeNoticeComesBeforeTheRowsAppear) {
+    h.writeFile(QStringLiteral("d.bin"), fixture("three_records_office_second.bin"));
+    h.dialogs.openAnswers = {h.path(QStringLiteral("d.bin"))};
+    std::size_t messagesAtFirstRow = 0;
+    const auto watch = [&] {
+        if (grid().Rows() > 1 && messagesAtFirstRow == 0)
+            messagesAtFirstRow = h.dialogs.formMsgs.size() + 1;
+    };
+    grid().view.rowsChanged = watch;
+    grid().view.reset = watch;
+    grid().view.cellChanged = [&](int, int) { watch(); };
+    form().menunewread_Click();
+    grid().view = {};
+    EXPECT_EQ(shown(), QStringList{kHomeOfficeSkipped});
+    EXPECT_EQ(messagesAtFirstRow, 2u) << "the notice had been shown when the first row came";
+}
+
+TEST_F(Form1DeviceFilesTest, UnreadableFileIsReportedAfterTheDrive) {
+    for (const bool withDrive : {true, false}) {
+        h.dialogs.formMsgs.clear();
+        form().SDdrive = withDrive ? card.path() : QString();
+        // Chosen in the dialog, then gone before it could be opened.
+        h.dialogs.openAnswers = {h.path(QStringLiteral("vanished.bin"))};
+        form().menunewread_Click();
+        EXPECT_EQ(shown(), QStringList{(withDrive ? card.path() : QString()) +
+                                       QStringLiteral(": エラーが発生しました")});
+        EXPECT_FALSE(h.dialogs.formMsgs[0].withCancel);
+        EXPECT_EQ(grid().Rows(), 1);
+    }
+}
+
+TEST_F(Form1DeviceFilesTest, ReplacedNameCharactersAreReported) {
+    h.writeFile(QStringLiteral("n.bin"),
+                encodeRegisteredInfo({{1, QStringLiteral("A,B"), 35.0, 135.0}}));
+    h.dialogs.openAnswers = {h.path(QStringLiteral("n.bin"))};
+    form().menunewread_Click();
+    EXPECT_EQ(shown(), (QStringList{kNamesReplaced, kHomeOfficeSkipped}));
+    EXPECT_EQ(names(), QStringList{QStringLiteral("A，B")});
+}
+
+TEST_F(Form1DeviceFilesTest, MenuItemsAndButtonsReachTheirHandlers) {
+    form().menufile.item(QStringLiteral("menunewread"))->click();
+    form().menufile.item(QStringLiteral("menuaddread"))->click();
+    EXPECT_EQ(h.dialogs.openRequests.size(), 2u);
+    form().menufile.item(QStringLiteral("menunewread_sd"))->click();
+    form().menufile.item(QStringLiteral("menuaddread_sd"))->click();
+    EXPECT_EQ(shown(), (QStringList{kNoSdCard, kNoSdCard}));
+    form().menufile.item(QStringLiteral("menuwritedn056"))->click();
+    form().menufile.item(QStringLiteral("menuwrite350"))->click();
+    ASSERT_EQ(h.dialogs.saveRequests.size(), 2u);
+    EXPECT_EQ(h.dialogs.saveRequests[0].initialFileName, QStringLiteral("RegisteredInfo.bin"));
+    EXPECT_EQ(h.dialogs.saveRequests[1].defaultExtension, QStringLiteral(".txt"));
+    form().Command11.click();
+    EXPECT_EQ(shown().last(), kPoiIntroduction);
+    form().Command6[0].setEnabled(true);
+    form().Command6[0].click();
+    EXPECT_EQ(shown().sliced(shown().size() - 2), (QStringList{kAskReadPoints, kNoSdCard}));
+}
+
+TEST_F(Form1DeviceFilesTest, FilePopupRunsTheChosenCommand) {
+    h.dialogs.fileMenuPresses = {-1, 2};
+    form().Command14.click();
+    ASSERT_EQ(h.dialogs.fileMenus.size(), 1u);
+    EXPECT_EQ(h.dialogs.fileMenus[0].where.left, 1500);
+    EXPECT_EQ(h.dialogs.fileMenus[0].where.top, 2500);
+    EXPECT_EQ(h.dialogs.fileMenus[0].buttons,
+              (QStringList{QStringLiteral("ファイルを指定して新規読み込み"),
+                           QStringLiteral("ファイルを指定して追加読み込み"),
+                           QStringLiteral("DiNAVI形式で書き出し(RegisteredInfo.bin)"),
+                           QStringLiteral("BZN-350形式で書出(FavList.txt)")}));
+    EXPECT_TRUE(h.dialogs.saveRequests.empty()) << "closed without a press";
+    form().Command14.click();
+    ASSERT_EQ(h.dialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(h.dialogs.saveRequests[0].title, QStringLiteral("ファイルの保存"));
+}
+
+// --- DiNAVI export ----------------------------------------------------------------
+
+TEST_F(Form1DeviceFilesTest, DiNaviExportWritesThePageImage) {
+    form().WriteRegisteredInfo();
+    ASSERT_EQ(h.dialogs.saveRequests.size(), 1u);
+    const FileDialogOptions& options = h.dialogs.saveRequests[0];
+    EXPECT_EQ(options.filter, QStringLiteral("RegisteredInfo.bin|RegisteredInfo.bin"));
+    EXPECT_EQ(options.defaultExtension, QStringLiteral(".bin"));
+    EXPECT_EQ(options.initialFolder, QString());
+    EXPECT_TRUE(options.folderMustExist);
+
+    h.dialogs.saveAnswers = {cardPath(QStringLiteral("RegisteredInfo.bin"))};
+    form().WriteRegisteredInfo();
+    EXPECT_EQ(readCard(QStringLiteral("RegisteredInfo.bin")), QByteArray::fromHex("15021502"));
+    EXPECT_EQ(form().EditFname, cardPath(QStringLiteral("RegisteredInfo.bin")));
+    EXPECT_TRUE(shown().isEmpty());
+
+    pageWithOnePoint();
+    grid().setTextMatrix(1, ColName, QStringLiteral("自宅"));
+    h.dialogs.saveAnswers = {cardPath(QStringLiteral("RegisteredInfo.bin")),
+                             cardPath(QStringLiteral("RegisteredInfo.bin"))};
+    h.dialogs.formMsgAnswers = {1};
+    form().WriteRegisteredInfo();
+    EXPECT_EQ(shown(), QStringList{cardPath(QStringLiteral("RegisteredInfo.bin")) +
+                                   QStringLiteral("を上書きしてもよろしいですか")});
+    EXPECT_EQ(readCard(QStringLiteral("RegisteredInfo.bin")).size(), 4) << "cancel keeps it";
+    form().WriteRegisteredInfo();
+    const auto records = decodeRegisteredInfo(readCard(QStringLiteral("RegisteredInfo.bin")));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].name, QStringLiteral("自宅(PC)"));
+    EXPECT_EQ(records[0].symbol, 1);
+}
+
+TEST_F(Form1DeviceFilesTest, ExportsReportEmptyNamesAndFailedWrites) {
+    h.dialogs.saveAnswers = {QString(), QString()};
+    form().WriteRegisteredInfo();
+    form().menuwrite350_Click();
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("ファイル名が指定されていません"),
+                                    QStringLiteral("ファイル名がしていされていません")}));
+
+    h.dialogs.formMsgs.clear();
+    const QString nowhere = cardPath(QStringLiteral("gone/RegisteredInfo.bin"));
+    h.dialogs.saveAnswers = {nowhere};
+    form().WriteRegisteredInfo();
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown()[0].startsWith(nowhere + QStringLiteral("に保存できませんでした。")));
+}
+
+// --- BZN-350 export -----------------------------------------------------------------
+
+TEST_F(Form1DeviceFilesTest, FavListHoldsThePageAndBznTmpItsFolder) {
+    const QString target = cardPath(QStringLiteral("FavList.txt"));
+    h.writeFile(
+        QStringLiteral("ptmp/tmp0.tmp"),
+        EncodeShiftJis(
+            QStringLiteral("東京駅,35.681236,139.767125,6259,2008/05/01 13:45:00,3,0\n,,,,,,0\n"))
+            .bytes);
+    form().Tmpread(0);
+    h.dialogs.saveAnswers = {target};
+    form().menuwrite350_Click();
+    const FileDialogOptions& options = h.dialogs.saveRequests[0];
+    EXPECT_EQ(options.filter, QStringLiteral("*.txt|*.txt"));
+    EXPECT_EQ(options.initialFileName, QString());
+    EXPECT_EQ(DecodeShiftJis(readCard(QStringLiteral("FavList.txt"))),
+              QStringLiteral("東京駅,35.681236,139.767125,6259,2008/05/01 13:45:00,1\n,,,,,1\n"));
+    EXPECT_TRUE(readCard(QStringLiteral("FavList.txt")).startsWith("\x93\x8c\x8b\x9e\x89\x77,"));
+    EXPECT_EQ(h.readFile(QStringLiteral("bzn.tmp")),
+              (card.path() + QStringLiteral("/\r\n")).toUtf8());
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+TEST_F(Form1DeviceFilesTest, CancellingTheFavListOverwriteLeavesBothFiles) {
+    writeCard(QStringLiteral("FavList.txt"), "keep");
+    h.writeFile(QStringLiteral("bzn.tmp"), "before\r\n");
+    pageWithOnePoint();
+    h.dialogs.saveAnswers = {cardPath(QStringLiteral("FavList.txt"))};
+    h.dialogs.formMsgAnswers = {1};
+    form().menuwrite350_Click();
+    EXPECT_EQ(shown(), QStringList{cardPath(QStringLiteral("FavList.txt")) +
+                                   QStringLiteral("を上書保存してもよろしいですか")});
+    EXPECT_EQ(readCard(QStringLiteral("FavList.txt")), "keep");
+    EXPECT_EQ(h.readFile(QStringLiteral("bzn.tmp")), "before\r\n");
+}
+
+// --- Gorilla/Strada export ----------------------------------------------------------
+
+class Form1PoiExportTest : public Form1DeviceFilesTest {
+protected:
+    void SetUp() override {
+        Form1DeviceFilesTest::SetUp();
+        h.writeFile(QStringLiteral("ストラーダpoiテンプレート.txt"),
+                    "H\r\n#\r\n#NAME#=#LAT#/#LON#\r\n#\r\nF\r\n");
+        h.writeFile(
+            QStringLiteral("ptmp/tmp0.tmp"),
+            EncodeShiftJis(
+                QStringLiteral("東京タワー,35.658581,139.745433,6259,2008/05/01 13:45:00,3,0\n"))
+                .bytes);
+        form().Tmpread(0);
+    }
+    static QString expectedPoi() {
+        return QStringLiteral("H\r\n東京タワー=35,39,19.2/139,44,55.2\r\nF\r\n");
+    }
+};
+
+TEST_F(Form1PoiExportTest, PathInTheDriveFolderIsWrittenAtOnce) {
+    QDir(card.path()).mkdir(QStringLiteral("drive"));
+    const QString target = cardPath(QStringLiteral("drive/x.poi"));
+    h.dialogs.saveAnswers = {target};
+    form().Command11_Click();
+    const FileDialogOptions& options = h.dialogs.saveRequests[0];
+    EXPECT_EQ(options.title, QStringLiteral("ファイルの保存"));
+    EXPECT_EQ(options.filter, QStringLiteral("*.poi|*.poi"));
+    EXPECT_EQ(options.defaultExtension, QStringLiteral(".poi"));
+    EXPECT_EQ(options.initialFolder, QStringLiteral("/")) << "the program folder's volume";
+    EXPECT_EQ(shown(),
+              (QStringList{kPoiIntroduction, target + QStringLiteral("に保存完了しました。")}));
+    EXPECT_EQ(DecodeShiftJis(readCard(QStringLiteral("drive/x.poi"))), expectedPoi());
+    EXPECT_EQ(form().EditFname, target);
+}
+
+TEST_F(Form1PoiExportTest, OtherFoldersAreRedirectedToDriveAfterTwoQuestions) {
+    const QString chosen = cardPath(QStringLiteral("data/spot.poi"));
+    const QString redirected = cardPath(QStringLiteral("DRIVE/spot.poi"));
+    h.dialogs.saveAnswers = {chosen};
+    form().Command11_Click();
+    EXPECT_EQ(shown(), (QStringList{kPoiIntroduction, kAskCreateDriveFolder,
+                                    redirected + QStringLiteral("　で保存します。"),
+                                    redirected + QStringLiteral("に保存完了しました。")}));
+    EXPECT_TRUE(h.dialogs.formMsgs[1].withCancel);
+    EXPECT_TRUE(h.dialogs.formMsgs[2].withCancel);
+    EXPECT_FALSE(h.dialogs.formMsgs[3].withCancel);
+    EXPECT_EQ(DecodeShiftJis(readCard(QStringLiteral("DRIVE/spot.poi"))), expectedPoi());
+    EXPECT_EQ(form().EditFname, redirected);
+}
+
+TEST_F(Form1PoiExportTest, CancellingAnyQuestionWritesNothing) {
+    for (const int cancelAt : {1, 2}) {
+        QDir(cardPath(QStringLiteral("DRIVE"))).removeRecursively();
+        h.dialogs.formMsgs.clear();
+        h.dialogs.saveAnswers = {cardPath(QStringLiteral("data/spot.poi"))};
+        h.dialogs.formMsgAnswers = cancelAt == 1 ? std::deque<int>{0, 1} : std::deque<int>{0, 0, 1};
+        form().Command11_Click();
+        EXPECT_EQ(shown().size(), cancelAt + 1);
+        EXPECT_EQ(QDir(cardPath(QStringLiteral("DRIVE"))).exists(), cancelAt == 2);
+        EXPECT_EQ(readCard(QStringLiteral("DRIVE/spot.poi")), "<missing>");
+    }
+    h.dialogs.formMsgs.clear();
+    form().Command11_Click(); // dialog cancelled
+    EXPECT_EQ(shown(), QStringList{kPoiIntroduction});
+}
+
+TEST_F(Form1PoiExportTest, TemplateOrWriteFailuresAreReported) {
+    QDir(card.path()).mkdir(QStringLiteral("DRIVE"));
+    h.writeFile(QStringLiteral("ストラーダpoiテンプレート.txt"), "no sections\r\n");
+    h.dialogs.saveAnswers = {cardPath(QStringLiteral("DRIVE/x.poi"))};
+    form().Command11_Click();
+    ASSERT_EQ(shown().size(), 2);
+    EXPECT_TRUE(shown()[1].startsWith(
+        QStringLiteral("ストラーダpoiテンプレート.txtの形式が正しくありません。")));
+    EXPECT_EQ(readCard(QStringLiteral("DRIVE/x.poi")), "<missing>");
+
+    // The DRIVE folder cannot be made: a file of that name is in the way.
+    QDir(cardPath(QStringLiteral("DRIVE"))).removeRecursively();
+    writeCard(QStringLiteral("DRIVE"), "a file");
+    h.writeFile(QStringLiteral("ストラーダpoiテンプレート.txt"), "H\r\n#\r\nR\r\n#\r\nF\r\n");
+    h.dialogs.formMsgs.clear();
+    h.dialogs.saveAnswers = {cardPath(QStringLiteral("x.poi"))};
+    form().Command11_Click();
+    ASSERT_EQ(shown().size(), 4);
+    EXPECT_TRUE(shown()[3].startsWith(cardPath(QStringLiteral("DRIVE/x.poi")) +
+                                      QStringLiteral("に保存できませんでした。")));
+}
+
+} // namespace
+} // namespace pinwright

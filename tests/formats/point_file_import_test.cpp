@@ -1,0 +1,86 @@
+#include "editor/model/grid.h"
+#include "editor/model/point_record.h"
+#include "formats/point_file_import.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace pinwright;
+
+namespace {
+
+const QDateTime kReadAt{QDate(2008, 5, 1), QTime(13, 45, 0)};
+
+QString fixture(const char* name) {
+    return QStringLiteral(PINWRIGHT_TEST_DATA_DIR "/formats/") + QLatin1String(name);
+}
+
+QStringList names(const Grid& grid) {
+    QStringList result;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        EXPECT_EQ(grid.TextMatrix(row, ColNo), QString::number(row));
+        result << grid.TextMatrix(row, ColName);
+    }
+    return result;
+}
+
+} // namespace
+
+TEST(PointFileImport, KindFollowsTheTxtExtensionInAnyCase) {
+    const struct {
+        const char* path;
+        PointFileKind kind;
+    } cases[] = {{"/a/list.txt", PointFileKind::Text},
+                 {"/a/LIST.TXT", PointFileKind::Text},
+                 {"/a/list.Txt", PointFileKind::Text},
+                 {"/a/RegisteredInfo.bin", PointFileKind::RegisteredInfo},
+                 {"/a/x.poi", PointFileKind::RegisteredInfo},
+                 {"/a/x.dat", PointFileKind::RegisteredInfo},
+                 {"/a/R_ResisteredInfo", PointFileKind::RegisteredInfo},
+                 {"/a/txt", PointFileKind::RegisteredInfo},
+                 {"/a/list.txt.bak", PointFileKind::RegisteredInfo}};
+    for (const auto& c : cases)
+        EXPECT_EQ(pointFileKindOf(QString::fromUtf8(c.path)), c.kind) << c.path;
+}
+
+TEST(PointFileImport, ReplacesOrAppendsBothKinds) {
+    QTemporaryDir dir;
+    const QString text = dir.filePath(QStringLiteral("list.TXT"));
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("T1,35.000000,135.000000,6259,2008/05/01 13:45:00,3,0\n");
+    }
+    const QString staging = dir.filePath(QStringLiteral("tmp"));
+    const QString binary = fixture("three_records_office_second.bin");
+
+    for (const int mode : {0, 1}) {
+        Grid grid(2, PointColumnCount);
+        grid.setTextMatrix(1, ColNo, QStringLiteral("1"));
+        grid.setTextMatrix(1, ColName, QStringLiteral("old"));
+
+        auto imported = importPointFile(grid, text, pointFileKindOf(text), mode, staging, kReadAt);
+        EXPECT_TRUE(imported.ok) << imported.errorText.toStdString();
+        imported = importPointFile(grid, binary, pointFileKindOf(binary), 1, staging, kReadAt);
+        EXPECT_TRUE(imported.ok && imported.complete);
+
+        const QStringList expected =
+            mode == 0 ? QStringList{QStringLiteral("T1"), QStringLiteral("東京駅"),
+                                    QStringLiteral("自宅(PC)")}
+                      : QStringList{QStringLiteral("old"), QStringLiteral("T1"),
+                                    QStringLiteral("東京駅"), QStringLiteral("自宅(PC)")};
+        EXPECT_EQ(names(grid), expected) << mode;
+    }
+}
+
+TEST(PointFileImport, UnopenableBinaryIsAnError) {
+    QTemporaryDir dir;
+    Grid grid(1, PointColumnCount);
+    const auto imported = importPointFile(grid, dir.filePath(QStringLiteral("absent.dat")),
+                                          PointFileKind::RegisteredInfo, 0,
+                                          dir.filePath(QStringLiteral("tmp")), kReadAt);
+    EXPECT_FALSE(imported.ok);
+    EXPECT_FALSE(imported.errorText.isEmpty());
+    EXPECT_EQ(grid.Rows(), 1);
+}
