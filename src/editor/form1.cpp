@@ -77,6 +77,7 @@ void Form1::wireEvents() {
     Combo1.onLostFocus = [this] { Combo1_Change(); };
     Command3.onClick = [this] { Command3_Click(); };
     wireSdCardEvents();
+    wireEditingEvents();
 }
 
 TwipsPoint Form1::besideWindow(int dx, int dy) const {

@@ -188,6 +188,11 @@ void Grid::setWidth(int twips) {
     call(view.layoutChanged);
 }
 
+void Grid::setPosition(int left, int top) {
+    left_ = left;
+    top_ = top;
+}
+
 int Grid::CellLeft() const {
     int left = 0;
     for (int c = 0; c < col_; ++c)
@@ -236,6 +241,10 @@ void Grid::raiseKeyPress(int keyAscii) {
 void Grid::raiseMouseUp(int button) {
     if (onMouseUp)
         onMouseUp(button);
+}
+
+bool Grid::raiseKeyDown(int keyCode, int shift) {
+    return onKeyDown && onKeyDown(keyCode, shift);
 }
 
 } // namespace pinwright
