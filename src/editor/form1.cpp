@@ -80,6 +80,7 @@ void Form1::wireEvents() {
     Command4.onClick = [this] { Command4_Click(); };
     Command10.onClick = [this] { Command10_Click(); };
     wireDeviceFileEvents();
+    wireEditingEvents();
 }
 
 TwipsPoint Form1::besideWindow(int dx, int dy) const {

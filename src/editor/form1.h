@@ -2,10 +2,12 @@
 
 #include "base/error_reporter.h"
 #include "editor/form1_ports.h"
+#include "editor/grid_window.h"
 #include "editor/model/controls.h"
 #include "editor/model/grid.h"
 #include "editor/model/tab_strip.h"
 #include "maplinks/map_link_settings.h"
+#include "editor/renumber_names.h"
 #include "maplinks/map_templates.h"
 
 #include <QByteArray>
@@ -140,6 +142,44 @@ public:
     void Command6_Click(int index);
     void Command11_Click();
     void Command14_Click();
+    // --- Cell editing (form1_editing.cpp) -----------------------------------
+    // Opens the in-place editor over the current data cell.
+    void BeginCellEdit();
+    // Closes the editor and stores its text into (EditRow, EditCol), then
+    // saves the page; nothing when the editor is not open.
+    void CommitCellEdit();
+    // Stores an open editor's text before another operation changes the
+    // grid or the page.
+    void EndCellEdit();
+    void Text1_KeyPress(int keyAscii);
+    void MSFlexGrid1_KeyPress(int keyAscii);
+    // Refreshes the grid's tooltip for the current row.
+    void MSFlexGrid1_RowColChange();
+    void MSFlexGrid1_MouseUp(int button);
+    void Text2_Click();
+
+    // --- Row operations (form1_rows.cpp) ------------------------------------
+    void Command9_Click(int index); // 0 "↑", 1 "↓", 2 "削除"
+    void Command2_Click();          // "空欄追加"
+    void menu_grid_cut_Click();
+    void menu_grid_copy_Click();
+    void menu_grid_paste_Click();
+    void menu_grid_delete_Click();
+    // The grid's keyboard shortcuts for the row operations; true when the
+    // key was one of them.
+    bool MSFlexGrid1_KeyDown(int keyCode, int shift);
+
+    // --- Tabs and numbering (form1_tabs.cpp, form1_renumber.cpp) ------------
+    void SSTab1_MouseDown(int button);
+    void SSTab1_MouseUp(int button);
+    void menu_sstab_clear_Click();
+    void menu_sstab_name_Click();
+    void RenumberNames(RenumberMode mode);
+
+    // --- Wheel scrolling (form1_wheel.cpp) ----------------------------------
+    // The grid's window in the message layer; the view sends it the grid's
+    // wheel input.
+    WindowHandle MSFlexGrid1_hWnd();
 
     // --- Helpers for every topic --------------------------------------------
     const QString& programFolder() const { return programFolder_; }
@@ -163,6 +203,8 @@ private:
     // Opens the drive dialog; the SD buttons are left as they are.
     void designateSdDrive();
     void wireDeviceFileEvents();
+    void wireEditingEvents();
+    void wireGridWheel();
     void endProgram();
 
     Form1Ports ports_;
@@ -171,6 +213,7 @@ private:
     bool ended_ = false;
     ErrorReporter previousErrorReporter_;
     HttpClient* mapcodeHttp_ = nullptr; // the client of the mapcode run under way
+    GridWindow gridWindow_{MSFlexGrid1};
 };
 
 } // namespace pinwright

@@ -50,6 +50,13 @@ public:
     std::vector<FileDialogOptions> openRequests;
     std::vector<FileDialogOptions> saveRequests;
     QStringList inputPrompts;
+    struct InputBoxCall {
+        QString prompt;
+        QString title;
+        QString proposed;
+        TwipsPoint where;
+    };
+    std::vector<InputBoxCall> inputCalls;
 
     int showFormMsg(const QString& text, bool withCancel, TwipsPoint where) override {
         formMsgs.push_back({text, withCancel, where});
@@ -74,9 +81,10 @@ public:
         return take(saveAnswers);
     }
 
-    std::optional<QString> inputBox(const QString& prompt, const QString&, const QString&,
-                                    TwipsPoint) override {
+    std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                    const QString& proposed, TwipsPoint where) override {
         inputPrompts << prompt;
+        inputCalls.push_back({prompt, title, proposed, where});
         return take(inputAnswers);
     }
 

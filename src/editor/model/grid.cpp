@@ -243,4 +243,8 @@ void Grid::raiseMouseUp(int button) {
         onMouseUp(button);
 }
 
+bool Grid::raiseKeyDown(int keyCode, int shift) {
+    return onKeyDown && onKeyDown(keyCode, shift);
+}
+
 } // namespace pinwright

@@ -72,7 +72,8 @@ public:
     void setRowHeight(int twips);
     int Width() const { return width_; }
     void setWidth(int twips);
-    // The grid's own position in its window, set by the view's layout.
+    // Position in the window's client area, which the view keeps up to
+    // date, so that the in-place editor can be laid over a cell.
     int Left() const { return left_; }
     int Top() const { return top_; }
     void setPosition(int left, int top);
@@ -96,12 +97,16 @@ public:
     void raiseDblClick();
     void raiseKeyPress(int keyAscii);
     void raiseMouseUp(int button);
+    // A key went down: its key code and the modifier bits (1 Shift, 2 Ctrl,
+    // 4 Alt). True when the presenter used it.
+    bool raiseKeyDown(int keyCode, int shift);
 
     // Event handlers (the presenter's).
     std::function<void()> onRowColChange;
     std::function<void()> onDblClick;
     std::function<void(int keyAscii)> onKeyPress;
     std::function<void(int button)> onMouseUp;
+    std::function<bool(int keyCode, int shift)> onKeyDown;
 
     // Notifications for the view.
     struct ViewHooks {

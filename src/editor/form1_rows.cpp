@@ -1,0 +1,81 @@
+#include "editor/form1.h"
+#include "editor/grid_shortcuts.h"
+#include "editor/row_operations.h"
+
+namespace pinwright {
+
+void Form1::Command9_Click(int index) {
+    EndCellEdit();
+    bool changed = false;
+    switch (index) {
+    case 0:
+        changed = MoveSelectedRowsUp(MSFlexGrid1);
+        break;
+    case 1:
+        changed = MoveSelectedRowsDown(MSFlexGrid1);
+        break;
+    case 2:
+        changed = DeleteSelectedRows(MSFlexGrid1);
+        break;
+    default:
+        break;
+    }
+    if (changed)
+        Tmpsave(currentPageIndex());
+}
+
+void Form1::Command2_Click() {
+    EndCellEdit();
+    AppendBlankPoint(MSFlexGrid1, ports_.clock.now(), DefaultSymbol);
+    Tmpsave(currentPageIndex());
+}
+
+void Form1::menu_grid_cut_Click() {
+    EndCellEdit();
+    if (CutSelectedRows(MSFlexGrid1, RowClipboard))
+        Tmpsave(currentPageIndex());
+}
+
+void Form1::menu_grid_copy_Click() {
+    EndCellEdit();
+    CopySelectedRows(MSFlexGrid1, RowClipboard);
+}
+
+void Form1::menu_grid_paste_Click() {
+    EndCellEdit();
+    if (PasteRows(MSFlexGrid1, RowClipboard))
+        Tmpsave(currentPageIndex());
+}
+
+void Form1::menu_grid_delete_Click() {
+    Command9_Click(2);
+}
+
+bool Form1::MSFlexGrid1_KeyDown(int keyCode, int shift) {
+    const std::optional<GridShortcut> shortcut = GridShortcutFor(keyCode, shift);
+    if (!shortcut)
+        return false;
+    switch (*shortcut) {
+    case GridShortcut::Cut:
+        menu_grid_cut_Click();
+        break;
+    case GridShortcut::Copy:
+        menu_grid_copy_Click();
+        break;
+    case GridShortcut::Paste:
+        menu_grid_paste_Click();
+        break;
+    case GridShortcut::Delete:
+        menu_grid_delete_Click();
+        break;
+    case GridShortcut::MoveUp:
+        Command9_Click(0);
+        break;
+    case GridShortcut::MoveDown:
+        Command9_Click(1);
+        break;
+    }
+    return true;
+}
+
+} // namespace pinwright

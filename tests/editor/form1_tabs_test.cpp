@@ -1,0 +1,159 @@
+#include "base/shift_jis.h"
+#include "editor/model/point_record.h"
+#include "fakes/form1_harness.h"
+
+#include <gtest/gtest.h>
+
+using namespace pinwright;
+using pinwright::testing::Form1Harness;
+
+namespace {
+
+const QByteArray kPage0 = "A,1.000000,2.000000,6259,2008/05/01 13:45:00,3,0\n";
+const QByteArray kPage2 = "C,5.000000,6.000000,6259,2008/05/01 13:45:00,1,0\n"
+                          "D,7.000000,8.000000,6259,2008/05/01 13:45:00,1,0\n";
+
+class Form1TabsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h.writeFile("ptmp/tmp0.tmp", kPage0);
+        h.writeFile("ptmp/tmp2.tmp", kPage2);
+        ASSERT_TRUE(form.Forminit());
+        form.menu_sstab.viewPopupRequested = [this] { ++tabMenus; };
+    }
+
+    void clickTab(int tab, int button = TabStrip::LeftButton) {
+        form.SSTab1.pressMouse(button, tab);
+        form.SSTab1.releaseMouse(button);
+    }
+
+    void clickTabMenu(const char* item) {
+        form.menu_sstab.item(QString::fromLatin1(item))->click();
+    }
+
+    QByteArray page(int index) const {
+        return h.readFile(QStringLiteral("ptmp/tmp%1.tmp").arg(index));
+    }
+
+    Form1Harness h;
+    Form1& form = *h.form;
+    Grid& grid = form.MSFlexGrid1;
+    int tabMenus = 0;
+};
+
+} // namespace
+
+TEST_F(Form1TabsTest, ALeftClickSavesTheOldPageAndLoadsTheNewOne) {
+    grid.setTextMatrix(1, ColName, "Changed");
+    clickTab(2);
+    EXPECT_EQ(page(0), "Changed,1.000000,2.000000,6259,2008/05/01 13:45:00,3,0\n");
+    EXPECT_EQ(form.SSTab1.Tab(), 2);
+    ASSERT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.TextMatrix(2, ColName), "D");
+    EXPECT_EQ(form.SSTab1.ToolTipText(), "P3*");
+    EXPECT_EQ(tabMenus, 0);
+
+    clickTab(2); // the current tab again: saved and read back
+    EXPECT_EQ(page(2), kPage2);
+    EXPECT_EQ(grid.Rows(), 3);
+}
+
+TEST_F(Form1TabsTest, ARightClickOpensTheTabMenuAndKeepsTabAndGrid) {
+    clickTab(2, TabStrip::RightButton);
+    EXPECT_EQ(tabMenus, 1);
+    EXPECT_EQ(form.SSTab1.Tab(), 0);
+    EXPECT_EQ(grid.TextMatrix(1, ColName), "A");
+    clickTabMenu("menu_sstab_cancel");
+    EXPECT_EQ(page(0), kPage0);
+}
+
+TEST_F(Form1TabsTest, ClearingAsksFirstAndEmptiesThePageAndItsName) {
+    clickTab(3);
+    h.writeFile("ptmp/tmp3.tmp", kPage0);
+    form.Tmpread(3);
+    form.SSTab1.setCaption("自宅周辺");
+    form.SaveTabCaptions();
+    form.LoadTabCaptions();
+    ASSERT_EQ(form.SSTab1.Caption(), "自宅周辺*");
+    form.Me.move(1000, 2000);
+    form.SSTab1.setPosition(120, 240);
+
+    h.dialogs.formMsgAnswers = {1};
+    clickTabMenu("menu_sstab_clear");
+    ASSERT_EQ(h.dialogs.formMsgs.size(), 1u);
+    EXPECT_EQ(h.dialogs.formMsgs[0].text, "消去してもよろしいですか");
+    EXPECT_TRUE(h.dialogs.formMsgs[0].withCancel);
+    EXPECT_EQ(h.dialogs.formMsgs[0].where.left, 1120);
+    EXPECT_EQ(h.dialogs.formMsgs[0].where.top, 2240);
+    EXPECT_EQ(page(3), kPage0) << "cancelled: nothing changes";
+    EXPECT_EQ(form.SSTab1.Caption(), "自宅周辺*");
+
+    h.dialogs.formMsgAnswers = {0};
+    clickTabMenu("menu_sstab_clear");
+    EXPECT_EQ(grid.Rows(), 1);
+    EXPECT_EQ(page(3), "");
+    EXPECT_EQ(form.SSTab1.Caption(), "P4");
+    EXPECT_TRUE(h.readFile("tabcaption0.txt").startsWith("P1\r\nP2\r\nP3\r\nP4\r\n"));
+}
+
+TEST_F(Form1TabsTest, NamingProposesTheCaptionWithoutTheMarker) {
+    form.SSTab1.setPosition(100, 50);
+    h.dialogs.inputAnswers = {QStringLiteral("旅行")};
+    clickTabMenu("menu_sstab_name");
+    ASSERT_EQ(h.dialogs.inputCalls.size(), 1u);
+    EXPECT_EQ(h.dialogs.inputCalls[0].prompt, "P1に名前をつける");
+    EXPECT_EQ(h.dialogs.inputCalls[0].title, "");
+    EXPECT_EQ(h.dialogs.inputCalls[0].proposed, "P1");
+    EXPECT_EQ(h.dialogs.inputCalls[0].where.left, 300);
+    EXPECT_EQ(h.dialogs.inputCalls[0].where.top, 50);
+    EXPECT_EQ(form.SSTab1.Caption(), "旅行*");
+    EXPECT_TRUE(h.readFile("tabcaption0.txt").startsWith(EncodeShiftJis("旅行\r\nP2\r\n").bytes));
+
+    clickTab(2);
+    for (const std::optional<QString>& answer :
+         {std::optional<QString>(), std::optional(QString())}) {
+        h.dialogs.inputAnswers = {answer};
+        clickTabMenu("menu_sstab_name");
+        EXPECT_EQ(h.dialogs.inputCalls.back().prompt, "P3に名前をつける");
+        EXPECT_EQ(form.SSTab1.Caption(), "P3*") << "cancelled or empty: no new name";
+    }
+}
+
+TEST_F(Form1TabsTest, NumberingFromTheButtonsAndTheMenuRewritesThePage) {
+    h.writeFile("ptmp/tmp0.tmp", "Tokyo,1,2,6259,d,3,0\n015 Osaka,1,2,6259,d,3,0\n"
+                                 "015Kyoto,1,2,6259,d,3,0\n");
+    form.Tmpread(0);
+    const QByteArray numbered = "001 Tokyo,1,2,6259,d,3,0\n002 Osaka,1,2,6259,d,3,0\n"
+                                "003 Kyoto,1,2,6259,d,3,0\n";
+    form.Command12.click();
+    EXPECT_EQ(page(0), numbered);
+    form.menurenban.item("menurenban_add")->click();
+    EXPECT_EQ(page(0), numbered) << "numbering again changes nothing";
+
+    h.writeFile("ptmp/tmp0.tmp",
+                EncodeShiftJis(QStringLiteral("001 Tokyo,1,2,6259,d,3,0\n2008年,1,2,6259,d,3,0\n"
+                                              "12,1,2,6259,d,3,0\n"))
+                    .bytes);
+    form.Tmpread(0);
+    form.Command13.click();
+    EXPECT_EQ(grid.TextMatrix(1, ColName), "Tokyo");
+    EXPECT_EQ(grid.TextMatrix(2, ColName), "8年");
+    EXPECT_EQ(grid.TextMatrix(3, ColName), "12");
+    form.Command12.click();
+    form.menurenban.item("menurenban_remove")->click();
+    EXPECT_EQ(grid.TextMatrix(2, ColName), "8年");
+}
+
+TEST_F(Form1TabsTest, TheThousandthRowGetsFourDigits) {
+    QByteArray bytes;
+    for (int k = 1; k <= 1000; ++k)
+        bytes += "Tokyo,1,2,6259,d,3,0\n";
+    h.writeFile("ptmp/tmp0.tmp", bytes);
+    form.Tmpread(0);
+    form.Command12.click();
+    EXPECT_EQ(grid.TextMatrix(999, ColName), "999 Tokyo");
+    EXPECT_EQ(grid.TextMatrix(1000, ColName), "1000 Tokyo");
+    form.Command12.click();
+    EXPECT_EQ(grid.TextMatrix(1000, ColName), "1000 0 Tokyo");
+    EXPECT_TRUE(page(0).endsWith("1000 0 Tokyo,1,2,6259,d,3,0\n"));
+}

@@ -1,0 +1,48 @@
+#include "editor/grid_wheel.h"
+#include "fakes/form1_harness.h"
+
+#include <gtest/gtest.h>
+
+using namespace pinwright;
+using pinwright::testing::Form1Harness;
+
+namespace {
+
+QByteArray Points(int count) {
+    QByteArray bytes;
+    for (int k = 1; k <= count; ++k)
+        bytes += "P,1,2,6259,2008/05/01 13:45:00,3,0\n";
+    return bytes;
+}
+
+// Turns the wheel one notch towards the user and returns the first visible row.
+int TurnTowardsUser(Form1& form) {
+    SendMessageA(form.MSFlexGrid1_hWnd(), kWmMouseWheel, MakeWParam(0, 0xFF88), 0);
+    return form.MSFlexGrid1.TopRow();
+}
+
+} // namespace
+
+TEST(Form1WheelTest, TheWheelScrollsUnlessStartedForEditing) {
+    const struct {
+        const char* commandLine;
+        int topRow;
+    } cases[] = {{"", 2}, {"edit", 1}, {"edit2", 2}};
+    for (const auto& c : cases) {
+        Form1Harness h(QString::fromLatin1(c.commandLine));
+        h.writeFile("ptmp/tmp0.tmp", Points(30));
+        ASSERT_TRUE(h.form->Forminit());
+        h.form->MSFlexGrid1.setVisibleRowCount(10);
+        EXPECT_EQ(TurnTowardsUser(*h.form), c.topRow) << "command line " << c.commandLine;
+    }
+}
+
+TEST(Form1WheelTest, ClosingTheWindowRemovesTheHook) {
+    Form1Harness h;
+    h.writeFile("ptmp/tmp0.tmp", Points(30));
+    ASSERT_TRUE(h.form->Forminit());
+    h.form->MSFlexGrid1.setVisibleRowCount(10);
+    ASSERT_EQ(TurnTowardsUser(*h.form), 2);
+    h.form->Form_Unload();
+    EXPECT_EQ(TurnTowardsUser(*h.form), 2);
+}
