@@ -1,8 +1,11 @@
 #include "cli/cli.h"
 
 #include "base/error_reporter.h"
+#include "cli/card_commands.h"
 #include "cli/cli_command.h"
+#include "cli/convert_command.h"
 #include "cli/coordinate_commands.h"
+#include "cli/page_commands.h"
 #include "cli/point_command.h"
 
 #include <memory>
@@ -37,9 +40,16 @@ private:
 
 std::vector<CliCommand> allCommands(ReportedErrors& errors) {
     return {
-        PointCommand(),   TransformCommand([&errors] { return errors.takeFired(); }),
-        DegreesCommand(), DmsCommand(),
-        MsecCommand(),    SecCommand(),
+        ConvertCommand(),
+        PointCommand(),
+        TransformCommand([&errors] { return errors.takeFired(); }),
+        DegreesCommand(),
+        DmsCommand(),
+        MsecCommand(),
+        SecCommand(),
+        PagesCommand(),
+        PageCommand(),
+        CardCommand(),
     };
 }
 

@@ -1,9 +1,12 @@
 #include "cli_process.h"
 
+#include <QRegularExpression>
+
 namespace pinwright::testing {
 namespace {
 
-const QStringList kCommands = {"point", "transform", "degrees", "dms", "msec", "sec"};
+const QStringList kCommands = {"convert", "point", "transform", "degrees", "dms",
+                               "msec",    "sec",   "pages",     "page",    "card"};
 
 TEST_F(CliTest, HelpListsEveryCommandOnStandardOutput) {
     for (const QStringList& arguments :
@@ -13,7 +16,8 @@ TEST_F(CliTest, HelpListsEveryCommandOnStandardOutput) {
         EXPECT_TRUE(result.err.isEmpty());
         const QString out = QString::fromUtf8(result.out);
         for (const QString& command : kCommands)
-            EXPECT_TRUE(out.contains(QStringLiteral("  ") + command + u' '))
+            EXPECT_TRUE(
+                out.contains(QRegularExpression(QStringLiteral("\\n  %1[ \\n]").arg(command))))
                 << command.toStdString();
     }
 }
@@ -24,8 +28,9 @@ TEST_F(CliTest, EveryCommandAnswersHelpWithoutRunning) {
         const CliRun result = run({command, "--datum", "x", "--help"});
         EXPECT_EQ(result.exitCode, 0) << command.toStdString();
         EXPECT_TRUE(result.err.isEmpty());
-        EXPECT_TRUE(result.out.startsWith(
-            (QStringLiteral("使い方: pinwright-cli ") + command + u' ').toUtf8()))
+        EXPECT_TRUE(QString::fromUtf8(result.out)
+                        .contains(QRegularExpression(
+                            QStringLiteral("^使い方: pinwright-cli %1[ \\n]").arg(command))))
             << result.out.toStdString();
         EXPECT_EQ(run({"help", command}).out, result.out);
     }
