@@ -1,6 +1,17 @@
+#include "cli/cli.h"
+#include "cli/cli_console.h"
+
+#include <QString>
+#include <QStringList>
 #include <cstdio>
 
-int main() {
-    std::fputs("pinwright-cli: no commands are available in this version yet.\n", stderr);
-    return 1;
+// pinwright-cli: the editor's conversions for batches and scripts. Runs
+// without an application object, so no window system is touched and the C
+// library keeps its "C" locale for numbers.
+int main(int argc, char** argv) {
+    QStringList words;
+    for (int i = 1; i < argc; ++i)
+        words << QString::fromUtf8(argv[i]);
+    pinwright::CliConsole console(stdout, stderr);
+    return pinwright::RunCli(words, console);
 }

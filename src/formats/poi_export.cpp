@@ -9,14 +9,19 @@
 #include "editor/model/point_record.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace pinwright {
 
 PoiTemplateLoad loadPoiTemplate(const QString& programFolder) {
+    return loadPoiTemplateFile(QDir(programFolder).filePath(kPoiTemplateFileName));
+}
+
+PoiTemplateLoad loadPoiTemplateFile(const QString& path) {
     PoiTemplateLoad load;
-    const QString path = QDir(programFolder).filePath(kPoiTemplateFileName);
+    const QString fileName = QFileInfo(path).fileName();
     if (!FileExists(path)) {
-        load.errorText = kPoiTemplateFileName + QStringLiteral("がありません。");
+        load.errorText = fileName + QStringLiteral("がありません。");
         return load;
     }
     const TextReadResult read = ReadShiftJisLines(path, LineRule::CrLfOrLf);
@@ -26,9 +31,9 @@ PoiTemplateLoad loadPoiTemplate(const QString& programFolder) {
     }
     load.sections = parsePoiTemplate(read.lines);
     if (!load.sections)
-        load.errorText = kPoiTemplateFileName +
-                         QStringLiteral("の形式が正しくありません。\r\n"
-                                        "見出し・地点・末尾を「#」だけの行で区切ってください。");
+        load.errorText =
+            fileName + QStringLiteral("の形式が正しくありません。\r\n"
+                                      "見出し・地点・末尾を「#」だけの行で区切ってください。");
     return load;
 }
 

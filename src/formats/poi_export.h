@@ -18,6 +18,9 @@ struct PoiTemplateLoad {
 // Reads "ストラーダpoiテンプレート.txt" from the program folder.
 PoiTemplateLoad loadPoiTemplate(const QString& programFolder);
 
+// Reads a template file in the same layout from any path.
+PoiTemplateLoad loadPoiTemplateFile(const QString& path);
+
 // The record of one point row: the name as it is, and the latitude and
 // longitude (leading numbers, 0 when there is none) moved from WGS84 to the
 // Tokyo datum and written as degrees, minutes and seconds separated by ",".

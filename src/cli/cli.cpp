@@ -1,0 +1,133 @@
+#include "cli/cli.h"
+
+#include "base/error_reporter.h"
+#include "cli/card_commands.h"
+#include "cli/cli_command.h"
+#include "cli/convert_command.h"
+#include "cli/coordinate_commands.h"
+#include "cli/page_commands.h"
+#include "cli/point_command.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace pinwright {
+
+namespace {
+
+// While a command runs, errors that the libraries report without a window
+// (an unknown datum key) go to standard error, and the command can ask
+// whether one was reported.
+class ReportedErrors {
+public:
+    explicit ReportedErrors(CliConsole& console)
+        : previous_(setErrorReporter([this, &console](const QString& text) {
+              fired_ = true;
+              console.error(text);
+          })) {}
+    ~ReportedErrors() { setErrorReporter(previous_); }
+    ReportedErrors(const ReportedErrors&) = delete;
+    ReportedErrors& operator=(const ReportedErrors&) = delete;
+
+    // True once since the last call when an error was reported.
+    bool takeFired() { return std::exchange(fired_, false); }
+
+private:
+    bool fired_ = false;
+    ErrorReporter previous_;
+};
+
+std::vector<CliCommand> allCommands(ReportedErrors& errors) {
+    return {
+        ConvertCommand(),
+        PointCommand(),
+        TransformCommand([&errors] { return errors.takeFired(); }),
+        DegreesCommand(),
+        DmsCommand(),
+        MsecCommand(),
+        SecCommand(),
+        PagesCommand(),
+        PageCommand(),
+        CardCommand(),
+    };
+}
+
+QString overallHelp(const std::vector<CliCommand>& commands) {
+    QString text =
+        QStringLiteral("使い方: pinwright-cli コマンド [引数...]\n"
+                       "\n"
+                       "Pinwright の地点リストと座標の変換をコマンドで行います。\n"
+                       "ファイルは Shift-JIS で読み書きし、画面には UTF-8 で表示します。\n"
+                       "\n"
+                       "コマンド:\n");
+    for (const CliCommand& command : commands)
+        text += QStringLiteral("  ") + command.synopsis + QStringLiteral("\n      ") +
+                command.summary + u'\n';
+    text += QStringLiteral(
+        "\n"
+        "各コマンドの説明: pinwright-cli コマンド --help\n"
+        "終了コード: 0 成功、1 失敗 (ファイルがない・読めない・書けない、地点がないなど)、\n"
+        "            2 コマンドラインの誤り、transform の知らない測地系\n"
+        "プログラムフォルダ: 環境変数 PINWRIGHT_HOME、なければ pinwright-cli のあるフォルダ\n");
+    return text;
+}
+
+// "--help" before any "--" asks for the command's help.
+bool asksForHelp(const QStringList& words) {
+    for (const QString& word : words) {
+        if (word == QStringLiteral("--"))
+            return false;
+        if (word == QStringLiteral("--help"))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int UsageError(CliConsole& console, const CliCommand& command, const QString& reason) {
+    console.error(reason);
+    console.error(QStringLiteral("使い方: pinwright-cli ") + command.synopsis +
+                  QStringLiteral("  (詳しくは pinwright-cli ") + command.name +
+                  QStringLiteral(" --help)"));
+    return ExitUsage;
+}
+
+int RunCli(const QStringList& words, CliConsole& console) {
+    ReportedErrors errors(console);
+    const std::vector<CliCommand> commands = allCommands(errors);
+
+    if (words.isEmpty()) {
+        console.error(QStringLiteral("コマンドを指定してください (一覧は pinwright-cli --help)"));
+        return ExitUsage;
+    }
+    const QString& name = words.first();
+    if (name == QStringLiteral("--help") || name == QStringLiteral("-h") ||
+        name == QStringLiteral("help")) {
+        if (words.size() > 1) {
+            for (const CliCommand& command : commands)
+                if (command.name == words[1]) {
+                    console.print(command.help);
+                    return ExitSuccess;
+                }
+        }
+        console.print(overallHelp(commands));
+        return ExitSuccess;
+    }
+    for (const CliCommand& command : commands) {
+        if (command.name != name)
+            continue;
+        const QStringList rest = words.mid(1);
+        if (asksForHelp(rest)) {
+            console.print(command.help);
+            return ExitSuccess;
+        }
+        return command.run(command, rest, console);
+    }
+    console.error(QStringLiteral("知らないコマンドです: ") + name +
+                  QStringLiteral("  (コマンドの一覧は pinwright-cli --help)"));
+    return ExitUsage;
+}
+
+} // namespace pinwright

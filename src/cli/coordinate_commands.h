@@ -1,0 +1,20 @@
+#pragma once
+
+#include "cli/cli_command.h"
+
+#include <functional>
+
+namespace pinwright {
+
+// transform, degrees, dms, msec and sec: the coordinate conversions of the
+// editor, one value in and the editor's text out.
+//
+// `datumErrorFired` tells transform whether the datum library reported an
+// error during the conversion (an unknown datum key).
+CliCommand TransformCommand(std::function<bool()> datumErrorFired);
+CliCommand DegreesCommand();
+CliCommand DmsCommand();
+CliCommand MsecCommand();
+CliCommand SecCommand();
+
+} // namespace pinwright

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "cli/cli_console.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace pinwright {
+
+class Grid;
+
+// The pages of the program folder, read as the editor reads them.
+
+// Pages on the command line are numbered 1 to 10 in tab order; nothing for
+// any other text.
+std::optional<int> PageNumberOf(const QString& text);
+
+// The ten tab captions, each with the page marker "*" when its page holds
+// points. Without a captions file the tabs have their default captions
+// (P1 to P10) and the file is created, as at the editor's start; problems
+// are told on the console as warnings.
+QStringList PageCaptions(CliConsole& console);
+
+// Loads page `number` (1 to 10) into the grid; a page never saved is
+// empty. False, with the reason on the console, when its file cannot be
+// read.
+bool LoadPage(Grid& grid, int number, CliConsole& console);
+
+} // namespace pinwright

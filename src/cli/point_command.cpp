@@ -1,0 +1,62 @@
+#include "cli/point_command.h"
+
+#include "base/file_exists.h"
+#include "base/number_format.h"
+#include "base/program_folder.h"
+#include "cli/cli_arguments.h"
+#include "maplinks/classic_reading.h"
+#include "maplinks/map_link_settings.h"
+
+#include <QDir>
+
+namespace pinwright {
+
+namespace {
+
+// The map-link settings of the program folder. A read-only command creates
+// no settings file: without one the defaults hold, as they would in the
+// editor's first run.
+MapLinkSettings mapLinkSettings() {
+    const QString folder = ProgramFolder();
+    if (!FileExists(QDir(folder).filePath(QString::fromUtf16(kMapLinkSettingsFileName))))
+        return {};
+    return LoadMapLinkSettings(folder);
+}
+
+} // namespace
+
+CliCommand PointCommand() {
+    CliCommand command;
+    command.name = QStringLiteral("point");
+    command.synopsis = QStringLiteral("point 文字列");
+    command.summary = QStringLiteral("貼り付け欄に入れたときに加わる地点を表示する");
+    command.help = QStringLiteral(
+        "使い方: pinwright-cli point 文字列\n"
+        "\n"
+        "地図の URL や緯度経度を含む文字列を編集画面の貼り付け欄に入れて「追加」したときに\n"
+        "加わる地点を、表の緯度と経度 (世界測地系、小数 6 桁) としてコンマ区切りで表示します。\n"
+        "地点が見つからなければ、そう伝えて 1 で終わります。\n"
+        "いくつかの語に分けて渡すと、空白でつないだ一つの文字列として読みます。\n"
+        "\"--\" で始まる文字列は pinwright-cli point -- 文字列 と書きます。\n"
+        "例: pinwright-cli point '35.681236,139.767125'   → 35.681236,139.767085\n");
+    command.run = [](const CliCommand& self, const QStringList& words, CliConsole& console) {
+        const CliArguments arguments = ParseCliArguments(words, {});
+        if (!arguments.error.isEmpty())
+            return UsageError(console, self, arguments.error);
+        if (arguments.positional.isEmpty())
+            return UsageError(console, self, QStringLiteral("文字列を指定してください"));
+
+        const QString text = arguments.positional.join(u' ');
+        const std::optional<GeoPoint> point =
+            ReadClassicPoint(text, mapLinkSettings().gooMapDomain);
+        if (!point) {
+            console.error(QStringLiteral("緯度経度が見つかりませんでした"));
+            return int(ExitFailure);
+        }
+        console.printLine(FormatFixed(point->lat, 6) + u',' + FormatFixed(point->lon, 6));
+        return int(ExitSuccess);
+    };
+    return command;
+}
+
+} // namespace pinwright

@@ -1,0 +1,187 @@
+#include "base/shift_jis.h"
+#include "cli_files.h"
+#include "cli_process.h"
+#include "formats/registered_info.h"
+
+#include <QRegularExpression>
+
+namespace pinwright::testing {
+namespace {
+
+class Convert : public CliTest {
+protected:
+    // Runs convert and returns the output file's lines (Shift-JIS, LF).
+    QStringList convertedLines(const QStringList& arguments, const QString& output) {
+        const CliRun result = run(QStringList{"convert"} + arguments);
+        EXPECT_EQ(result.exitCode, 0) << result.errText().toStdString();
+        return SplitLines(DecodeShiftJis(readBytes(output)), LineRule::LfOnly);
+    }
+};
+
+TEST_F(Convert, DeviceFileToPointListSkipsHomeAndMovesToWgs84) {
+    const QString out = homePath("points.txt");
+    const CliRun result = run({"convert", fixturePath("device.bin"), out});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.out.isEmpty());
+    // The home entry was left out, and the user is told.
+    EXPECT_TRUE(result.errText().contains(QStringLiteral("自宅または会社")))
+        << result.errText().toStdString();
+
+    const QString text = DecodeShiftJis(readBytes(out));
+    const QStringList lines = SplitLines(text, LineRule::LfOnly);
+    EXPECT_EQ(withoutDates(lines),
+              (QStringList{QStringLiteral("東京,35.003198,134.997204,6259,DATE,3,0"),
+                           QStringLiteral("自宅(PC),35.503252,139.496796,6259,DATE,5,0")}));
+    EXPECT_TRUE(lines.value(0).split(u',').value(4).contains(
+        QRegularExpression(QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d$"))));
+    EXPECT_TRUE(text.endsWith(u'\n'));
+    // The editor's staging file in the program folder is not touched.
+    EXPECT_FALSE(QFile::exists(homePath("tmp")));
+}
+
+TEST_F(Convert, PointListToDeviceFileAndBackIsTheEditorsRoundTrip) {
+    const QString bin = homePath("RegisteredInfo.bin");
+    ASSERT_EQ(run({"convert", fixturePath("points.txt"), bin}).exitCode, 0);
+
+    const QByteArray image = readBytes(bin);
+    ASSERT_EQ(image.size(), 2 * 536 + 4);
+    EXPECT_TRUE(image.startsWith("\x15\x02"));
+    EXPECT_TRUE(image.endsWith("\x15\x02"));
+    const std::vector<RegisteredRecord> records = decodeRegisteredInfo(image);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].name, QStringLiteral("東京駅"));
+    EXPECT_EQ(records[0].symbol, 3);
+    // A point may never reach the device as its home entry.
+    EXPECT_EQ(records[1].name, QStringLiteral("自宅(PC)"));
+    EXPECT_NEAR(records[1].latitude, 34.996803, 1e-6);
+    EXPECT_NEAR(records[1].longitude, 135.002796, 1e-6);
+
+    // Back again: the two one-way transforms do not cancel exactly.
+    const QString back = homePath("back.txt");
+    EXPECT_EQ(withoutDates(convertedLines({bin, back}, back)),
+              (QStringList{QStringLiteral("東京駅,35.681237,139.767124,6259,DATE,3,0"),
+                           QStringLiteral("自宅(PC),35.000001,135.000000,6259,DATE,0,0")}));
+}
+
+TEST_F(Convert, FavListAndPoiHaveTheEditorsBytes) {
+    const QString fav = homePath("FavList.txt");
+    ASSERT_EQ(run({"convert", fixturePath("points.txt"), fav, "--to", "favlist"}).exitCode, 0);
+    EXPECT_EQ(readBytes(fav),
+              EncodeShiftJis(QStringLiteral("東京駅,35.681236,139.767125,6259,2008/05/01 "
+                                            "13:45:00,1\n"
+                                            "自宅,35.000000,135.000000,6259,2008/05/01 "
+                                            "13:45:00,1\n"))
+                  .bytes);
+
+    const QString poi = homePath("spot.poi");
+    ASSERT_EQ(
+        run({"convert", fixturePath("points.txt"), poi, "--template", fixturePath("template.txt")})
+            .exitCode,
+        0);
+    EXPECT_EQ(readBytes(poi), EncodeShiftJis(QStringLiteral("HEAD\r\n"
+                                                            "<東京駅> 35,40,40.8 / 139,46,13.3\r\n"
+                                                            "<自宅> 34,59,48.5 / 135,0,10.1\r\n"
+                                                            "FOOT\r\n"))
+                                  .bytes);
+}
+
+TEST_F(Convert, PoiUsesTheShippedTemplateOfTheProgramFolder) {
+    const QString poi = homePath("spot.poi");
+    const CliRun missing = run({"convert", fixturePath("points.txt"), poi});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.errText().contains(QStringLiteral("ストラーダpoiテンプレート.txt")));
+    EXPECT_FALSE(QFile::exists(poi));
+
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(PINWRIGHT_SOURCE_DIR "/data/ストラーダpoiテンプレート.txt"),
+                    homePath("ストラーダpoiテンプレート.txt")));
+    ASSERT_EQ(run({"convert", fixturePath("points.txt"), poi}).exitCode, 0);
+    const QString text = DecodeShiftJis(readBytes(poi));
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\n東京駅,35,40,40.8,139,46,13.3\r\n")))
+        << text.toStdString();
+}
+
+TEST_F(Convert, AddAppendsWithTheEditorsDuplicateRule) {
+    const QString list = homePath("list.txt");
+    writeBytes(list, EncodeShiftJis(
+                         QStringLiteral("東京駅,35.681236,139.767125,1,2001/01/01 00:00:00,1,0\n"
+                                        "東京駅,35.68124,139.767125,1,2001/01/01 00:00:00,1,0\n"))
+                         .bytes);
+    EXPECT_EQ(
+        convertedLines({fixturePath("points.txt"), list, "--add"}, list),
+        (QStringList{QStringLiteral("東京駅,35.681236,139.767125,1,2001/01/01 00:00:00,1,0"),
+                     QStringLiteral("東京駅,35.68124,139.767125,1,2001/01/01 00:00:00,1,0"),
+                     QStringLiteral("自宅,35.000000,135.000000,6259,2008/05/01 13:45:00,0,0")}));
+
+    // Without --add the list is replaced; --add on a missing list starts one.
+    const QString fresh = homePath("fresh.txt");
+    EXPECT_EQ(convertedLines({fixturePath("points.txt"), fresh, "--add"}, fresh).size(), 2);
+    EXPECT_EQ(convertedLines({fixturePath("points.txt"), list}, list).size(), 2);
+}
+
+TEST_F(Convert, TheFormatFollowsToElseTheExtension) {
+    // An upper-case .TXT input is a point list too; --to wins over ".txt".
+    const QString input = homePath("POINTS.TXT");
+    ASSERT_TRUE(QFile::copy(fixturePath("points.txt"), input));
+    const QString out = homePath("device.txt");
+    ASSERT_EQ(run({"convert", input, out, "--to", "bin"}).exitCode, 0);
+    EXPECT_EQ(readBytes(out).size(), 2 * 536 + 4);
+
+    const QString dat = homePath("x.DAT");
+    ASSERT_EQ(run({"convert", input, dat}).exitCode, 0);
+    EXPECT_EQ(readBytes(dat), readBytes(out));
+}
+
+TEST_F(Convert, MalformedDeviceFilesAreReadAsFarAsTheyGoWithAWarning) {
+    const QString out = homePath("out.txt");
+    const CliRun truncated = run({"convert", fixturePath("truncated.bin"), out});
+    EXPECT_EQ(truncated.exitCode, 0);
+    EXPECT_TRUE(truncated.errText().contains(QStringLiteral("になっていません")))
+        << truncated.errText().toStdString();
+    const QStringList lines = SplitLines(DecodeShiftJis(readBytes(out)), LineRule::LfOnly);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("駅,35.003198,134.997204,6259,")));
+    // The record cut short keeps its name; its missing coordinates read as 0.
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("切れ,"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(",2,0")));
+
+    // Eight bytes of a picture: one record's start, all but its first bytes
+    // missing, so one nameless point at the datum shift of 0, 0.
+    const CliRun junk = run({"convert", fixturePath("not_a_device_file.dat"), out});
+    EXPECT_EQ(junk.exitCode, 0);
+    EXPECT_TRUE(junk.errText().contains(QStringLiteral("になっていません")));
+    const QStringList junkLines = SplitLines(DecodeShiftJis(readBytes(out)), LineRule::LfOnly);
+    ASSERT_EQ(junkLines.size(), 1);
+    EXPECT_TRUE(junkLines[0].startsWith(QStringLiteral(",0.006155,0.004558,6259,")))
+        << junkLines[0].toStdString();
+}
+
+TEST_F(Convert, FailuresLeaveNoOutputAndSaySo) {
+    const QString out = homePath("out.bin");
+    const struct {
+        QStringList arguments;
+        int exitCode;
+    } cases[] = {
+        {{"convert", homePath("missing.bin"), out}, 1},
+        {{"convert", home.path(), out}, 1}, // a folder is no file
+        {{"convert", fixturePath("points.txt"), homePath("no/such/folder/out.bin")}, 1},
+        {{"convert", fixturePath("points.txt"), out, "--template", homePath("none.txt"), "--to",
+          "poi"},
+         1},
+        {{"convert", fixturePath("points.txt"), homePath("out.csv")}, 2},
+        {{"convert", fixturePath("points.txt"), out, "--to", "csv"}, 2},
+        {{"convert", fixturePath("points.txt"), out, "--add"}, 2},
+        {{"convert", fixturePath("points.txt"), out, "--template", fixturePath("template.txt")}, 2},
+        {{"convert", fixturePath("points.txt")}, 2},
+    };
+    for (const auto& c : cases) {
+        const CliRun result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments.join(u' ').toStdString();
+        EXPECT_FALSE(result.err.isEmpty());
+        EXPECT_TRUE(result.out.isEmpty());
+        EXPECT_FALSE(QFile::exists(out));
+    }
+}
+
+} // namespace
+} // namespace pinwright::testing
