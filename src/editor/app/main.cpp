@@ -4,6 +4,7 @@
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_dialogs.h"
 #include "editor/qt/qt_shell.h"
+#include "sdcard/linux_drive_list.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -26,7 +27,8 @@ int main(int argc, char* argv[]) {
     QtDialogs dialogs;
     QtShell shell;
     SystemClock clock;
-    Form1 form(Form1Ports{dialogs, shell, clock}, ProgramFolder(),
+    LinuxDriveList drives;
+    Form1 form(Form1Ports{dialogs, shell, clock, drives}, ProgramFolder(),
                CommandLine(QApplication::arguments()));
     MainWindow window(form);
     dialogs.setParentWindow(&window);

@@ -7,6 +7,7 @@
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_dialogs.h"
 #include "editor/qt/qt_shell.h"
+#include "sdcard/linux_drive_list.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,7 +65,8 @@ int main(int argc, char* argv[]) {
     QtDialogs dialogs;
     QtShell shell;
     SystemClock clock;
-    Form1 form(Form1Ports{dialogs, shell, clock}, folder.path(), QString());
+    LinuxDriveList drives;
+    Form1 form(Form1Ports{dialogs, shell, clock, drives}, folder.path(), QString());
     MainWindow window(form);
     dialogs.setParentWindow(&window);
     if (!form.Forminit())
