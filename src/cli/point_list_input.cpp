@@ -1,7 +1,6 @@
 #include "cli/point_list_input.h"
 
-#include "editor/model/grid.h"
-#include "editor/model/page_file.h"
+#include "formats/point_file_import.h"
 #include "formats/registered_info.h"
 #include "formats/registered_info_staging.h"
 
@@ -32,55 +31,48 @@ bool HasRegisteredInfoShape(const QString& path) {
     return head == marker && file.read(kRegisteredInfoMarkerSize) == marker;
 }
 
-PointInput ReadDeviceFile(Grid& grid, int mode, const QString& path, const QDateTime& readAt) {
+} // namespace
+
+PointInput ReadPointFile(Grid& grid, int mode, const QString& path, const QDateTime& readAt) {
     PointInput input;
+    const PointFileKind kind = pointFileKindOf(path);
+    // The staging file of its own keeps the editor's in the program folder
+    // as the editor left it.
     QTemporaryDir stagingFolder;
-    if (!stagingFolder.isValid()) {
+    if (kind == PointFileKind::RegisteredInfo && !stagingFolder.isValid()) {
         input.errorText =
             QStringLiteral("作業用フォルダを作れません: ") + stagingFolder.errorString();
         return input;
     }
-    const QString stagingPath = stagingFilePath(stagingFolder.path());
-    const StagingRead read = readRegisteredInfoIntoStaging(path, stagingPath, readAt);
-    if (!read.opened || !read.complete || !read.staged) {
-        input.errorText = read.errorText;
+    const PointFileImport imported =
+        importPointFile(grid, path, kind, mode, stagingFilePath(stagingFolder.path()), readAt);
+    if (!imported.ok) {
+        input.errorText = imported.errorText;
         return input;
     }
-    const PointFileReadResult loaded = LoadPointFile(grid, mode, stagingPath);
-    if (!loaded.ok) {
-        input.errorText = loaded.errorText;
+    if (kind == PointFileKind::Text) {
+        input.ok = true;
         return input;
     }
 
     const QString shown = QDir::toNativeSeparators(path);
+    if (!imported.complete) {
+        // The editor keeps the points read before the failure; a conversion
+        // that could not read its whole input writes nothing.
+        input.errorText = QStringLiteral("%1 を最後まで読めませんでした").arg(shown);
+        return input;
+    }
     if (!HasRegisteredInfoShape(path))
         input.warnings << QStringLiteral("%1 は RegisteredInfo.bin の形 (15 02、536 バイトの記録、"
                                          "15 02) になっていません。読めた分を変換しました")
                               .arg(shown);
-    const qsizetype records = registeredRecordCount(QFileInfo(path).size());
-    if (records > read.points)
+    if (registeredRecordCount(QFileInfo(path).size()) > imported.stagedPoints)
         input.warnings << QStringLiteral("ナビに自宅または会社の地点登録は、誤動作防止のため"
                                          "読み込みませんでした。");
-    if (read.namesAltered)
+    if (imported.namesAltered)
         input.warnings << QStringLiteral(
             "名称のコンマ・改行・Shift-JIS にない文字を置き換えました");
     input.ok = true;
-    return input;
-}
-
-} // namespace
-
-bool IsPointListPath(const QString& path) {
-    return path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
-}
-
-PointInput ReadPointFile(Grid& grid, int mode, const QString& path, const QDateTime& readAt) {
-    if (!IsPointListPath(path))
-        return ReadDeviceFile(grid, mode, path, readAt);
-    PointInput input;
-    const PointFileReadResult loaded = LoadPointFile(grid, mode, path);
-    input.ok = loaded.ok;
-    input.errorText = loaded.errorText;
     return input;
 }
 

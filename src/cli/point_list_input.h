@@ -8,20 +8,18 @@ namespace pinwright {
 
 class Grid;
 
-// Reading a point file into the grid exactly as the editor's file import
-// does: a ".txt" file (any letter case) is a point list in the page-file
-// format; every other file is taken for a RegisteredInfo.bin, whose points
-// (without the device's home and office entries) are brought to WGS84,
-// dated `readAt`, and loaded through a staging file of their own, so the
-// editor's staging file in the program folder is left alone.
+// Reading a point file into the grid through the editor's file import: a
+// ".txt" file (any letter case) is a point list in the page-file format;
+// every other file is taken for a RegisteredInfo.bin, whose points (without
+// the device's home and office entries) are brought to WGS84, dated
+// `readAt`, and loaded through a staging file of their own, so the editor's
+// staging file in the program folder is left alone.
 struct PointInput {
     bool ok = false;
     QString errorText; // when not ok
     // Things the user should know although the points were read.
     QStringList warnings;
 };
-
-bool IsPointListPath(const QString& path);
 
 // `mode` as for LoadPointFile: ReplaceRows, or AppendRows to add the points
 // that are not on the grid yet.

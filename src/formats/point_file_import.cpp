@@ -23,6 +23,7 @@ PointFileImport importPointFile(Grid& grid, const QString& path, PointFileKind k
         }
         result.complete = staged.complete;
         result.namesAltered = staged.namesAltered;
+        result.stagedPoints = staged.points;
         source = stagingPath;
     }
     const PointFileReadResult loaded = LoadPointFile(grid, mode, source);

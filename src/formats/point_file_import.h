@@ -19,6 +19,9 @@ struct PointFileImport {
     // notice is then due) and whether names were changed on the way in.
     bool complete = false;
     bool namesAltered = false;
+    // For a RegisteredInfo.bin: the points staged, that is its records less
+    // the device's home and office entries.
+    int stagedPoints = 0;
     QString errorText; // Japanese; empty when ok
 };
 
