@@ -1,6 +1,7 @@
 #include "editor/qt/qt_dialogs.h"
 
 #include "editor/qt/form2_dialog.h"
+#include "editor/qt/form3_dialog.h"
 #include "editor/qt/form_msg_dialog.h"
 #include "editor/qt/twips.h"
 
@@ -96,6 +97,11 @@ std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString&
 DriveDialogAnswer QtDialogs::showDriveDialog(const QStringList& items, int selected,
                                              TwipsPoint where) {
     return RunForm2Dialog(parent_, items, selected, ScreenPixels(where));
+}
+
+void QtDialogs::showFileMenu(const QStringList& buttons, TwipsPoint where,
+                             const std::function<void(int)>& pressed) {
+    RunForm3Dialog(parent_, buttons, ScreenPixels(where), pressed);
 }
 
 } // namespace pinwright

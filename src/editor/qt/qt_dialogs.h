@@ -23,6 +23,8 @@ public:
                                     const QString& proposed, TwipsPoint where) override;
     DriveDialogAnswer showDriveDialog(const QStringList& items, int selected,
                                       TwipsPoint where) override;
+    void showFileMenu(const QStringList& buttons, TwipsPoint where,
+                      const std::function<void(int)>& pressed) override;
 
     // The title of message boxes: the program's name.
     static QString programTitle();
