@@ -19,12 +19,9 @@ namespace {
 // Rows the grid shows at once; a new row past them scrolls into view.
 constexpr int kVisibleDataRows = 10;
 
-// Where the mapcode button sits: the left and top of its frame Frame3 plus
-// its own within the frame (twips), where its questions are shown.
-constexpr int kFrame3Left = 8640;
-constexpr int kFrame3Top = 4680;
-constexpr int kCommand10Left = 120;
-constexpr int kCommand10Top = 1320;
+// The mapcode button's top-left corner in the window's client area (its
+// panel's place plus its own, twips): its messages are shown there.
+constexpr TwipsPoint kCommand10Corner{8300, 3060};
 
 std::unique_ptr<HttpClient> newMapcodeClient(const MapLinkSettings& settings) {
     return std::make_unique<CurlHttpClient>(
@@ -66,7 +63,7 @@ void Form1::ik2(const QString& text, double& lat, double& lon) {
 }
 
 void Form1::Command10_Click() {
-    const TwipsPoint where = besideWindow(kFrame3Left + kCommand10Left, kFrame3Top + kCommand10Top);
+    const TwipsPoint where = besideWindow(kCommand10Corner.left, kCommand10Corner.top);
     ports_.dialogs.showFormMsg(QStringLiteral("マピオンに地点データを送信しますがよろしいですか"),
                                true, where);
     if (MsgResult == 1)

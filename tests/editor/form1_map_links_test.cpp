@@ -159,6 +159,8 @@ TEST_F(Form1MapcodeTest, LooksUpEveryPointWritesTheListAndOpensIt) {
     ASSERT_EQ(h.dialogs.formMsgs.size(), 1u);
     EXPECT_EQ(h.dialogs.formMsgs[0].text, "マピオンに地点データを送信しますがよろしいですか");
     EXPECT_TRUE(h.dialogs.formMsgs[0].withCancel);
+    EXPECT_EQ(h.dialogs.formMsgs[0].where.left, form.Me.Left() + 8300) << "at the button";
+    EXPECT_EQ(h.dialogs.formMsgs[0].where.top, form.Me.Top() + 3060);
     const QString service = "http://www.mapion.co.jp/f/mmail/send_mobile/SendMobile_map.html";
     EXPECT_EQ(h.http.requested, (QStringList{service + "?lon=139.745433&lat=35.658581",
                                              service + "?lon=0.000000&lat=0.000000"}));

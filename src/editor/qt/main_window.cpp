@@ -86,10 +86,16 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), form
     buildControls();
     BindWindow(form_.Me, this);
     form_.onEnd = [] { QCoreApplication::exit(0); };
+    // Mapcode look-ups run on this thread: between two of them the window
+    // repaints (the progress in Label1) but takes no input until they end.
+    form_.processPendingEvents = [] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
 }
 
 MainWindow::~MainWindow() {
     form_.onEnd = nullptr;
+    form_.processPendingEvents = nullptr;
 }
 
 void MainWindow::buildControls() {
