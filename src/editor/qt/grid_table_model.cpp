@@ -85,8 +85,11 @@ int GridTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 bool GridTableModel::isSelected(int row, int col) const {
-    const auto [r1, r2] = std::minmax(grid_.Row(), grid_.RowSel());
-    const auto [c1, c2] = std::minmax(grid_.Col(), grid_.ColSel());
+    // std::minmax over temporaries would hand back dangling references.
+    const int r1 = std::min(grid_.Row(), grid_.RowSel());
+    const int r2 = std::max(grid_.Row(), grid_.RowSel());
+    const int c1 = std::min(grid_.Col(), grid_.ColSel());
+    const int c2 = std::max(grid_.Col(), grid_.ColSel());
     return row >= r1 && row <= r2 && col >= c1 && col <= c2 && col >= grid_.FixedCols();
 }
 
