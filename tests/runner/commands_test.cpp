@@ -114,11 +114,16 @@ TEST_F(Commands, ExecStartsTheProgramWithEmptyParameters) {
     EXPECT_EQ(device.ReadFile("SDMMC/ran.txt"), "0 \n");
 }
 
-TEST_F(Commands, LowerCaseTagRunsNothing) {
-    const RunnerResult result = RunScript(":notice\r\ncap\r\ntext\r\n:wait\r\n1\r\n");
+TEST_F(Commands, TagsOtherThanTheExactOnesRunNothing) {
+    device.WriteFile("SDMMC/a.bin", "a");
+    const RunnerResult result = RunScript(":notice\r\ncap\r\ntext\r\n:wait\r\n1\r\n"
+                                          ":copy\r\n\\SDMMC\\a.bin\r\n\\SDMMC\\b.bin\r\n"
+                                          ":COPY \r\n\\SDMMC\\a.bin\r\n\\SDMMC\\c.bin\r\n");
 
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_THAT(result.trace, IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(device.Card() / "b.bin"));
+    EXPECT_FALSE(std::filesystem::exists(device.Card() / "c.bin"));
 }
 
 TEST_F(Commands, ScriptEndingRightAfterEachCommandCrashesNothing) {
