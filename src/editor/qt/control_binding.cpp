@@ -4,6 +4,7 @@
 #include "editor/qt/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCursor>
 #include <QEvent>
@@ -50,6 +51,17 @@ int KeyAscii(const QKeyEvent* key) {
     return 0;
 }
 
+// True when the focus went to a pop-up of the widget itself, such as a text
+// box's own context menu: the user has not left the box.
+bool FocusWentToOwnPopup(const QWidget* widget, const QEvent* event) {
+    if (static_cast<const QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        return false;
+    for (const QObject* owner = QApplication::activePopupWidget(); owner; owner = owner->parent())
+        if (owner == widget)
+            return true;
+    return false;
+}
+
 } // namespace
 
 QString DisplayCaption(const QString& caption) {
@@ -94,7 +106,7 @@ void BindTextBox(TextBox& model, QLineEdit* widget) {
     show();
     QObject::connect(widget, &QLineEdit::textEdited, widget,
                      [&model](const QString& text) { model.userEdited(text); });
-    Relay(widget, [&model](QEvent* event) {
+    Relay(widget, [&model, widget](QEvent* event) {
         switch (event->type()) {
         case QEvent::MouseButtonRelease:
             model.raiseClick();
@@ -107,7 +119,8 @@ void BindTextBox(TextBox& model, QLineEdit* widget) {
                 model.raiseKeyPress(code);
             break;
         case QEvent::FocusOut:
-            model.raiseLostFocus();
+            if (!FocusWentToOwnPopup(widget, event))
+                model.raiseLostFocus();
             break;
         default:
             break;

@@ -2,6 +2,7 @@
 
 #include "editor/model/grid.h"
 #include "editor/qt/grid_table_model.h"
+#include "editor/qt/key_codes.h"
 #include "editor/qt/twips.h"
 
 #include <QHeaderView>
@@ -187,6 +188,8 @@ void GridView::moveByKey(int rowStep, int colStep, bool extend) {
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
+    if (grid_.raiseKeyDown(KeyDownCode(*event), KeyDownShift(*event)))
+        return;
     const bool extend = event->modifiers() & Qt::ShiftModifier;
     const int page = std::max(1, grid_.visibleRowCount() - 1);
     switch (event->key()) {

@@ -3,6 +3,7 @@
 #include "editor/form1.h"
 #include "editor/qt/control_binding.h"
 #include "editor/qt/grid_view.h"
+#include "editor/qt/grid_wheel_input.h"
 #include "editor/qt/tab_strip_view.h"
 #include "editor/qt/twips.h"
 
@@ -110,6 +111,7 @@ void MainWindow::buildControls() {
     grid_ = new GridView(form_.MSFlexGrid1, client);
     Put(grid_, kGrid);
     form_.MSFlexGrid1.setPosition(kGrid.left, kGrid.top);
+    grid_->wheelHandler = MakeGridWheelHandler(form_.MSFlexGrid1_hWnd());
 
     auto* label2 = Make<QLabel>(client, "Label2", kLabel2);
     BindLabel(form_.Label2, label2);

@@ -1,0 +1,173 @@
+#include "base/shift_jis.h"
+#include "editor/model/point_record.h"
+#include "editor/qt/grid_view.h"
+#include "editor/qt/main_window.h"
+#include "editor/qt/qt_app.h"
+#include "fakes/form1_harness.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+using namespace pinwright;
+using pinwright::testing::Form1Harness;
+
+namespace {
+
+QByteArray Line(int k) {
+    const QByteArray n = QByteArray::number(k);
+    return "P" + n + "," + n + ".000000," + n + ".000000,6259,2008/05/01 13:45:00,3,0\n";
+}
+
+QByteArray Points(int count) {
+    QByteArray bytes;
+    for (int k = 1; k <= count; ++k)
+        bytes += Line(k);
+    return bytes;
+}
+
+// The main window on a page of `points` points, shown and active.
+class View {
+public:
+    explicit View(int points, const QString& commandLine = QString()) : h(commandLine) {
+        pinwright::testing::EnsureQApplication();
+        h.writeFile("ptmp/tmp0.tmp", Points(points));
+        window = std::make_unique<MainWindow>(*h.form);
+        ok = h.form->Forminit();
+        window->show();
+        window->activateWindow();
+        QApplication::setActiveWindow(window.get());
+        grid = window->findChild<GridView*>("MSFlexGrid1");
+        text1 = window->findChild<QLineEdit*>("Text1");
+    }
+
+    QByteArray page() const { return h.readFile("ptmp/tmp0.tmp"); }
+    Grid& cells() { return h.form->MSFlexGrid1; }
+
+    void wheel(int delta) {
+        QWheelEvent event(QPointF(20, 20), grid->mapToGlobal(QPointF(20, 20)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid->viewport(), &event);
+    }
+
+    void press(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+               const QString& text = QString()) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(widget, &event);
+    }
+
+    void type(const QString& text) {
+        for (const QChar c : text)
+            press(text1, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    }
+
+    QPoint cellCenter(int row, int col) const {
+        return grid->visualRect(grid->model()->index(row - 1, col)).center();
+    }
+
+    void mouse(QEvent::Type type, int row, int col) {
+        const QPoint at = cellCenter(row, col);
+        QMouseEvent event(type, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &event);
+    }
+
+    void click(int row, int col) {
+        mouse(QEvent::MouseButtonPress, row, col);
+        mouse(QEvent::MouseButtonRelease, row, col);
+    }
+
+    Form1Harness h;
+    std::unique_ptr<MainWindow> window;
+    bool ok = false;
+    GridView* grid = nullptr;
+    QLineEdit* text1 = nullptr;
+};
+
+} // namespace
+
+TEST(GridEditingViewTest, TheWheelScrollsOneRowPerNotchUnlessStartedForEditing) {
+    View view(60);
+    ASSERT_TRUE(view.ok);
+    view.wheel(-120);
+    EXPECT_EQ(view.cells().TopRow(), 2);
+    EXPECT_EQ(view.grid->verticalScrollBar()->value(), 1);
+    view.wheel(-360);
+    EXPECT_EQ(view.cells().TopRow(), 3) << "one row for one wheel event";
+    view.wheel(120);
+    EXPECT_EQ(view.cells().TopRow(), 2);
+    view.wheel(-60);
+    EXPECT_EQ(view.cells().TopRow(), 2) << "half a notch";
+    view.wheel(-60);
+    EXPECT_EQ(view.cells().TopRow(), 3);
+
+    View editing(60, QStringLiteral("edit"));
+    editing.wheel(-120);
+    EXPECT_EQ(editing.cells().TopRow(), 1);
+    EXPECT_EQ(editing.grid->verticalScrollBar()->value(), 0);
+
+    View few(3);
+    few.wheel(-120);
+    EXPECT_EQ(few.cells().TopRow(), 1);
+}
+
+TEST(GridEditingViewTest, KeyboardShortcutsOnTheGridRunTheRowOperations) {
+    View view(4);
+    ASSERT_TRUE(view.ok);
+    view.click(1, 1);
+    view.press(view.grid, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+    view.click(3, 1);
+    view.press(view.grid, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    EXPECT_EQ(view.page(), Line(1) + Line(2) + Line(1) + Line(3) + Line(4));
+    view.press(view.grid, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(view.page(), Line(1) + Line(2) + Line(3) + Line(1) + Line(4));
+    view.press(view.grid, Qt::Key_Delete);
+    EXPECT_EQ(view.page(), Line(1) + Line(2) + Line(3) + Line(4));
+}
+
+TEST(GridEditingViewTest, TheEditorOpensOverTheCellAndEveryWayOutStoresItsText) {
+    View view(3);
+    ASSERT_TRUE(view.ok);
+    view.click(2, ColName);
+    view.mouse(QEvent::MouseButtonDblClick, 2, ColName);
+    ASSERT_TRUE(view.text1->isVisible());
+    EXPECT_EQ(view.text1->text(), "P2");
+    EXPECT_EQ(view.text1->selectedText(), "P2");
+    const QPoint cellInWindow =
+        view.grid->viewport()->mapTo(view.window.get(), view.cellCenter(2, ColName));
+    EXPECT_TRUE(
+        view.text1->geometry()
+            .adjusted(-4, -4, 4, 4)
+            .contains(view.text1->parentWidget()->mapFrom(view.window.get(), cellInWindow)));
+
+    view.type(QStringLiteral("Tokyo"));
+    view.press(view.text1, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_FALSE(view.text1->isVisible());
+    EXPECT_EQ(view.page(),
+              Line(1) + "Tokyo,2.000000,2.000000,6259,2008/05/01 13:45:00,3,0\n" + Line(3));
+
+    // Its own context menu keeps the editor open; clicking another cell
+    // stores into the cell it came from.
+    view.click(2, ColLatitude);
+    view.mouse(QEvent::MouseButtonDblClick, 2, ColLatitude);
+    ASSERT_TRUE(view.text1->isVisible());
+    ASSERT_TRUE(view.text1->hasFocus());
+    QContextMenuEvent context(QContextMenuEvent::Mouse, QPoint(2, 2),
+                              view.text1->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(view.text1, &context);
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
+    EXPECT_TRUE(view.text1->isVisible());
+    view.type(QStringLiteral("35.5"));
+    view.click(3, ColName);
+    EXPECT_FALSE(view.text1->isVisible());
+    EXPECT_EQ(view.cells().TextMatrix(2, ColLatitude), "35.500000");
+    EXPECT_EQ(view.cells().TextMatrix(2, ColName), "Tokyo");
+    EXPECT_EQ(view.cells().TextMatrix(3, ColName), "P3");
+}
