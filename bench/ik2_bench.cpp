@@ -1,8 +1,10 @@
 // Reading points out of 100,000 pasted texts of the usual shapes: plain
 // pairs, map addresses of several services, milliseconds of arc, marked
-// degree–minute–second text, the "?MAP=" form and text without a point.
+// degree–minute–second text, the "?MAP=" form and text without a point;
+// the paste box's full reading also over today's map addresses.
 
 #include "maplinks/classic_reading.h"
+#include "maplinks/point_from_text.h"
 
 #include <QStringList>
 #include <benchmark/benchmark.h>
@@ -65,5 +67,44 @@ void BM_ReadClassicPoint(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * texts.size());
 }
 BENCHMARK(BM_ReadClassicPoint)->Unit(benchmark::kMillisecond);
+
+QStringList todaysAddresses(int count) {
+    QStringList texts = pastedTexts(count);
+    for (int i = 0; i < count; i += 3) {
+        const QString la = QString::number(30.0 + (i % 1000) * 0.0123457, 'f', 7);
+        const QString lo = QString::number(130.0 + (i % 997) * 0.0137931, 'f', 7);
+        switch (i % 4) {
+        case 0:
+            texts[i] = QStringLiteral("https://www.google.com/maps/place/x/@%1,%2,17z/data="
+                                      "!3m1!4b1!4m6!3m5!8m2!3d%1!4d%2!16s")
+                           .arg(la, lo);
+            break;
+        case 1:
+            texts[i] = QStringLiteral("https://www.openstreetmap.org/#map=17/%1/%2").arg(la, lo);
+            break;
+        case 2:
+            texts[i] =
+                QStringLiteral("https://map.yahoo.co.jp/place?lat=%1&lon=%2&zoom=17").arg(la, lo);
+            break;
+        default:
+            texts[i] = QStringLiteral("北緯35度40分%1秒 東経139度46分1.6秒").arg(i % 60);
+            break;
+        }
+    }
+    return texts;
+}
+
+void BM_ReadPointFromText(benchmark::State& state) {
+    const QStringList texts = todaysAddresses(100000);
+    const QString goo = QStringLiteral("map.goo.ne.jp");
+    for (auto _ : state) {
+        int found = 0;
+        for (const QString& text : texts)
+            found += pinwright::ReadPointFromText(text, goo).found() ? 1 : 0;
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * texts.size());
+}
+BENCHMARK(BM_ReadPointFromText)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,8 +4,9 @@
 #include "base/number_format.h"
 #include "base/program_folder.h"
 #include "cli/cli_arguments.h"
-#include "maplinks/classic_reading.h"
 #include "maplinks/map_link_settings.h"
+#include "maplinks/point_from_text.h"
+#include "maplinks/short_links.h"
 
 #include <QDir>
 
@@ -47,13 +48,15 @@ CliCommand PointCommand() {
             return UsageError(console, self, QStringLiteral("文字列を指定してください"));
 
         const QString text = arguments.positional.join(u' ');
-        const std::optional<GeoPoint> point =
-            ReadClassicPoint(text, mapLinkSettings().gooMapDomain);
-        if (!point) {
-            console.error(QStringLiteral("緯度経度が見つかりませんでした"));
+        const PointReading reading = ReadPointFromText(text, mapLinkSettings().gooMapDomain);
+        if (!reading.found()) {
+            console.error(reading.shortLink ? ShortLinkNotice().replace(QStringLiteral("\r\n"),
+                                                                        QStringLiteral("\n"))
+                                            : QStringLiteral("緯度経度が見つかりませんでした"));
             return int(ExitFailure);
         }
-        console.printLine(FormatFixed(point->lat, 6) + u',' + FormatFixed(point->lon, 6));
+        console.printLine(FormatFixed(reading.coordinates.lat, 6) + u',' +
+                          FormatFixed(reading.coordinates.lon, 6));
         return int(ExitSuccess);
     };
     return command;

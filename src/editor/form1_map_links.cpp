@@ -3,10 +3,11 @@
 #include "base/numeric_value.h"
 #include "editor/form1.h"
 #include "editor/model/point_record.h"
-#include "maplinks/classic_reading.h"
 #include "maplinks/curl_http_client.h"
 #include "maplinks/mapcode_list.h"
 #include "maplinks/mapcode_lookup.h"
+#include "maplinks/point_from_text.h"
+#include "maplinks/short_links.h"
 
 #include <QDir>
 #include <chrono>
@@ -22,6 +23,9 @@ constexpr int kVisibleDataRows = 10;
 // The mapcode button's top-left corner in the window's client area (its
 // panel's place plus its own, twips): its messages are shown there.
 constexpr TwipsPoint kCommand10Corner{8300, 3060};
+
+// Where notices about pasted text are shown: just above the paste box Text2.
+constexpr TwipsPoint kPasteNoticeCorner{120, 6240 - 1700};
 
 std::unique_ptr<HttpClient> newMapcodeClient(const MapLinkSettings& settings) {
     return std::make_unique<CurlHttpClient>(
@@ -39,8 +43,14 @@ void Form1::AddUrl(const QString& text, const QString& name) {
     double lat = 0;
     double lon = 0;
     ik2(text, lat, lon);
-    if (lat == 0 || lon == 0)
+    if (lat == 0 || lon == 0) {
+        // A short link leads to the address only in the browser.
+        if (ContainsShortLink(text))
+            ports_.dialogs.showFormMsg(
+                ShortLinkNotice(), false,
+                besideWindow(kPasteNoticeCorner.left, kPasteNoticeCorner.top));
         return;
+    }
 
     MSFlexGrid1.setRows(MSFlexGrid1.Rows() + 1);
     const int row = MSFlexGrid1.Rows() - 1;
@@ -57,7 +67,7 @@ void Form1::AddUrl(const QString& text, const QString& name) {
 }
 
 void Form1::ik2(const QString& text, double& lat, double& lon) {
-    const GeoPoint point = ReadClassicCoordinates(text, MapLinks.gooMapDomain);
+    const GeoPoint point = ReadPointFromText(text, MapLinks.gooMapDomain).coordinates;
     lat = point.lat;
     lon = point.lon;
 }

@@ -57,3 +57,22 @@ TEST_F(CliTest, PointReadsTheGooDomainFromTheSettingsAndCreatesNone) {
 
 } // namespace
 } // namespace pinwright::testing
+
+namespace pinwright::testing {
+namespace {
+
+TEST_F(CliTest, PointReadsTodaysMapAddressesAndExplainsShortLinks) {
+    const CliRun pin = run({"point", "https://www.google.com/maps/place/x/@35.6,139.7,17z/"
+                                     "data=!3m1!4b1!8m2!3d35.681236!4d139.767125"});
+    EXPECT_EQ(pin.out, "35.681236,139.767125\n");
+    EXPECT_EQ(pin.exitCode, 0);
+
+    const CliRun shortLink = run({"point", "https://maps.app.goo.gl/Ab3dEf9hJk"});
+    EXPECT_EQ(shortLink.exitCode, 1);
+    EXPECT_TRUE(shortLink.out.isEmpty());
+    EXPECT_TRUE(shortLink.errText().contains(QStringLiteral("ブラウザ")))
+        << shortLink.errText().toStdString();
+}
+
+} // namespace
+} // namespace pinwright::testing

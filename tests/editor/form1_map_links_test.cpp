@@ -228,3 +228,26 @@ TEST_F(Form1MapcodeTest, TheServiceHostComesFromTheMapLinkSettings) {
 }
 
 } // namespace
+
+// --- Today's map addresses --------------------------------------------------
+
+TEST_F(Form1MapLinksTest, ATodaysAddressAddsThePlacePinAsItIs) {
+    paste("https://www.google.com/maps/place/%E6%9D%B1%E4%BA%AC%E9%A7%85/"
+          "@35.6812362,139.7645445,17z/data=!3m1!4b1!4m6!3m5!8m2!3d35.6812362!4d139.7671248");
+    ASSERT_EQ(form.MSFlexGrid1.Rows(), 2);
+    EXPECT_EQ(form.MSFlexGrid1.TextMatrix(1, ColLatitude), "35.681236");
+    EXPECT_EQ(form.MSFlexGrid1.TextMatrix(1, ColLongitude), "139.767125");
+
+    paste("北緯35度40分52.4秒 東経139度46分1.6秒");
+    ASSERT_EQ(form.MSFlexGrid1.Rows(), 3);
+    EXPECT_EQ(form.MSFlexGrid1.TextMatrix(2, ColLongitude), "139.767111");
+    EXPECT_TRUE(h.dialogs.formMsgs.empty());
+}
+
+TEST_F(Form1MapLinksTest, AShortLinkAddsNothingAndSaysToOpenItFirst) {
+    paste("https://maps.app.goo.gl/Ab3dEf9hJk");
+    EXPECT_EQ(form.MSFlexGrid1.Rows(), 1);
+    ASSERT_EQ(h.dialogs.formMsgs.size(), 1u);
+    EXPECT_TRUE(h.dialogs.formMsgs[0].text.contains("ブラウザ"));
+    EXPECT_FALSE(h.dialogs.formMsgs[0].withCancel);
+}

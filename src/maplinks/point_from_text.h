@@ -1,0 +1,28 @@
+#pragma once
+
+#include "maplinks/geo_point.h"
+
+#include <QString>
+
+namespace pinwright {
+
+// What was read from pasted text.
+struct PointReading {
+    // WGS 84; a value that was not found is 0 (the other may be set).
+    GeoPoint coordinates;
+    // Which address shape or reading gave the point.
+    QString shape;
+    // The text is, or holds, a short link and gave no point: the user has to
+    // open it and paste the full address.
+    bool shortLink = false;
+
+    bool found() const { return coordinates.lat != 0 && coordinates.lon != 0; }
+};
+
+// Reads the point out of pasted text: first the addresses of today's map
+// sites, each with its own datum and no correction, and Japanese
+// degree–minute–second text; whatever they do not recognise goes through
+// the classic reading of coordinates in text and old map addresses.
+PointReading ReadPointFromText(const QString& text, const QString& gooMapDomain);
+
+} // namespace pinwright

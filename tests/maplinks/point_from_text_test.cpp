@@ -1,0 +1,192 @@
+#include "coords/datum.h"
+#include "maplinks/classic_reading.h"
+#include "maplinks/point_from_text.h"
+#include "maplinks/short_links.h"
+
+#include <cctype>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace pinwright {
+namespace {
+
+const QString kGoo = QStringLiteral("map.goo.ne.jp");
+
+GeoPoint fromTokyo(double lat, double lon) {
+    TransformDatum(lat, lon, QStringLiteral("JP"), QStringLiteral("MtoB"));
+    return {lat, lon};
+}
+
+double dms(double d, double m, double s) {
+    return d + m / 60 + s / 3600;
+}
+
+struct AddressCase {
+    const char* what;
+    const char* text;
+    std::optional<GeoPoint> expected; // nothing: no point
+    bool shortLink = false;
+};
+
+void PrintTo(const AddressCase& c, std::ostream* os) {
+    *os << c.text;
+}
+
+class TodaysAddresses : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(TodaysAddresses, GiveThePinnedPoint) {
+    const AddressCase& c = GetParam();
+    const PointReading reading = ReadPointFromText(QString::fromUtf8(c.text), kGoo);
+    EXPECT_EQ(reading.shortLink, c.shortLink);
+    ASSERT_EQ(reading.found(), c.expected.has_value()) << reading.shape.toStdString();
+    if (c.expected) {
+        EXPECT_NEAR(reading.coordinates.lat, c.expected->lat, 1e-6) << reading.shape.toStdString();
+        EXPECT_NEAR(reading.coordinates.lon, c.expected->lon, 1e-6) << reading.shape.toStdString();
+    }
+}
+
+// Tokyo Station's place pin, and a map centre some way west of it.
+const GeoPoint kStation{35.681236, 139.767125};
+const GeoPoint kDms{dms(35, 40, 52.4), dms(139, 46, 1.6)};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sites, TodaysAddresses,
+    ::testing::Values(
+        AddressCase{"google_place_pin_wins_over_centre",
+                    "https://www.google.com/maps/place/%E6%9D%B1%E4%BA%AC%E9%A7%85/"
+                    "@35.6812362,139.7645445,17z/data=!3m1!4b1!4m6!3m5!1s0x60188bfbd89f700b:"
+                    "0x277c49ba34ed38!8m2!3d35.6812362!4d139.7671248!16zL20vMDFfMnM?entry=ttu",
+                    GeoPoint{35.6812362, 139.7671248}},
+        AddressCase{
+            "google_dropped_pin_with_dms_name",
+            "https://www.google.com/maps/place/35%C2%B040'52.4%22N+139%C2%B046'01.6%22E/"
+            "@35.6812255,139.7645362,17z/data=!3m1!4b1!4m4!3m3!8m2!3d35.681222!4d139.767111",
+            GeoPoint{35.681222, 139.767111}},
+        AddressCase{"google_centre",
+                    "https://www.google.com/maps/@35.6812362,139.7645445,17z?entry=ttu",
+                    GeoPoint{35.6812362, 139.7645445}},
+        AddressCase{"google_q", "https://www.google.co.jp/maps?q=35.681236,139.767125&z=17",
+                    kStation},
+        AddressCase{"google_q_with_plus", "https://maps.google.com/?q=35.681236,+139.767125",
+                    kStation},
+        AddressCase{"google_query_escaped_comma",
+                    "https://www.google.com/maps/search/?api=1&query=35.681236%2C139.767125",
+                    kStation},
+        AddressCase{"google_ll", "http://maps.google.co.jp/maps?ll=35.681236,139.767125&z=16",
+                    kStation},
+        AddressCase{"google_place_coordinates",
+                    "https://www.google.com/maps/place/35.681236,139.767125", kStation},
+        AddressCase{"osm_marker_wins",
+                    "https://www.openstreetmap.org/?mlat=35.681236&mlon=139.767125#map=15/35.67000/"
+                    "139.75000",
+                    kStation},
+        AddressCase{"osm_view", "https://www.openstreetmap.org/#map=17/35.681236/139.767125",
+                    kStation},
+        AddressCase{"osm_view_escaped",
+                    "https://www.openstreetmap.org/#map%3D17%2F35.681236%2F139.767125", kStation},
+        AddressCase{"gsi_view",
+                    "https://maps.gsi.go.jp/#16/35.681236/139.767125/"
+                    "&base=std&ls=std&disp=1&vs=c1g1j0h0k0l0u0t0z0r0s0m0f1",
+                    kStation},
+        AddressCase{"apple_ll_with_dropped_pin",
+                    "https://maps.apple.com/?ll=35.681236,139.767125&q=Dropped%20Pin&t=m",
+                    kStation},
+        AddressCase{
+            "apple_coordinate",
+            "https://maps.apple.com/place?coordinate=35.681236,139.767125&name=Marked%20Location",
+            kStation},
+        AddressCase{"apple_q", "https://maps.apple.com/?q=35.681236,139.767125", kStation},
+        AddressCase{"bing_cp", "https://www.bing.com/maps?cp=35.681236~139.767125&lvl=16.0",
+                    kStation},
+        AddressCase{"bing_cp_escaped_tilde",
+                    "https://www.bing.com/maps?cp=35.681236%7E139.767125&lvl=16", kStation},
+        AddressCase{
+            "bing_pushpin_wins",
+            "https://www.bing.com/maps?cp=35.6~139.7&lvl=11&sp=point.35.681236_139.767125_Tokyo",
+            kStation},
+        AddressCase{
+            "yahoo_place",
+            "https://map.yahoo.co.jp/place?lat=35.681236&lon=139.767125&zoom=17&maptype=basic",
+            kStation},
+        AddressCase{"yahoo_old_pl_tokyo", "http://map.yahoo.co.jp/pl?lat=35.678&lon=139.770&z=16",
+                    fromTokyo(35.678, 139.770)},
+        AddressCase{"yahoo_old_pl_wgs",
+                    "http://map.yahoo.co.jp/pl?lat=35.681236&lon=139.767125&datum=wgs&z=16",
+                    kStation},
+        AddressCase{"yahoo_old_pl_dotted",
+                    "http://map.yahoo.co.jp/pl?lat=35.40.52.4&lon=139.46.1.6&datum=wgs", kDms},
+        AddressCase{"mapion_m2", "https://www.mapion.co.jp/m2/35.681236,139.767125,16", kStation},
+        AddressCase{"mapion_old_m_tokyo", "http://www.mapion.co.jp/m/35.678_139.770_9/",
+                    fromTokyo(35.678, 139.770)},
+        AddressCase{"mapfan_c",
+                    "https://mapfan.com/map?c=35.681236,139.767125,16&s=std,pc,ja&p=none",
+                    kStation},
+        AddressCase{"itsmo_maps",
+                    "https://www.its-mo.com/maps/?lat=35.681236&lon=139.767125&zoom=16", kStation},
+        AddressCase{"navitime_json",
+                    "https://www.navitime.co.jp/maps/"
+                    "routeResult?start=%7B%22lat%22%3A128452450%2C%22lon%22%3A503161650"
+                    "%2C%22name%22%3A%22%E6%9D%B1%E4%BA%AC%E9%A7%85%22%7D&goal=%7B%22lon%22%"
+                    "3A503083558%2C%22lat%22%3A128370891%7D",
+                    GeoPoint{128452450 / 3600000.0, 503161650 / 3600000.0}},
+        AddressCase{"japanese_dms", "北緯35度40分52.4秒 東経139度46分1.6秒", kDms},
+        AddressCase{"japanese_dms_longitude_first", "東経139度46分1.6秒、北緯35度40分52.4秒", kDms},
+        AddressCase{"japanese_dms_full_width", "３５度４０分５２．４秒　１３９度４６分１．６秒",
+                    kDms},
+        AddressCase{"japanese_dms_unmarked_reversed", "139度46分1.6秒 35度40分52.4秒", kDms},
+        AddressCase{"dms_with_primes", "35°40′52.4″N 139°46′1.6″E", kDms},
+        AddressCase{"southern_and_western", "南緯33度52分 西経151度12分",
+                    GeoPoint{-dms(33, 52, 0), -dms(151, 12, 0)}},
+        AddressCase{"short_google", "https://maps.app.goo.gl/Ab3dEf9hJk35L139", std::nullopt, true},
+        AddressCase{"short_goo_gl", " https://goo.gl/maps/xYz12 ", std::nullopt, true},
+        AddressCase{"short_yahoo", "https://yahoo.jp/Ab1Cd2", std::nullopt, true},
+        AddressCase{"short_link_among_text", "東京駅はこちら https://maps.app.goo.gl/AbC",
+                    std::nullopt, true},
+        AddressCase{"short_link_with_coordinates",
+                    "https://maps.app.goo.gl/AbC 35.681236,139.767125",
+                    GeoPoint{35.681236, 139.767085}}),
+    [](const ::testing::TestParamInfo<AddressCase>& info) { return std::string(info.param.what); });
+
+// Whatever today's shapes do not match reads exactly as the classic reading.
+TEST(PointFromText, OtherTextKeepsTheClassicReading) {
+    const char* texts[] = {
+        "35.681236,139.767125",
+        "mapion 35.681236,139.767125",
+        "mapfan 35.681236,139.767125",
+        "mapion mapfan 35.681236,139.767125",
+        "lat=128452450&lon=503161650",
+        "35°40'52.4\"N 139°46'1.6\"E",
+        "35%C2%B040'52.4%22N 139%C2%B046'1.6%22E",
+        "35°40’52.4\"N 139°46’1.6\"E",
+        "http://example.jp/map?MAP=E139.46.1.6N35.40.52.4",
+        "3.5,139.767125",
+        "26.0",
+        "48.0,150.0",
+        "35.1,36.2,139.5",
+        "1,2,3,4,5,6,7,8,9,35.5,139.5",
+        "35°40'52.4N 139°46'1.6E",
+        "35°4x'52.4\"N 139°46'1.6\"E",
+        "http://www.mapfan.com/index.cgi?lat=35.681236&lon=139.767125",
+        "http://www.its-mo.com/z-128452450-503161650-16.htm",
+        "http://map.goo.ne.jp/map.php?MAP=E139.46.1.6N35.40.52.4",
+        "http://www.navitime.co.jp/?lat=35.681236&lon=139.767125",
+        "35°N 139°E",
+    };
+    for (const char* utf8 : texts) {
+        const QString text = QString::fromUtf8(utf8);
+        const GeoPoint classic = ReadClassicCoordinates(text, kGoo);
+        const PointReading reading = ReadPointFromText(text, kGoo);
+        EXPECT_EQ(reading.coordinates, classic)
+            << utf8 << " read as " << reading.shape.toStdString();
+        EXPECT_FALSE(reading.shortLink) << utf8;
+    }
+}
+
+TEST(PointFromText, ShortLinkNoticeAsksForTheFullAddress) {
+    EXPECT_TRUE(ShortLinkNotice().contains(QStringLiteral("ブラウザ")));
+    EXPECT_FALSE(ContainsShortLink(QStringLiteral("https://www.google.com/maps/@35.6,139.7,17z")));
+    EXPECT_FALSE(ContainsShortLink(QStringLiteral("https://notgoo.gl/x")));
+}
+
+} // namespace
+} // namespace pinwright
