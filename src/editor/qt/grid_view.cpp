@@ -43,6 +43,53 @@ public:
     }
 };
 
+// The key code of a key-down event: the platform's virtual-key numbers,
+// which match Qt's for letters and digits; 0 for keys without one.
+int KeyDownCode(int key) {
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return key;
+    switch (key) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+        return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return 46;
+    default:
+        return 0;
+    }
+}
+
+int ShiftBits(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
 } // namespace
 
 GridView::GridView(Grid& grid, QWidget* parent)
@@ -187,6 +234,9 @@ void GridView::moveByKey(int rowStep, int colStep, bool extend) {
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
+    if (const int code = KeyDownCode(event->key());
+        code != 0 && grid_.raiseKeyDown(code, ShiftBits(event->modifiers())))
+        return;
     const bool extend = event->modifiers() & Qt::ShiftModifier;
     const int page = std::max(1, grid_.visibleRowCount() - 1);
     switch (event->key()) {

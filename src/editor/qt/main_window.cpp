@@ -5,6 +5,7 @@
 #include "editor/qt/grid_view.h"
 #include "editor/qt/tab_strip_view.h"
 #include "editor/qt/twips.h"
+#include "editor/window_messages.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QWheelEvent>
+#include <algorithm>
 
 namespace pinwright {
 
@@ -109,6 +112,17 @@ void MainWindow::buildControls() {
 
     grid_ = new GridView(form_.MSFlexGrid1, client);
     Put(grid_, kGrid);
+    // The wheel reaches the grid as a message to its window, where the
+    // wheel scrolling may have hooked in; unhooked, it does nothing.
+    grid_->wheelHandler = [this](QWheelEvent* event) {
+        const int delta = std::clamp(event->angleDelta().y(), -32768, 32767);
+        if (delta == 0)
+            return false;
+        SendMessageA(form_.MSFlexGrid1_hWnd(), kWmMouseWheel,
+                     MakeWParam(0, static_cast<std::uint16_t>(static_cast<std::int16_t>(delta))),
+                     0);
+        return true;
+    };
     form_.MSFlexGrid1.setPosition(kGrid.left, kGrid.top);
 
     auto* label2 = Make<QLabel>(client, "Label2", kLabel2);
