@@ -15,7 +15,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace pinwright;
@@ -197,6 +199,45 @@ TEST_F(MainWindowTest, ClicksReachTheModels) {
     click(tabs, tabs->tabRect(5).center(), Qt::RightButton);
     EXPECT_EQ(seen, (QStringList{"down 1 tab 0", "up 1 tab 2", "down 2 tab 2", "up 2 tab 2"}));
     EXPECT_EQ(tabs->currentIndex(), 2);
+}
+
+TEST_F(MainWindowTest, TheWheelScrollsTheGridOneRowPerNotchThroughItsWindow) {
+    Grid& cells = h.form->MSFlexGrid1;
+    cells.setRows(80);
+    auto* grid = find<GridView>("MSFlexGrid1");
+    QApplication::processEvents();
+    ASSERT_EQ(cells.TopRow(), 1);
+    auto wheel = [&](int delta) {
+        const QPointF at = grid->viewport()->rect().center();
+        QWheelEvent event(at, grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid->viewport(), &event);
+    };
+    wheel(-120);
+    wheel(-360);
+    EXPECT_EQ(cells.TopRow(), 3) << "one row per wheel message, whatever its size";
+    wheel(120);
+    EXPECT_EQ(cells.TopRow(), 2);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 1) << "the view follows the grid";
+}
+
+TEST_F(MainWindowTest, KeysReachTheGridsKeyDownBeforeItsOwnNavigation) {
+    auto* grid = find<GridView>("MSFlexGrid1");
+    h.form->MSFlexGrid1.userSelect(1, 1, 1, 1);
+    std::vector<std::pair<int, int>> seen;
+    h.form->MSFlexGrid1.onKeyDown = [&](int code, int shift) {
+        seen.emplace_back(code, shift);
+        return code == 46;
+    };
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(grid, &del);
+    QKeyEvent ctrlX(QEvent::KeyPress, Qt::Key_X, Qt::ControlModifier, "\x18");
+    QApplication::sendEvent(grid, &ctrlX);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(grid, &down);
+    const std::vector<std::pair<int, int>> expected = {{46, 0}, {88, 2}, {40, 0}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(h.form->MSFlexGrid1.Row(), 2) << "a key the presenter leaves moves the cell";
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowSavesTheSettingsButEndingDoesNot) {
