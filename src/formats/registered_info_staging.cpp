@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace pinwright {
@@ -17,7 +18,12 @@ QString stagingFilePath(const QString& programFolder) {
 StagingRead readRegisteredInfoIntoStaging(const QString& path, const QString& stagingPath,
                                           const QDateTime& readAt) {
     StagingRead result;
+    // Only an ordinary file: a pipe or a device could block or never end.
     QFile file(path);
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+        result.errorText = QStringLiteral("%1 はファイルではありません").arg(path);
+        return result;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         result.errorText = QStringLiteral("%1 を開けません: %2").arg(path, file.errorString());
         return result;

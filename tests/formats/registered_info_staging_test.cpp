@@ -85,11 +85,14 @@ TEST_F(StagingTest, EachReadReplacesTheFileAndIsDatedWhenRead) {
 
 TEST_F(StagingTest, UnopenableFileLeavesStagingAlone) {
     write(QStringLiteral("tmp"), "kept\n");
-    const StagingRead read =
-        readRegisteredInfoIntoStaging(dir.filePath(QStringLiteral("absent.bin")), staging, kReadAt);
-    EXPECT_FALSE(read.opened);
-    EXPECT_FALSE(read.errorText.isEmpty());
-    EXPECT_EQ(stagingBytes(), QByteArray("kept\n"));
+    QDir(dir.path()).mkdir(QStringLiteral("folder.bin"));
+    for (const char* name : {"absent.bin", "folder.bin"}) {
+        const StagingRead read =
+            readRegisteredInfoIntoStaging(dir.filePath(QLatin1String(name)), staging, kReadAt);
+        EXPECT_FALSE(read.opened) << name;
+        EXPECT_FALSE(read.errorText.isEmpty()) << name;
+        EXPECT_EQ(stagingBytes(), QByteArray("kept\n")) << name;
+    }
 }
 
 TEST_F(StagingTest, UnwritableStagingLeavesNoStaleFile) {
