@@ -22,19 +22,6 @@ std::optional<SiteReading> reading(GeoPoint point, Datum datum, const char* shap
     return SiteReading{point, QString::fromUtf8(shape)};
 }
 
-std::optional<GeoPoint> numberParameters(const QString& text, const char* latKey,
-                                         const char* lonKey) {
-    const std::optional<QString> lat = QueryValue(text, QString::fromLatin1(latKey));
-    const std::optional<QString> lon = QueryValue(text, QString::fromLatin1(lonKey));
-    if (!lat || !lon)
-        return std::nullopt;
-    const std::optional<double> latValue = CoordinateNumber(*lat);
-    const std::optional<double> lonValue = CoordinateNumber(*lon);
-    if (!latValue || !lonValue)
-        return std::nullopt;
-    return GeoPoint{*latValue, *lonValue};
-}
-
 } // namespace
 
 // Yahoo! JAPAN 地図 (map.yahoo.co.jp). Today's place and map pages carry
@@ -45,7 +32,8 @@ std::optional<GeoPoint> numberParameters(const QString& text, const char* latKey
 std::optional<SiteReading> ReadYahooJapanMapAddress(const QString& text) {
     if (!NamesDomain(text, QStringLiteral("map.yahoo.co.jp")))
         return std::nullopt;
-    const std::optional<GeoPoint> point = numberParameters(text, "lat", "lon");
+    const std::optional<GeoPoint> point =
+        LatLonParameters(text, QStringLiteral("lat"), QStringLiteral("lon"));
     if (!point)
         return std::nullopt;
     static const QRegularExpression oldPage(QStringLiteral("map\\.yahoo\\.co\\.jp/pl(?:[?/#]|$)"),
@@ -100,7 +88,8 @@ std::optional<SiteReading> ReadMapfanAddress(const QString& text) {
 std::optional<SiteReading> ReadItsmoAddress(const QString& text) {
     if (!NamesDomain(text, QStringLiteral("its-mo.com")) || !text.contains(QStringLiteral("/maps")))
         return std::nullopt;
-    const std::optional<GeoPoint> point = numberParameters(text, "lat", "lon");
+    const std::optional<GeoPoint> point =
+        LatLonParameters(text, QStringLiteral("lat"), QStringLiteral("lon"));
     if (!point)
         return std::nullopt;
     return reading(*point, Datum::Wgs84, "いつもNAVI /maps/?lat=&lon=");

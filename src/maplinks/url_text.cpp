@@ -75,4 +75,17 @@ bool IsOnEarth(const GeoPoint& point) {
            !(point.lat == 0 && point.lon == 0);
 }
 
+std::optional<GeoPoint> LatLonParameters(const QString& text, const QString& latKey,
+                                         const QString& lonKey) {
+    const std::optional<QString> lat = QueryValue(text, latKey);
+    const std::optional<QString> lon = QueryValue(text, lonKey);
+    if (!lat || !lon)
+        return std::nullopt;
+    const std::optional<double> latValue = CoordinateNumber(*lat);
+    const std::optional<double> lonValue = CoordinateNumber(*lon);
+    if (!latValue || !lonValue)
+        return std::nullopt;
+    return GeoPoint{*latValue, *lonValue};
+}
+
 } // namespace pinwright

@@ -26,6 +26,10 @@ std::optional<QString> QueryValue(const QString& text, const QString& key);
 // degree–minute–second text (35.40.52.4).
 std::optional<double> CoordinateNumber(const QString& text);
 
+// Two parameters holding one coordinate number each ("lat=…&lon=…").
+std::optional<GeoPoint> LatLonParameters(const QString& text, const QString& latKey,
+                                         const QString& lonKey);
+
 // "lat,lon" with blanks or "+" allowed after the comma and anything after
 // the second number's end (",16z", "&...").
 std::optional<GeoPoint> LatLonPair(const QString& text);

@@ -37,20 +37,6 @@ std::optional<SiteReading> pairParameter(const QString& text, const char* key, c
     return reading(*point, shape);
 }
 
-// Two parameters holding one number each.
-std::optional<SiteReading> numberParameters(const QString& text, const char* latKey,
-                                            const char* lonKey, const char* shape) {
-    const std::optional<QString> lat = QueryValue(text, QString::fromLatin1(latKey));
-    const std::optional<QString> lon = QueryValue(text, QString::fromLatin1(lonKey));
-    if (!lat || !lon)
-        return std::nullopt;
-    const std::optional<double> latValue = CoordinateNumber(*lat);
-    const std::optional<double> lonValue = CoordinateNumber(*lon);
-    if (!latValue || !lonValue)
-        return std::nullopt;
-    return reading({*latValue, *lonValue}, shape);
-}
-
 template <typename... Readers> std::optional<SiteReading> firstOf(Readers&&... readers) {
     std::optional<SiteReading> found;
     ((found = found ? found : readers()), ...);
@@ -96,7 +82,11 @@ std::optional<SiteReading> ReadOpenStreetMapAddress(const QString& text) {
     static const QRegularExpression view(
         QStringLiteral("#map=\\d+(?:\\.\\d+)?/" PW_NUMBER "/" PW_NUMBER));
     return firstOf(
-        [&] { return numberParameters(text, "mlat", "mlon", "OpenStreetMap mlat/mlon"); },
+        [&]() -> std::optional<SiteReading> {
+            const std::optional<GeoPoint> marker =
+                LatLonParameters(text, QStringLiteral("mlat"), QStringLiteral("mlon"));
+            return marker ? reading(*marker, "OpenStreetMap mlat/mlon") : std::nullopt;
+        },
         [&] { return capturedPair(text, view, "OpenStreetMap #map="); });
 }
 
