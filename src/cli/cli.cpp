@@ -2,6 +2,7 @@
 
 #include "base/error_reporter.h"
 #include "cli/card_commands.h"
+#include "cli/cli_arguments.h"
 #include "cli/cli_command.h"
 #include "cli/convert_command.h"
 #include "cli/coordinate_commands.h"
@@ -92,6 +93,16 @@ int UsageError(CliConsole& console, const CliCommand& command, const QString& re
                   QStringLiteral("  (詳しくは pinwright-cli ") + command.name +
                   QStringLiteral(" --help)"));
     return ExitUsage;
+}
+
+int RunOnJoinedText(const CliCommand& command, const QStringList& words, CliConsole& console,
+                    const std::function<int(const QString& text)>& run) {
+    const CliArguments arguments = ParseCliArguments(words, {});
+    if (!arguments.error.isEmpty())
+        return UsageError(console, command, arguments.error);
+    if (arguments.positional.isEmpty())
+        return UsageError(console, command, QStringLiteral("文字列を指定してください"));
+    return run(arguments.positional.join(u' '));
 }
 
 int RunCli(const QStringList& words, CliConsole& console) {

@@ -36,4 +36,10 @@ struct CliCommand {
 // Reports a command line that does not fit: the reason and how to get help.
 int UsageError(CliConsole& console, const CliCommand& command, const QString& reason);
 
+// Runs a command that takes one text: its words joined by blanks, as a shell
+// splits an unquoted text. No words, or an option it does not know, is a
+// usage error.
+int RunOnJoinedText(const CliCommand& command, const QStringList& words, CliConsole& console,
+                    const std::function<int(const QString& text)>& run);
+
 } // namespace pinwright

@@ -105,13 +105,10 @@ CliCommand DegreesCommand() {
         "いくつかの語に分けて渡すと、空白でつないだ一つの文字列として読みます。\n"
         "例: pinwright-cli degrees 35/40/52.4\n");
     command.run = [](const CliCommand& self, const QStringList& words, CliConsole& console) {
-        const CliArguments arguments = ParseCliArguments(words, {});
-        if (!arguments.error.isEmpty())
-            return UsageError(console, self, arguments.error);
-        if (arguments.positional.isEmpty())
-            return UsageError(console, self, QStringLiteral("文字列を指定してください"));
-        console.printLine(FormatNineDecimals(ParseDegreeText(arguments.positional.join(u' '))));
-        return int(ExitSuccess);
+        return RunOnJoinedText(self, words, console, [&console](const QString& text) {
+            console.printLine(FormatNineDecimals(ParseDegreeText(text)));
+            return int(ExitSuccess);
+        });
     };
     return command;
 }

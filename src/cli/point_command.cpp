@@ -41,23 +41,18 @@ CliCommand PointCommand() {
         "\"--\" で始まる文字列は pinwright-cli point -- 文字列 と書きます。\n"
         "例: pinwright-cli point '35.681236,139.767125'   → 35.681236,139.767085\n");
     command.run = [](const CliCommand& self, const QStringList& words, CliConsole& console) {
-        const CliArguments arguments = ParseCliArguments(words, {});
-        if (!arguments.error.isEmpty())
-            return UsageError(console, self, arguments.error);
-        if (arguments.positional.isEmpty())
-            return UsageError(console, self, QStringLiteral("文字列を指定してください"));
-
-        const QString text = arguments.positional.join(u' ');
-        const PointReading reading = ReadPointFromText(text, mapLinkSettings().gooMapDomain);
-        if (!reading.found()) {
-            console.error(reading.shortLink ? ShortLinkNotice().replace(QStringLiteral("\r\n"),
-                                                                        QStringLiteral("\n"))
-                                            : QStringLiteral("緯度経度が見つかりませんでした"));
-            return int(ExitFailure);
-        }
-        console.printLine(FormatFixed(reading.coordinates.lat, 6) + u',' +
-                          FormatFixed(reading.coordinates.lon, 6));
-        return int(ExitSuccess);
+        return RunOnJoinedText(self, words, console, [&console](const QString& text) {
+            const PointReading reading = ReadPointFromText(text, mapLinkSettings().gooMapDomain);
+            if (!reading.found()) {
+                console.error(reading.shortLink ? ShortLinkNotice().replace(QStringLiteral("\r\n"),
+                                                                            QStringLiteral("\n"))
+                                                : QStringLiteral("緯度経度が見つかりませんでした"));
+                return int(ExitFailure);
+            }
+            console.printLine(FormatFixed(reading.coordinates.lat, 6) + u',' +
+                              FormatFixed(reading.coordinates.lon, 6));
+            return int(ExitSuccess);
+        });
     };
     return command;
 }
