@@ -6,8 +6,8 @@
 #include "editor/model/controls.h"
 #include "editor/model/grid.h"
 #include "editor/model/tab_strip.h"
-#include "maplinks/map_link_settings.h"
 #include "editor/renumber_names.h"
+#include "maplinks/map_link_settings.h"
 #include "maplinks/map_templates.h"
 
 #include <QByteArray>
@@ -191,6 +191,12 @@ public:
     // Shows a notice in the message dialog at the window's left and top
     // plus `offset` twips.
     void showNotice(const QString& text, int offset = 2000);
+    // The save dialog of an export: the chosen name goes into EditFname. An
+    // empty name gets `noNameNotice`; an existing file is written only when
+    // the user answers the question (name + `overwriteSuffix`) with OK.
+    // False when nothing is to be written.
+    bool chooseExportFile(const FileDialogOptions& options, const QString& noNameNotice,
+                          const QString& overwriteSuffix);
 
     // Design-time size of the window (twips).
     static constexpr int kFormWidth = 11520;

@@ -167,6 +167,24 @@ bool Form1::ReadRegisteredInfo(const QString& path) {
 
 // --- DiNAVI export ------------------------------------------------------------
 
+bool Form1::chooseExportFile(const FileDialogOptions& options, const QString& noNameNotice,
+                             const QString& overwriteSuffix) {
+    const std::optional<QString> chosen = ports_.dialogs.saveFile(options);
+    if (!chosen)
+        return false;
+    EditFname = *chosen;
+    if (EditFname.isEmpty()) {
+        showNotice(noNameNotice);
+        return false;
+    }
+    if (FileExists(EditFname)) {
+        ports_.dialogs.showFormMsg(EditFname + overwriteSuffix, true, besideWindow(2000, 2000));
+        if (MsgResult == 1)
+            return false;
+    }
+    return true;
+}
+
 QByteArray Form1::BuildRegisteredInfo() const {
     return buildRegisteredInfo(MSFlexGrid1);
 }
@@ -178,19 +196,8 @@ void Form1::WriteRegisteredInfo() {
     options.filter = QStringLiteral("RegisteredInfo.bin|RegisteredInfo.bin");
     options.defaultExtension = QStringLiteral(".bin");
     options.folderMustExist = true;
-    const std::optional<QString> chosen = ports_.dialogs.saveFile(options);
-    if (!chosen)
+    if (!chooseExportFile(options, kNoFileName, kAskOverwriteSuffix))
         return;
-    EditFname = *chosen;
-    if (EditFname.isEmpty()) {
-        showNotice(kNoFileName);
-        return;
-    }
-    if (FileExists(EditFname)) {
-        ports_.dialogs.showFormMsg(EditFname + kAskOverwriteSuffix, true, besideWindow(2000, 2000));
-        if (MsgResult == 1)
-            return;
-    }
     const FileWriteResult written = WriteFileSafely(EditFname, BuildRegisteredInfo());
     if (!written.ok) {
         showNotice(EditFname + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText);
@@ -212,20 +219,8 @@ void Form1::menuwrite350_Click() {
     options.filter = QStringLiteral("*.txt|*.txt");
     options.defaultExtension = QStringLiteral(".txt");
     options.folderMustExist = true;
-    const std::optional<QString> chosen = ports_.dialogs.saveFile(options);
-    if (!chosen)
+    if (!chooseExportFile(options, kNoFileNameFavList, kAskOverwriteFavListSuffix))
         return;
-    EditFname = *chosen;
-    if (EditFname.isEmpty()) {
-        showNotice(kNoFileNameFavList);
-        return;
-    }
-    if (FileExists(EditFname)) {
-        ports_.dialogs.showFormMsg(EditFname + kAskOverwriteFavListSuffix, true,
-                                   besideWindow(2000, 2000));
-        if (MsgResult == 1)
-            return;
-    }
     // The side file only remembers the folder; the export goes on without it.
     const TextWriteResult side =
         WriteShiftJisLines(QDir(programFolder_).filePath(kFavListSideFileName),
