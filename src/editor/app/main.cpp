@@ -4,7 +4,7 @@
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_dialogs.h"
 #include "editor/qt/qt_shell.h"
-#include "sdcard/linux_drive_list.h"
+#include "sdcard/system_drive_list.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -27,8 +27,8 @@ int main(int argc, char* argv[]) {
     QtDialogs dialogs;
     QtShell shell;
     SystemClock clock;
-    LinuxDriveList drives;
-    Form1 form(Form1Ports{dialogs, shell, clock, drives}, ProgramFolder(),
+    const std::unique_ptr<DriveList> drives = MakeSystemDriveList();
+    Form1 form(Form1Ports{dialogs, shell, clock, *drives}, ProgramFolder(),
                CommandLine(QApplication::arguments()));
     MainWindow window(form);
     dialogs.setParentWindow(&window);

@@ -7,7 +7,7 @@
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_dialogs.h"
 #include "editor/qt/qt_shell.h"
-#include "sdcard/linux_drive_list.h"
+#include "sdcard/system_drive_list.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,8 +65,8 @@ int main(int argc, char* argv[]) {
     QtDialogs dialogs;
     QtShell shell;
     SystemClock clock;
-    LinuxDriveList drives;
-    Form1 form(Form1Ports{dialogs, shell, clock, drives}, folder.path(), QString());
+    const std::unique_ptr<DriveList> drives = MakeSystemDriveList();
+    Form1 form(Form1Ports{dialogs, shell, clock, *drives}, folder.path(), QString());
     MainWindow window(form);
     dialogs.setParentWindow(&window);
     if (!form.Forminit())
