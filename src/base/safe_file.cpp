@@ -11,6 +11,10 @@ QString CannotWrite(const QString& path) {
     return QStringLiteral("%1 に書き込めませんでした。").arg(QDir::toNativeSeparators(path));
 }
 
+QString CannotRead(const QString& path) {
+    return QStringLiteral("%1 を読み込めませんでした。").arg(QDir::toNativeSeparators(path));
+}
+
 } // namespace
 
 FileWriteResult WriteFileSafely(const QString& path, const QByteArray& bytes) {
@@ -29,10 +33,13 @@ FileWriteResult WriteFileSafely(const QString& path, const QByteArray& bytes) {
 FileReadResult ReadWholeFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {false,
-                {},
-                QStringLiteral("%1 を読み込めませんでした。").arg(QDir::toNativeSeparators(path))};
-    return {true, file.readAll(), QString()};
+        return {false, {}, CannotRead(path)};
+    // A read that fails part way (a bad sector, a card pulled out) must not
+    // pass for a shorter file.
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {false, {}, CannotRead(path)};
+    return {true, std::move(bytes), QString()};
 }
 
 } // namespace pinwright

@@ -34,7 +34,13 @@ void Form1::Tmpread(int index) {
         MSFlexGrid1.setRows(1);
         return;
     }
-    LoadPointFile(ReplaceRows, path);
+    // A page file that cannot be read leaves an empty page, never the rows
+    // of the page shown before, which the next save would write into it.
+    const PointFileReadResult read = pinwright::LoadPointFile(MSFlexGrid1, ReplaceRows, path);
+    if (!read.ok) {
+        MSFlexGrid1.setRows(1);
+        ports_.dialogs.messageBox(read.errorText);
+    }
 }
 
 void Form1::LoadPointFile(int mode, const QString& path) {

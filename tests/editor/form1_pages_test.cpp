@@ -2,6 +2,7 @@
 #include "editor/model/point_record.h"
 #include "fakes/form1_harness.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace pinwright;
@@ -94,4 +95,15 @@ TEST_F(Form1PagesTest, CaptionsTypedWithAStarLoseItOnSaving) {
     addPoint("A", "1", "2");
     form.Tmpsave(0);
     EXPECT_EQ(form.SSTab1.TabCaption(0), "自宅*");
+}
+
+TEST_F(Form1PagesTest, APageFileThatCannotBeReadLeavesAnEmptyPageAndSaysSo) {
+    addPoint("A", "35.500000", "139.250000");
+    form.Tmpsave(0);
+    // A file whose every read fails, like one on a failing card.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), h.path("ptmp/tmp3.tmp")));
+    form.Tmpread(3);
+    EXPECT_EQ(form.MSFlexGrid1.Rows(), 1) << "the rows of page 0 must not stay on page 3";
+    ASSERT_EQ(h.dialogs.messageBoxes.size(), 1);
+    EXPECT_TRUE(h.dialogs.messageBoxes[0].contains(QStringLiteral("読み込めませんでした")));
 }
