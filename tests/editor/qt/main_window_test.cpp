@@ -246,6 +246,7 @@ TEST_F(MainWindowTest, ClosingTheWindowSavesTheSettingsButEndingDoesNot) {
     EXPECT_EQ(h.readFile("pinwright.ini"), "E\r\n3\r\n");
 
     h.writeFile("pinwright.ini", "keep\r\n4\r\n");
+    window.reset(); // a window never outlives its presenter
     h.makeForm();
     MainWindow second(*h.form);
     ASSERT_TRUE(h.form->Forminit());
