@@ -6,6 +6,7 @@
 #include "editor/model/page_file.h"
 #include "editor/model/page_paths.h"
 #include "editor/model/point_record.h"
+#include "editor/window_layout.h"
 #include "formats/device_file_texts.h"
 #include "formats/fav_list.h"
 #include "formats/file_menu_popup.h"
@@ -26,13 +27,6 @@ namespace {
 const QString kFileSource = QStringLiteral("f");
 const QString kNewMode = QStringLiteral("new");
 const QString kAddMode = QStringLiteral("add");
-
-// Design-time places of the buttons whose messages are shown beside them
-// (twips): "新規" (Command6 index 0) on the window, and the .poi button
-// Command11 inside its frame Frame3.
-constexpr TwipsPoint kCommand6Corner{8760, 2880};
-constexpr TwipsPoint kFrame3Corner{8640, 4680};
-constexpr TwipsPoint kCommand11InFrame3{120, 1800};
 
 int pointFileModeOf(const QString& mode) {
     return mode == kNewMode ? ReplaceRows : AppendRows;
@@ -80,8 +74,9 @@ void Form1::menuwritedn056_Click() {
 
 void Form1::Command6_Click(int index) {
     SDdataname = kReadCardDataName;
-    ports_.dialogs.showFormMsg(kAskReadPoints, true,
-                               besideWindow(kCommand6Corner.left + 500, kCommand6Corner.top));
+    ports_.dialogs.showFormMsg(
+        kAskReadPoints, true,
+        besideWindow(window_layout::kCommand6[0].left + 500, window_layout::kCommand6[0].top));
     if (MsgResult == 1)
         return;
     ImportFile(QString(), index == 0 ? kNewMode : kAddMode);
@@ -157,7 +152,7 @@ bool Form1::ReadRegisteredInfo(const QString& path) {
     if (!read.opened || !read.staged)
         return false;
     const TwipsPoint besideNewButton =
-        besideWindow(kCommand6Corner.left + 500, kCommand6Corner.top);
+        besideWindow(window_layout::kCommand6[0].left + 500, window_layout::kCommand6[0].top);
     if (read.namesAltered)
         ports_.dialogs.showFormMsg(kNamesReplaced, false, besideNewButton);
     if (read.complete)
@@ -238,8 +233,9 @@ void Form1::menuwrite350_Click() {
 // --- Gorilla/Strada export ------------------------------------------------------
 
 void Form1::Command11_Click() {
-    const TwipsPoint besideButton = besideWindow(kFrame3Corner.left + kCommand11InFrame3.left,
-                                                 kFrame3Corner.top + kCommand11InFrame3.top);
+    // The button's corner in the window (its panel holds no offset of its own).
+    const TwipsPoint besideButton =
+        besideWindow(window_layout::kCommand11.left, window_layout::kCommand11.top);
     const auto notice = [&](const QString& text) {
         ports_.dialogs.showFormMsg(text, false, besideButton);
     };

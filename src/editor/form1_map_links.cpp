@@ -3,6 +3,7 @@
 #include "base/numeric_value.h"
 #include "editor/form1.h"
 #include "editor/model/point_record.h"
+#include "editor/window_layout.h"
 #include "maplinks/curl_http_client.h"
 #include "maplinks/mapcode_list.h"
 #include "maplinks/mapcode_lookup.h"
@@ -20,12 +21,9 @@ namespace {
 // Rows the grid shows at once; a new row past them scrolls into view.
 constexpr int kVisibleDataRows = 10;
 
-// The mapcode button's top-left corner in the window's client area (its
-// panel's place plus its own, twips): its messages are shown there.
-constexpr TwipsPoint kCommand10Corner{8300, 3060};
-
 // Where notices about pasted text are shown: just above the paste box Text2.
-constexpr TwipsPoint kPasteNoticeCorner{120, 6240 - 1700};
+constexpr TwipsPoint kPasteNoticeCorner{window_layout::kText2.left,
+                                        window_layout::kText2.top - 1700};
 
 std::unique_ptr<HttpClient> newMapcodeClient(const MapLinkSettings& settings) {
     return std::make_unique<CurlHttpClient>(
@@ -73,7 +71,8 @@ void Form1::ik2(const QString& text, double& lat, double& lon) {
 }
 
 void Form1::Command10_Click() {
-    const TwipsPoint where = besideWindow(kCommand10Corner.left, kCommand10Corner.top);
+    const TwipsPoint where =
+        besideWindow(window_layout::kCommand10.left, window_layout::kCommand10.top);
     ports_.dialogs.showFormMsg(QStringLiteral("マピオンに地点データを送信しますがよろしいですか"),
                                true, where);
     if (MsgResult == 1)

@@ -175,6 +175,8 @@ TEST_F(Form1DeviceFilesTest, NewAndAddButtonsReadTheReadCardsFile) {
     // The question and the notice sit beside "新規"; the overwrite question at +2000.
     const auto& question = h.dialogs.formMsgs[0].where;
     const auto& notice = h.dialogs.formMsgs[2].where;
+    EXPECT_EQ(question.left, form().Me.Left() + 8300 + 500) << "right of the button";
+    EXPECT_EQ(question.top, form().Me.Top() + 5520);
     EXPECT_EQ(notice.left, question.left);
     EXPECT_EQ(notice.top, question.top);
     EXPECT_EQ(h.dialogs.formMsgs[1].where.left, 3000);
@@ -382,6 +384,10 @@ TEST_F(Form1PoiExportTest, PathInTheDriveFolderIsWrittenAtOnce) {
               (QStringList{kPoiIntroduction, target + QStringLiteral("に保存完了しました。")}));
     EXPECT_EQ(DecodeShiftJis(readCard(QStringLiteral("drive/x.poi"))), expectedPoi());
     EXPECT_EQ(form().EditFname, target);
+    for (const auto& message : h.dialogs.formMsgs) { // at the button's corner
+        EXPECT_EQ(message.where.left, form().Me.Left() + 8300);
+        EXPECT_EQ(message.where.top, form().Me.Top() + 3480);
+    }
 }
 
 TEST_F(Form1PoiExportTest, OtherFoldersAreRedirectedToDriveAfterTwoQuestions) {
