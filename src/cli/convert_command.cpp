@@ -104,6 +104,10 @@ int runConvert(const CliCommand& self, const QStringList& words, CliConsole& con
         console.error(written.errorText);
         return ExitFailure;
     }
+    if (written.namesCut)
+        console.warning(
+            QStringLiteral("%1: 256 文字を超える名称は 256 文字までにして書き出しました")
+                .arg(shown(output)));
     if (written.textAdjusted)
         console.warning(QStringLiteral("%1 に書けない文字を置き換えました (Shift-JIS にない文字は "
                                        "\"?\"、コンマは \"，\")")

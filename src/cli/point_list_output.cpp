@@ -52,7 +52,7 @@ PointOutput WritePointFile(Grid& grid, PointOutputFormat format, const QString& 
     }
     case PointOutputFormat::RegisteredInfo: {
         const FileWriteResult written = WriteFileSafely(path, buildRegisteredInfo(grid));
-        return {written.ok, written.errorText, false};
+        return {written.ok, written.errorText, false, hasNamesOverFieldSize(grid)};
     }
     case PointOutputFormat::FavList:
         return FromTextWrite(WriteShiftJisLines(path, favListLines(grid), LineEnd::Lf));

@@ -28,6 +28,8 @@ struct PointOutput {
     // Some text could not be written as it is (a character without a
     // Shift-JIS form became "?", a comma in a cell became "，").
     bool textAdjusted = false;
+    // A name longer than the device's name field was written cut short.
+    bool namesCut = false;
 };
 
 // Writes the grid's data rows to the file in the format, replacing the file

@@ -198,12 +198,8 @@ void Form1::WriteRegisteredInfo() {
         showNotice(EditFname + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText);
         return;
     }
-    for (int row = 1; row < MSFlexGrid1.Rows(); ++row) {
-        if (MSFlexGrid1.TextMatrix(row, ColName).size() > kRegisteredInfoNameUnits) {
-            showNotice(kNamesCutAtFieldSize);
-            break;
-        }
-    }
+    if (hasNamesOverFieldSize(MSFlexGrid1))
+        showNotice(kNamesCutAtFieldSize);
 }
 
 // --- BZN-350 export -------------------------------------------------------------

@@ -75,4 +75,11 @@ QString stagingLineOf(const RegisteredRecord& record, const QDateTime& readAt) {
            FormatDateTime(readAt) + comma + QString::number(record.symbol) + QStringLiteral(",0");
 }
 
+bool hasNamesOverFieldSize(const Grid& grid) {
+    for (int row = 1; row < grid.Rows(); ++row)
+        if (grid.TextMatrix(row, ColName).size() > kRegisteredInfoNameUnits)
+            return true;
+    return false;
+}
+
 } // namespace pinwright

@@ -32,6 +32,10 @@ RegisteredRecord registeredRecordFromRow(const QString& name, const QString& lat
 // every row included.
 QByteArray buildRegisteredInfo(const Grid& grid);
 
+// True when some data row's name is longer than the device's name field, so
+// that the file holds it cut short.
+bool hasNamesOverFieldSize(const Grid& grid);
+
 // The staging text of a device name: a comma would split the page-file line
 // and a line break would end it, so commas become "，" and CR or LF a blank.
 QString stagingNameOf(const QString& deviceName);

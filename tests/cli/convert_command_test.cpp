@@ -132,6 +132,29 @@ TEST_F(Convert, TheFormatFollowsToElseTheExtension) {
     EXPECT_EQ(readBytes(dat), readBytes(out));
 }
 
+TEST_F(Convert, ANameLongerThanTheDeviceFieldIsCutWithAWarning) {
+    const QString input = homePath("long.txt");
+    const QString name(300, u'長');
+    writeBytes(input,
+               EncodeShiftJis(name + ",35.000000,135.000000,6259,2008/05/01 13:45:00,3,0\n"
+                                     "短い,35.000000,135.000000,6259,2008/05/01 13:45:00,3,0\n")
+                   .bytes);
+    const QString out = homePath("RegisteredInfo.bin");
+    const CliRun result = run({"convert", input, out});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.errText().contains(QStringLiteral("256 文字まで")))
+        << result.errText().toStdString();
+    const std::vector<RegisteredRecord> records = decodeRegisteredInfo(readBytes(out));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].name, name.left(256));
+    EXPECT_EQ(records[1].name, QStringLiteral("短い"));
+
+    // Names that fit give no warning.
+    const CliRun plain = run({"convert", fixturePath("points.txt"), out});
+    EXPECT_EQ(plain.exitCode, 0);
+    EXPECT_FALSE(plain.errText().contains(QStringLiteral("256 文字まで")));
+}
+
 TEST_F(Convert, MalformedDeviceFilesAreReadAsFarAsTheyGoWithAWarning) {
     const QString out = homePath("out.txt");
     const CliRun truncated = run({"convert", fixturePath("truncated.bin"), out});
