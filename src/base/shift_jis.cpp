@@ -62,9 +62,11 @@ EncodedText ReplaceSubstitutes(const QByteArray& raw) {
 } // namespace
 
 EncodedText EncodeShiftJis(const QString& text) {
+    // Copies the text only when it holds a character to swap for its twin.
     QString mapped = text;
-    for (QChar& c : mapped)
-        c = Twin(c);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (const QChar twin = Twin(text[i]); twin != text[i])
+            mapped[i] = twin;
     QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
     const QByteArray raw = encoder.encode(mapped);
     if (!encoder.hasError())
@@ -104,9 +106,15 @@ TextReadResult ReadShiftJisLines(const QString& path, LineRule rule) {
 
 TextWriteResult WriteShiftJisLines(const QString& path, const QStringList& lines, LineEnd end) {
     const QString terminator = end == LineEnd::CrLf ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    QString text;
+    qsizetype size = 0;
     for (const QString& line : lines)
-        text += line + terminator;
+        size += line.size() + terminator.size();
+    QString text;
+    text.reserve(size);
+    for (const QString& line : lines) {
+        text += line;
+        text += terminator;
+    }
     return WriteShiftJisText(path, text);
 }
 

@@ -66,13 +66,17 @@ QString stagingNameOf(const QString& deviceName) {
 }
 
 QString stagingLineOf(const RegisteredRecord& record, const QDateTime& readAt) {
+    return stagingLineOf(record, FormatDateTime(readAt));
+}
+
+QString stagingLineOf(const RegisteredRecord& record, const QString& readAtText) {
     double latitude = record.latitude;
     double longitude = record.longitude;
     TransformDatum(latitude, longitude, kTokyoDatum, kIntoWgs84);
     const QChar comma = QLatin1Char(',');
     return stagingNameOf(record.name) + comma + FormatFixed(latitude, 6) + comma +
            FormatFixed(longitude, 6) + comma + QString::number(kNewPointScale) + comma +
-           FormatDateTime(readAt) + comma + QString::number(record.symbol) + QStringLiteral(",0");
+           readAtText + comma + QString::number(record.symbol) + QStringLiteral(",0");
 }
 
 bool hasNamesOverFieldSize(const Grid& grid) {

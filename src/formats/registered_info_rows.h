@@ -44,5 +44,7 @@ QString stagingNameOf(const QString& deviceName);
 // name, latitude and longitude on WGS84 with six decimals, scale 6259, the
 // moment of the read, the symbol in decimal and "0".
 QString stagingLineOf(const RegisteredRecord& record, const QDateTime& readAt);
+// The same with the read time already formatted, for many records at once.
+QString stagingLineOf(const RegisteredRecord& record, const QString& readAtText);
 
 } // namespace pinwright

@@ -1,5 +1,6 @@
 #include "formats/registered_info_staging.h"
 
+#include "base/number_format.h"
 #include "base/shift_jis.h"
 #include "formats/registered_info.h"
 #include "formats/registered_info_rows.h"
@@ -32,12 +33,13 @@ StagingRead readRegisteredInfoIntoStaging(const QString& path, const QString& st
     QFile::remove(stagingPath);
 
     QStringList lines;
+    const QString readAtText = FormatDateTime(readAt);
     result.complete = readRegisteredRecords(file, [&](const RegisteredRecord& record) {
         if (isReservedDeviceName(record.name))
             return;
         if (stagingNameOf(record.name) != record.name)
             result.namesAltered = true;
-        lines << stagingLineOf(record, readAt);
+        lines << stagingLineOf(record, readAtText);
     });
     if (!result.complete)
         result.errorText =
