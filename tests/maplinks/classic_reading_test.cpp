@@ -2,6 +2,7 @@
 #include "maplinks/classic_reading.h"
 #include "maplinks/marked_dms_text.h"
 #include "maplinks/service_datum.h"
+#include "support/pasted_points.h"
 
 #include <cctype>
 #include <gtest/gtest.h>
@@ -10,17 +11,9 @@
 namespace pinwright {
 namespace {
 
-const QString kGoo = QStringLiteral("map.goo.ne.jp");
-
-// A pair given on the Tokyo datum, brought to WGS 84.
-GeoPoint fromTokyo(double lat, double lon) {
-    TransformDatum(lat, lon, QStringLiteral("JP"), QStringLiteral("MtoB"));
-    return {lat, lon};
-}
-
-double dms(double d, double m, double s) {
-    return d + m / 60 + s / 3600;
-}
+using testing::dms;
+using testing::fromTokyo;
+using testing::kGoo;
 
 struct PastedCase {
     const char* what;

@@ -2,6 +2,7 @@
 #include "maplinks/classic_reading.h"
 #include "maplinks/point_from_text.h"
 #include "maplinks/short_links.h"
+#include "support/pasted_points.h"
 
 #include <cctype>
 #include <gtest/gtest.h>
@@ -10,16 +11,9 @@
 namespace pinwright {
 namespace {
 
-const QString kGoo = QStringLiteral("map.goo.ne.jp");
-
-GeoPoint fromTokyo(double lat, double lon) {
-    TransformDatum(lat, lon, QStringLiteral("JP"), QStringLiteral("MtoB"));
-    return {lat, lon};
-}
-
-double dms(double d, double m, double s) {
-    return d + m / 60 + s / 3600;
-}
+using testing::dms;
+using testing::fromTokyo;
+using testing::kGoo;
 
 struct AddressCase {
     const char* what;
