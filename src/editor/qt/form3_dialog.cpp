@@ -14,7 +14,7 @@ Form3Dialog::Form3Dialog(const QStringList& captions, std::function<void(int)> p
     for (int index = 0; index < captions.size(); ++index) {
         auto* button = new QPushButton(captions[index]);
         button->setObjectName(QStringLiteral("Command1"));
-        button->setProperty("Index", index);
+        button->setProperty("index", index);
         button->setAutoDefault(false);
         layout->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, index] {

@@ -7,7 +7,7 @@
 namespace pinwright {
 
 // The file popup Form3 ("FileMenu"): the button array Command1 stacked top
-// to bottom (each button's objectName is "Command1", its "Index" property
+// to bottom (each button's objectName is "Command1", its "index" property
 // its index). A press runs `pressed` with the index while the popup is still
 // shown, then the popup closes.
 class Form3Dialog : public QDialog {

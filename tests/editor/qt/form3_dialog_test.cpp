@@ -31,7 +31,7 @@ TEST_F(Form3DialogTest, ShowsTheFourFileButtonsStackedInIndexOrder) {
     const auto buttons = buttonsOf(dialog);
     ASSERT_EQ(buttons.size(), 4);
     for (int index = 0; index < 4; ++index) {
-        EXPECT_EQ(buttons[index]->property("Index").toInt(), index);
+        EXPECT_EQ(buttons[index]->property("index").toInt(), index);
         EXPECT_EQ(buttons[index]->text(), FileMenuPopup::ButtonCaptions()[index]);
         if (index > 0) {
             EXPECT_GT(buttons[index]->y(), buttons[index - 1]->y());
