@@ -113,8 +113,11 @@ std::optional<SiteReading> ReadAppleMapsAddress(const QString& text) {
                    [&] { return pairParameter(text, "ll", "Apple Maps ll="); });
 }
 
-// Bing Maps. Its "Create a custom map URL" guide gives the centre as
-// "cp=lat~lon" and a pushpin as "sp=point.lat_lon_title"; the pin wins.
+// Bing Maps. Its "Create a custom map URL" guide
+// (learn.microsoft.com/en-us/bingmaps/articles/create-a-custom-map-url)
+// gives the centre as "cp=lat~lon" (its example: bing.com/maps/default.aspx
+// ?cp=47.677797~-122.122013) and a pushpin as "sp=point.lat_lon_title"; the
+// pin wins.
 std::optional<SiteReading> ReadBingMapsAddress(const QString& text) {
     static const QRegularExpression site(QStringLiteral("(?:^|[/.\\s])bing\\.com/maps"),
                                          QRegularExpression::CaseInsensitiveOption);

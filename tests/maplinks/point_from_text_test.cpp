@@ -56,6 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
             "https://www.google.com/maps/place/35%C2%B040'52.4%22N+139%C2%B046'01.6%22E/"
             "@35.6812255,139.7645362,17z/data=!3m1!4b1!4m4!3m3!8m2!3d35.681222!4d139.767111",
             GeoPoint{35.681222, 139.767111}},
+        // A place page as the site shows it (The White House): the pin in
+        // "data=" is the building, the "@" centre lies some way south.
+        AddressCase{"google_place_page_abroad",
+                    "https://www.google.com/maps/place/The+White+House++United+States/"
+                    "@38.8864874,-77.0377681,15z/data=!4m6!3m5!1s0x89b7b7bcdecbb1df:"
+                    "0x715969d86d0b76bf!8m2!3d38.8976763!4d-77.0365298!16zL20vMDgxc3E",
+                    GeoPoint{38.8976763, -77.0365298}},
         AddressCase{"google_centre",
                     "https://www.google.com/maps/@35.6812362,139.7645445,17z?entry=ttu",
                     GeoPoint{35.6812362, 139.7645445}},
@@ -92,6 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"apple_q", "https://maps.apple.com/?q=35.681236,139.767125", kStation},
         AddressCase{"bing_cp", "https://www.bing.com/maps?cp=35.681236~139.767125&lvl=16.0",
                     kStation},
+        AddressCase{"bing_guide_example",
+                    "https://bing.com/maps/default.aspx?cp=47.677797~-122.122013",
+                    GeoPoint{47.677797, -122.122013}},
         AddressCase{"bing_cp_escaped_tilde",
                     "https://www.bing.com/maps?cp=35.681236%7E139.767125&lvl=16", kStation},
         AddressCase{
