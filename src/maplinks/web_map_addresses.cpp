@@ -102,8 +102,9 @@ std::optional<SiteReading> ReadGsiMapsAddress(const QString& text) {
     return capturedPair(text, view, "地理院地図 #zoom/lat/lon");
 }
 
-// Apple Maps. Apple's "Map Links" reference gives "ll=lat,lon" for the
-// location shown and "q=" for the search, which may itself be "lat,lon";
+// Apple Maps. Apple's "Map Links" reference (developer.apple.com/library/
+// archive/featuredarticles/iPhoneURLScheme_Reference/MapLinks/MapLinks.html)
+// gives "ll=lat,lon" for the location shown and "q=" for the search, which may itself be "lat,lon";
 // the newer maps.apple.com place addresses carry "coordinate=lat,lon".
 std::optional<SiteReading> ReadAppleMapsAddress(const QString& text) {
     if (!NamesDomain(text, QStringLiteral("maps.apple.com")))
