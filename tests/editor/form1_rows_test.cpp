@@ -169,6 +169,13 @@ TEST_F(Form1RowsTest, CopiedRowsPasteOnAnotherPageAgainAndAgain) {
     clickGridMenu("menu_grid_paste");
     EXPECT_EQ(page(1), Page({2, 3, 2, 3, 20, 21}));
     expectNumbered();
+
+    // With the header row current the rows go at the end, never above it.
+    grid.userSelect(0, 1, 0, 1);
+    clickGridMenu("menu_grid_paste");
+    EXPECT_EQ(page(1), Page({2, 3, 2, 3, 20, 21, 2, 3}));
+    EXPECT_EQ(grid.TextMatrix(0, ColName), QStringLiteral("名称"));
+    expectNumbered();
 }
 
 TEST_F(Form1RowsTest, CutTakesTheRowsOutAndPasteOnAnEmptyPageAppendsThem) {
