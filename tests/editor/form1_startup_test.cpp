@@ -1,4 +1,5 @@
 #include "base/shift_jis.h"
+#include "editor/main_window_start.h"
 #include "fakes/form1_harness.h"
 
 #include <QDir>
@@ -202,4 +203,22 @@ TEST(Form1Startup, PageZeroFillsTheGridWithItsMarkerShown) {
     EXPECT_EQ(h.form->SSTab1.TabCaption(0), "自宅*");
     EXPECT_EQ(h.form->SSTab1.TabCaption(3), "旅行*");
     EXPECT_EQ(h.form->SSTab1.ToolTipText(), "自宅*");
+}
+
+TEST(Form1Startup, TheWindowIsNamedAndShownOnlyAfterItsInitialisationGoesOn) {
+    for (const bool withMapTemplates : {true, false}) {
+        Form1Harness h(QString(), withMapTemplates);
+        QString captionWhenShown;
+        int shown = 0;
+        const bool started = StartMainWindow(*h.form, [&] {
+            ++shown;
+            captionWhenShown = h.form->Me.Caption();
+        });
+        EXPECT_EQ(started, withMapTemplates);
+        EXPECT_EQ(shown, withMapTemplates ? 1 : 0);
+        EXPECT_EQ(h.form->Me.Caption(), withMapTemplates ? "Pinwright001" : "");
+        if (withMapTemplates) {
+            EXPECT_EQ(captionWhenShown, "Pinwright001");
+        }
+    }
 }

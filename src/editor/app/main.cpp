@@ -1,6 +1,7 @@
 #include "base/ports/clock.h"
 #include "base/program_folder.h"
 #include "editor/form1.h"
+#include "editor/main_window_start.h"
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_dialogs.h"
 #include "editor/qt/qt_shell.h"
@@ -33,11 +34,7 @@ int main(int argc, char* argv[]) {
     MainWindow window(form);
     dialogs.setParentWindow(&window);
 
-    // The window's initialisation runs before its caption is set and before
-    // it is first shown; it may end the program.
-    if (!form.Forminit())
+    if (!StartMainWindow(form, [&window] { window.show(); }))
         return 0;
-    form.Me.setCaption(QStringLiteral("Pinwright001"));
-    window.show();
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include "base/ports/clock.h"
 #include "base/shift_jis.h"
 #include "editor/form1.h"
+#include "editor/main_window_start.h"
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_dialogs.h"
 #include "editor/qt/qt_shell.h"
@@ -69,11 +70,11 @@ int main(int argc, char* argv[]) {
     Form1 form(Form1Ports{dialogs, shell, clock, *drives}, folder.path(), QString());
     MainWindow window(form);
     dialogs.setParentWindow(&window);
-    if (!form.Forminit())
+    if (!StartMainWindow(form, [&] {
+            form.MSFlexGrid1.userSelect(2, 1, 2, 1);
+            window.show();
+        }))
         return 1;
-    form.Me.setCaption(QStringLiteral("Pinwright001"));
-    form.MSFlexGrid1.userSelect(2, 1, 2, 1);
-    window.show();
 
     int status = 1;
     QTimer::singleShot(1500, &app, [&] {
