@@ -73,10 +73,20 @@ QString stagingLineOf(const RegisteredRecord& record, const QString& readAtText)
     double latitude = record.latitude;
     double longitude = record.longitude;
     TransformDatum(latitude, longitude, kTokyoDatum, kIntoWgs84);
-    const QChar comma = QLatin1Char(',');
-    return stagingNameOf(record.name) + comma + FormatFixed(latitude, 6) + comma +
-           FormatFixed(longitude, 6) + comma + QString::number(kNewPointScale) + comma +
-           readAtText + comma + QString::number(record.symbol) + QStringLiteral(",0");
+    QString line = stagingNameOf(record.name);
+    line.reserve(line.size() + 64 + readAtText.size());
+    line += u',';
+    line += FormatFixed(latitude, 6);
+    line += u',';
+    line += FormatFixed(longitude, 6);
+    line += u',';
+    line += QString::number(kNewPointScale);
+    line += u',';
+    line += readAtText;
+    line += u',';
+    line += QString::number(record.symbol);
+    line += u",0";
+    return line;
 }
 
 bool hasNamesOverFieldSize(const Grid& grid) {

@@ -82,10 +82,19 @@ PageSaveResult SavePageFile(Grid& grid, const QString& path) {
     PageSaveResult result;
     result.cellsAdjusted = MakeCellsStorable(grid);
 
+    // The cells are storable now: each goes into its line as it is.
+    qsizetype size = 0;
+    for (int row = 1; row < grid.Rows(); ++row)
+        for (int col = ColName; col <= ColSymbol; ++col)
+            size += grid.TextMatrix(row, col).size() + 1;
     QString text;
+    text.reserve(size + 2 * qsizetype(grid.Rows()));
     for (int row = 1; row < grid.Rows(); ++row) {
-        text += PointLine(grid, row);
-        text += u'\n';
+        for (int col = ColName; col <= ColSymbol; ++col) {
+            text += grid.TextMatrix(row, col);
+            text += u',';
+        }
+        text += u"0\n";
     }
     const EncodedText encoded = EncodeShiftJis(text);
     if (encoded.lostCharacters) {
