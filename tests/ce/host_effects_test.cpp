@@ -2,6 +2,7 @@
 // files and directory search.
 #include "ce/ce.h"
 #include "ce/host/utf.h"
+#include "support/traced_device_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,28 +17,10 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class HostDevice : public ::testing::Test {
+class HostDevice : public ::testing::Test, protected testing::TracedDeviceFolder {
 protected:
-    HostDevice() {
-        root_ = fs::temp_directory_path() / ("qr_host_" + std::to_string(::getpid()));
-        fs::create_directories(root_ / "SDMMC");
-        ::setenv("QR_DEVICE_ROOT", root_.c_str(), 1);
-        ::setenv("QR_TRACE", (root_ / "trace.txt").c_str(), 1);
-    }
-    ~HostDevice() override {
-        ::unsetenv("QR_DEVICE_ROOT");
-        ::unsetenv("QR_TRACE");
-        ::unsetenv("QR_KEY");
-        fs::remove_all(root_);
-    }
-    std::vector<std::string> Trace() const {
-        std::vector<std::string> lines;
-        std::ifstream in(root_ / "trace.txt");
-        for (std::string line; std::getline(in, line);) {
-            lines.push_back(line);
-        }
-        return lines;
-    }
+    HostDevice() : TracedDeviceFolder("qr_host_") { fs::create_directories(root_ / "SDMMC"); }
+    ~HostDevice() override { ::unsetenv("QR_KEY"); }
     void Write(const std::string& relative, const std::string& bytes) {
         std::ofstream(root_ / relative, std::ios::binary) << bytes;
     }
@@ -45,7 +28,6 @@ protected:
         std::ifstream in(root_ / relative, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    fs::path root_;
 };
 
 TEST_F(HostDevice, VisibleEffectsAreTracedOneLineEach) {

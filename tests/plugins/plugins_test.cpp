@@ -2,6 +2,7 @@
 // entry points, their tags and line counts, and what they do with missing or
 // malformed arguments. Effects are read from the simulated device's trace.
 #include "plugins/common/contract.h"
+#include "support/traced_device_folder.h"
 
 #include <array>
 #include <dlfcn.h>
@@ -64,28 +65,9 @@ private:
     void* handle_ = nullptr;
 };
 
-class PluginTest : public ::testing::Test {
+class PluginTest : public ::testing::Test, protected testing::TracedDeviceFolder {
 protected:
-    PluginTest() {
-        root_ = fs::temp_directory_path() / ("qr_plugins_" + std::to_string(::getpid()));
-        fs::create_directories(root_);
-        ::setenv("QR_DEVICE_ROOT", root_.c_str(), 1);
-        ::setenv("QR_TRACE", (root_ / "trace.txt").c_str(), 1);
-    }
-    ~PluginTest() override {
-        ::unsetenv("QR_DEVICE_ROOT");
-        ::unsetenv("QR_TRACE");
-        fs::remove_all(root_);
-    }
-    std::vector<std::string> Trace() const {
-        std::vector<std::string> lines;
-        std::ifstream in(root_ / "trace.txt");
-        for (std::string line; std::getline(in, line);) {
-            lines.push_back(line);
-        }
-        return lines;
-    }
-    fs::path root_;
+    PluginTest() : TracedDeviceFolder("qr_plugins_") {}
 };
 
 TEST_F(PluginTest, EachPluginHasItsTagAndLineCount) {
