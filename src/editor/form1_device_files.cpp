@@ -28,6 +28,11 @@ const QString kFileSource = QStringLiteral("f");
 const QString kNewMode = QStringLiteral("new");
 const QString kAddMode = QStringLiteral("add");
 
+// Where the card's messages are shown: right of the "新規" button (Command6 index 0).
+TwipsPoint NewButtonSpot() {
+    return {window_layout::kCommand6[0].left + 500, window_layout::kCommand6[0].top};
+}
+
 int pointFileModeOf(const QString& mode) {
     return mode == kNewMode ? ReplaceRows : AppendRows;
 }
@@ -74,9 +79,8 @@ void Form1::menuwritedn056_Click() {
 
 void Form1::Command6_Click(int index) {
     SDdataname = kReadCardDataName;
-    ports_.dialogs.showFormMsg(
-        kAskReadPoints, true,
-        besideWindow(window_layout::kCommand6[0].left + 500, window_layout::kCommand6[0].top));
+    ports_.dialogs.showFormMsg(kAskReadPoints, true,
+                               besideWindow(NewButtonSpot().left, NewButtonSpot().top));
     if (MsgResult == 1)
         return;
     ImportFile(QString(), index == 0 ? kNewMode : kAddMode);
@@ -151,8 +155,7 @@ bool Form1::ReadRegisteredInfo(const QString& path) {
         readRegisteredInfoIntoStaging(path, stagingFilePath(programFolder_), ports_.clock.now());
     if (!read.opened || !read.staged)
         return false;
-    const TwipsPoint besideNewButton =
-        besideWindow(window_layout::kCommand6[0].left + 500, window_layout::kCommand6[0].top);
+    const TwipsPoint besideNewButton = besideWindow(NewButtonSpot().left, NewButtonSpot().top);
     if (read.namesAltered)
         ports_.dialogs.showFormMsg(kNamesReplaced, false, besideNewButton);
     if (read.complete)

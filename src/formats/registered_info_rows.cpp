@@ -65,10 +65,6 @@ QString stagingNameOf(const QString& deviceName) {
     return name;
 }
 
-QString stagingLineOf(const RegisteredRecord& record, const QDateTime& readAt) {
-    return stagingLineOf(record, FormatDateTime(readAt));
-}
-
 QString stagingLineOf(const RegisteredRecord& record, const QString& readAtText) {
     double latitude = record.latitude;
     double longitude = record.longitude;

@@ -3,7 +3,6 @@
 #include "formats/registered_info.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QString>
 
 namespace pinwright {
@@ -42,9 +41,8 @@ QString stagingNameOf(const QString& deviceName);
 
 // The page-file line of one record read from a device (without its LF):
 // name, latitude and longitude on WGS84 with six decimals, scale 6259, the
-// moment of the read, the symbol in decimal and "0".
-QString stagingLineOf(const RegisteredRecord& record, const QDateTime& readAt);
-// The same with the read time already formatted, for many records at once.
+// moment of the read (as FormatDateTime writes it, formatted once for all
+// records), the symbol in decimal and "0".
 QString stagingLineOf(const RegisteredRecord& record, const QString& readAtText);
 
 } // namespace pinwright

@@ -1,3 +1,4 @@
+#include "base/number_format.h"
 #include "editor/model/grid.h"
 #include "editor/model/point_record.h"
 #include "formats/registered_info.h"
@@ -42,7 +43,7 @@ TEST(RegisteredInfoRows, WritesTheTokyoDatumAndReadsBackWithTheKnownDrift) {
     ASSERT_EQ(records.size(), 1u);
     EXPECT_NEAR(records[0].latitude, 34.996803, 5e-7);
     EXPECT_NEAR(records[0].longitude, 135.002796, 5e-7);
-    EXPECT_EQ(stagingLineOf(records[0], kReadAt),
+    EXPECT_EQ(stagingLineOf(records[0], FormatDateTime(kReadAt)),
               QStringLiteral("P,35.000001,135.000000,6259,2008/05/01 13:45:00,3,0"));
 }
 
@@ -86,8 +87,8 @@ TEST(RegisteredInfoRows, SymbolByteIsTheLeadingNumberOfTheCell) {
 
 TEST(RegisteredInfoRows, StagingLinesStayInTheLineFormat) {
     EXPECT_EQ(stagingNameOf(QStringLiteral("A,B\r\nC")), QStringLiteral("A，B  C"));
-    const QString line =
-        stagingLineOf({5, QStringLiteral("x,y\nz"), 34.996803, 135.002796}, kReadAt);
+    const QString line = stagingLineOf({5, QStringLiteral("x,y\nz"), 34.996803, 135.002796},
+                                       FormatDateTime(kReadAt));
     EXPECT_EQ(line.split(u',').size(), 7);
     EXPECT_FALSE(line.contains(u'\n'));
     EXPECT_TRUE(line.endsWith(QStringLiteral(",6259,2008/05/01 13:45:00,5,0")));

@@ -66,15 +66,22 @@ void TakeEncodedCells(Grid& grid) {
         }
 }
 
+// Appends the line of a data row: each cell as `cellText` gives it, followed
+// by a comma, then "0".
+template <typename CellText>
+void AppendPointLine(QString& text, const Grid& grid, int row, CellText cellText) {
+    for (int col = ColName; col <= ColSymbol; ++col) {
+        text += cellText(grid.TextMatrix(row, col));
+        text += u',';
+    }
+    text += u'0';
+}
+
 } // namespace
 
 QString PointLine(const Grid& grid, int row) {
     QString line;
-    for (int col = ColName; col <= ColSymbol; ++col) {
-        line += StorableCellText(grid.TextMatrix(row, col));
-        line += u',';
-    }
-    line += u'0';
+    AppendPointLine(line, grid, row, StorableCellText);
     return line;
 }
 
@@ -83,18 +90,10 @@ PageSaveResult SavePageFile(Grid& grid, const QString& path) {
     result.cellsAdjusted = MakeCellsStorable(grid);
 
     // The cells are storable now: each goes into its line as it is.
-    qsizetype size = 0;
-    for (int row = 1; row < grid.Rows(); ++row)
-        for (int col = ColName; col <= ColSymbol; ++col)
-            size += grid.TextMatrix(row, col).size() + 1;
     QString text;
-    text.reserve(size + 2 * qsizetype(grid.Rows()));
     for (int row = 1; row < grid.Rows(); ++row) {
-        for (int col = ColName; col <= ColSymbol; ++col) {
-            text += grid.TextMatrix(row, col);
-            text += u',';
-        }
-        text += u"0\n";
+        AppendPointLine(text, grid, row, [](const QString& cell) { return cell; });
+        text += u'\n';
     }
     const EncodedText encoded = EncodeShiftJis(text);
     if (encoded.lostCharacters) {
