@@ -17,7 +17,10 @@ double LongitudeOf(const Point& point) {
 
 int SymbolOf(const Point& point) {
     const double value = NumericValue(point.symbol);
-    return std::isfinite(value) ? static_cast<int>(std::trunc(value)) : 0;
+    // A value no int can hold is no symbol the device knows.
+    if (!std::isfinite(value) || value <= -2147483648.0 || value >= 2147483648.0)
+        return 0;
+    return static_cast<int>(std::trunc(value));
 }
 
 Point MakePoint(const QString& name, double latitude, double longitude, const QDateTime& date,
