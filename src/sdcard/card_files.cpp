@@ -13,7 +13,11 @@ QFileInfoList ProgramSetFiles(const QString& setFolder) {
 }
 
 ProgramSetCopy CopyProgramSet(const QString& setFolder, const QString& cardFolder) {
-    const QFileInfoList files = ProgramSetFiles(setFolder);
+    return CopyProgramFiles(ProgramSetFiles(setFolder), setFolder, cardFolder);
+}
+
+ProgramSetCopy CopyProgramFiles(const QFileInfoList& files, const QString& setFolder,
+                                const QString& cardFolder) {
     if (files.isEmpty()) {
         return {ProgramSetCopy::Outcome::SetMissing,
                 QStringLiteral("プログラムのフォルダがないか、空です: ") +

@@ -30,6 +30,10 @@ struct ProgramSetCopy {
     QString error;
 };
 ProgramSetCopy CopyProgramSet(const QString& setFolder, const QString& cardFolder);
+// The same for a chosen list of files; an empty list is a missing set named
+// after setFolder.
+ProgramSetCopy CopyProgramFiles(const QFileInfoList& files, const QString& setFolder,
+                                const QString& cardFolder);
 
 // Copies one file, replacing the destination only once the copy is complete,
 // and gives the copy the permissions of the source (where the card's file

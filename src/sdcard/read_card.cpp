@@ -1,6 +1,7 @@
 #include "sdcard/read_card.h"
 
 #include "sdcard/card_names.h"
+#include "sdcard/card_programs.h"
 
 #include <QDir>
 #include <utility>
@@ -14,8 +15,12 @@ QString ReadCard::setFolder() const {
     return QDir(programFolder_).filePath(kReadProgramSetFolder);
 }
 
+QFileInfoList ReadCard::programFiles() const {
+    return CardProgramFiles(programFolder_, kReadProgramSetFolder);
+}
+
 ProgramSetCopy ReadCard::copyProgramSet() const {
-    return CopyProgramSet(setFolder(), cardFolder_);
+    return CopyProgramFiles(programFiles(), setFolder(), cardFolder_);
 }
 
 CardStep ReadCard::build() const {

@@ -2,6 +2,7 @@
 
 #include "sdcard/card_files.h"
 
+#include <QFileInfoList>
 #include <QString>
 
 namespace pinwright {
@@ -15,6 +16,9 @@ public:
     ReadCard(QString cardFolder, QString programFolder);
 
     QString setFolder() const;
+    // The runner and plug-ins (from the device programs folder when it is in
+    // use) and the set's other files that go onto the card.
+    QFileInfoList programFiles() const;
     ProgramSetCopy copyProgramSet() const;
     CardStep build() const;
 

@@ -3,6 +3,7 @@
 #include "base/safe_file.h"
 #include "base/shift_jis.h"
 #include "sdcard/card_names.h"
+#include "sdcard/card_programs.h"
 #include "sdcard/stale_file.h"
 #include "sdcard/write_card_script.h"
 
@@ -36,8 +37,12 @@ QString WriteCard::dataPath() const {
     return QDir(cardFolder_).filePath(kWriteCardDataName);
 }
 
+QFileInfoList WriteCard::programFiles() const {
+    return CardProgramFiles(programFolder_, kWriteProgramSetFolder);
+}
+
 ProgramSetCopy WriteCard::copyProgramSet() const {
-    return CopyProgramSet(setFolder(), cardFolder_);
+    return CopyProgramFiles(programFiles(), setFolder(), cardFolder_);
 }
 
 bool WriteCard::removeOldScript() const {

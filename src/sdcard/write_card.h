@@ -4,6 +4,7 @@
 #include "sdcard/card_files.h"
 
 #include <QByteArray>
+#include <QFileInfoList>
 #include <QString>
 
 namespace pinwright {
@@ -17,6 +18,9 @@ public:
     WriteCard(QString cardFolder, QString programFolder, const Clock& clock);
 
     QString setFolder() const;
+    // The runner and plug-ins (from the device programs folder when it is in
+    // use) and the set's other files that go onto the card.
+    QFileInfoList programFiles() const;
     QString scriptPath() const;
     QString dataPath() const;
 
