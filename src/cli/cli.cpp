@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "base/error_reporter.h"
+#include "base/program_folder.h"
 #include "cli/card_commands.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_command.h"
@@ -8,6 +9,8 @@
 #include "cli/coordinate_commands.h"
 #include "cli/page_commands.h"
 #include "cli/point_command.h"
+#include "sdcard/card_names.h"
+#include "sdcard/card_programs.h"
 
 #include <memory>
 #include <utility>
@@ -68,6 +71,7 @@ QString overallHelp(const std::vector<CliCommand>& commands) {
     text += QStringLiteral(
         "\n"
         "各コマンドの説明: pinwright-cli コマンド --help\n"
+        "版と、カードの Quellrunner がどの機械用か: pinwright-cli --version\n"
         "終了コード: 0 成功、1 失敗 (ファイルがない・読めない・書けない、地点がないなど)、\n"
         "            2 コマンドラインの誤り、transform の知らない測地系\n"
         "プログラムフォルダ: 環境変数 PINWRIGHT_HOME、なければ pinwright-cli のあるフォルダ\n");
@@ -114,6 +118,12 @@ int RunCli(const QStringList& words, CliConsole& console) {
         return ExitUsage;
     }
     const QString& name = words.first();
+    if (name == QStringLiteral("--version")) {
+        // The version, and which build of the runner the cards get.
+        console.printLine(QStringLiteral("pinwright-cli ") + QStringLiteral(PINWRIGHT_VERSION));
+        console.printLine(RunnerBuildLine(CardRunnerOf(ProgramFolder(), kWriteProgramSetFolder)));
+        return ExitSuccess;
+    }
     if (name == QStringLiteral("--help") || name == QStringLiteral("-h") ||
         name == QStringLiteral("help")) {
         if (words.size() > 1) {

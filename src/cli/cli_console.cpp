@@ -24,6 +24,10 @@ void CliConsole::error(const QString& text) {
     writeUtf8(err_, QStringLiteral("pinwright-cli: ") + text + u'\n');
 }
 
+void CliConsole::note(const QString& line) {
+    writeUtf8(err_, line + u'\n');
+}
+
 void CliConsole::warning(const QString& text) {
     error(QStringLiteral("警告: ") + text);
 }

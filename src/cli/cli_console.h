@@ -18,6 +18,9 @@ public:
     void printLine(const QString& line);
     // Writes "pinwright-cli: ", the text and a line feed to standard error.
     void error(const QString& text);
+    // Writes the text and a line feed to standard error as it is: a report
+    // on the side of the command's work.
+    void note(const QString& line);
     // The same with "警告: " before the text.
     void warning(const QString& text);
 

@@ -44,6 +44,7 @@ public:
     std::vector<QStringList> RowClipboard; // rows held by cut and copy, columns 1 to 6
     QString SDdrive;                       // designated SD card drive; empty when none
     QString SDdataname;                    // card-root data file of the current SD operation
+    bool simulatorCardAccepted = false;    // a card for the simulator was agreed to in this run
     QString EditFname;                     // file name chosen in the last save dialog
     std::vector<MapEntry> MapEntries;      // the map template list, comments included
 
@@ -57,6 +58,7 @@ public:
     ComboBox Combo2; // map list
     Label Label1;    // status line
     Label Label2;    // "デフォルトの記号"
+    Label Label3;    // which build of the runner a card gets, while a drive is designated
     Button Command2, Command3, Command4, Command5, Command7, Command8, Command10, Command11,
         Command12, Command13, Command14;
     std::array<Button, 2> Command6;

@@ -1,5 +1,7 @@
 #include "editor/form1.h"
 #include "formats/registered_info_rows.h"
+#include "sdcard/card_names.h"
+#include "sdcard/card_programs.h"
 #include "sdcard/form2.h"
 #include "sdcard/make_read_sd_card.h"
 #include "sdcard/make_write_sd_card.h"
@@ -9,9 +11,10 @@ namespace pinwright {
 namespace {
 
 SdCardSession SessionOf(Form1& form) {
-    return SdCardSession{form.ports().dialogs, form.ports().clock, form.programFolder(),
-                         form.SDdrive,         form.SDdataname,    form.besideWindow(2000, 2000),
-                         &form.ports().drives};
+    return SdCardSession{form.ports().dialogs, form.ports().clock,
+                         form.programFolder(), form.SDdrive,
+                         form.SDdataname,      form.besideWindow(2000, 2000),
+                         &form.ports().drives, &form.simulatorCardAccepted};
 }
 
 } // namespace
@@ -28,6 +31,9 @@ void Form1::designateSdDrive() {
     Form2 form2(ports_.drives, ports_.dialogs, SDdrive,
                 [this](const QString& text) { Label1.setCaption(text); });
     form2.Show(besideWindow(500, 500), besideWindow(2000, 2000));
+    Label3.setCaption(SDdrive.isEmpty()
+                          ? QString()
+                          : RunnerBuildLine(CardRunnerOf(programFolder_, kWriteProgramSetFolder)));
 }
 
 void Form1::Command8_Click() {

@@ -33,6 +33,8 @@ constexpr Place kCommand7{kPanelLeft, 4860, kHalfWidth, 600};
 constexpr Place kCommand5{kHalfLeft, 4860, kHalfWidth, 600};
 constexpr Place kCommand6[2] = {{kPanelLeft, 5520, kHalfWidth, kButtonHeight},
                                 {kHalfLeft, 5520, kHalfWidth, kButtonHeight}};
+// Below the SD card buttons, beside the grid's lower end: the runner's build.
+constexpr Place kLabel3{7560, 5925, 3800, 270};
 constexpr Place kText2{120, 6240, 9660, 330};
 constexpr Place kCommand4{9840, 6220, kHalfWidth, kButtonHeight};
 constexpr Place kLabel1{50, 6720, 11000, 300};

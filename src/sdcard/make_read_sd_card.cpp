@@ -1,7 +1,9 @@
 #include "sdcard/make_read_sd_card.h"
 
 #include "sdcard/card_folder.h"
+#include "sdcard/card_names.h"
 #include "sdcard/read_card.h"
+#include "sdcard/simulator_card_question.h"
 
 namespace pinwright {
 
@@ -13,10 +15,12 @@ void MakeReadSdCard(SdCardSession& session, const std::function<void()>& designa
         return;
     }
     const ReadCard card(CardFolder(session.SDdrive), session.programFolder);
-    if (ProgramSetFiles(card.setFolder()).isEmpty()) {
+    if (card.programFiles().isEmpty()) {
         SdNotice(session, QStringLiteral("NAVIから読出用プログラム(readsd)がありません"));
         return;
     }
+    if (!ConfirmSimulatorCard(session, kReadProgramSetFolder))
+        return;
     const QString drive = session.SDdrive;
     if (!SdQuestion(session, drive + QStringLiteral(": にNAVIから読出用プログラムを書き込みます")))
         return;

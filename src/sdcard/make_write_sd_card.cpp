@@ -2,6 +2,7 @@
 
 #include "sdcard/card_folder.h"
 #include "sdcard/card_names.h"
+#include "sdcard/simulator_card_question.h"
 #include "sdcard/write_card.h"
 
 namespace pinwright {
@@ -16,7 +17,7 @@ WriteCard CardOf(const SdCardSession& session) {
 
 bool CopyWriteSdFiles(SdCardSession& session) {
     const WriteCard card = CardOf(session);
-    if (ProgramSetFiles(card.setFolder()).isEmpty()) {
+    if (card.programFiles().isEmpty()) {
         SdNotice(session, QStringLiteral("NAVI出力用プログラム(writesd)がありません"));
         return false;
     }
@@ -38,7 +39,7 @@ void MakeWriteSdCard(SdCardSession& session, const QString& tabCaption,
         return;
     }
     session.SDdataname = kWriteCardDataName;
-    if (!CopyWriteSdFiles(session)) {
+    if (!ConfirmSimulatorCard(session, kWriteProgramSetFolder) || !CopyWriteSdFiles(session)) {
         SdNotice(session, QStringLiteral("書き込みませんでした"));
         return;
     }

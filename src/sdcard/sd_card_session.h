@@ -21,6 +21,9 @@ struct SdCardSession {
     // copied: on Linux an unmounted card leaves its bare mount point folder
     // behind, and nothing must be written there.
     DriveList* drives = nullptr;
+    // Set once the user agreed to write a card whose runner does not start on
+    // the navigation device, so that the editor asks that once per run.
+    bool* simulatorCardAccepted = nullptr;
 };
 
 // Message texts of the SD card operations.

@@ -59,6 +59,65 @@ TEST_F(Card, ReadCardCopiesTheReadSetOnly) {
     EXPECT_FALSE(QFile::exists(cardPath("Copy.QRX")));
 }
 
+// The first bytes of a Linux x86-64 program, as the host build of the runner.
+QByteArray LinuxX8664Header() {
+    QByteArray bytes(64, '\0');
+    bytes.replace(0, 4,
+                  "\x7f"
+                  "ELF");
+    bytes[4] = 2;
+    bytes[5] = 1;
+    bytes[18] = 62;
+    return bytes;
+}
+
+TEST_F(Card, SaysWhichBuildOfTheRunnerTheCardCarries) {
+#if !defined(__x86_64__)
+    GTEST_SKIP() << "the fixture runner is the x86-64 build";
+#endif
+    const QString simulator = QStringLiteral("Quellrunner: このPCのシミュレータ用 (Linux x86-64)");
+    const QString made =
+        QStringLiteral("pinwright-cli: 警告: "
+                       "このカードのQuellrunnerはこのPCのシミュレータ用で、ナビでは動きません。"
+                       "シミュレータで試すカードとして作りました");
+    const auto errLines = [](const CliRun& result) {
+        return result.errText().split(u'\n', Qt::SkipEmptyParts);
+    };
+
+    // A runner whose build cannot be told: the line, nothing more.
+    const CliRun unknown = run({"card", "write", card.path()});
+    ASSERT_EQ(unknown.exitCode, 0);
+    EXPECT_EQ(errLines(unknown), QStringList({QStringLiteral("Quellrunner: 種類が分かりません")}));
+
+    // The simulator build: the card is made all the same, and the tool says so.
+    writeBytes(homePath("writesd/Quellrunner.exe"), LinuxX8664Header());
+    writeBytes(homePath("readsd/Quellrunner.exe"), LinuxX8664Header());
+    const struct {
+        QStringList arguments;
+        QStringList err;
+    } cases[] = {
+        {{"card", "write", card.path()}, {simulator, made}},
+        {{"card", "read", card.path()}, {simulator, made}},
+        {{"card", "write", card.path(), "--simulator"}, {simulator}},
+        {{"card", "read", card.path(), "--simulator"}, {simulator}},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(cardPath("Quellrunner.exe"));
+        const CliRun result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, 0) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(errLines(result), c.err) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(readBytes(cardPath("Quellrunner.exe")), LinuxX8664Header());
+    }
+
+    // --version names the runner that cards get.
+    const CliRun version = run({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(version.out).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("pinwright-cli ")));
+    EXPECT_EQ(lines[1], simulator);
+}
+
 TEST_F(Card, FailuresSaySoWithoutQuestions) {
     const struct {
         QStringList arguments;

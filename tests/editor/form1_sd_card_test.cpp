@@ -59,6 +59,36 @@ TEST_F(Form1SdCardTest, DesignationEnablesTheSdButtonsAndCancelDisablesThem) {
     EXPECT_FALSE(sdButtonsEnabled());
 }
 
+TEST_F(Form1SdCardTest, DesignatedDriveShowsWhichBuildOfTheRunnerCardsGet) {
+    EXPECT_EQ(form().Label3.Caption(), QString());
+    h.dialogs.driveDialogAnswers = {{Button::Ok, 0}};
+    form().Command8.click();
+    EXPECT_EQ(form().Label3.Caption(), QStringLiteral("Quellrunner: 種類が分かりません"));
+
+    // A Windows CE ARM runner in the program folder's device programs.
+    QByteArray ce(0x80 + 24 + 224, '\0');
+    ce.replace(0, 2, "MZ");
+    ce[0x3c] = static_cast<char>(0x80);
+    ce.replace(0x80, 4, QByteArrayLiteral("PE\0\0"));
+    ce[0x80 + 4] = static_cast<char>(0xc0);
+    ce[0x80 + 5] = 0x01;
+    ce[0x80 + 20] = static_cast<char>(224);
+    ce[0x80 + 24] = 0x0b;
+    ce[0x80 + 25] = 0x01;
+    ce[0x80 + 24 + 68] = 9;
+    h.writeFile(QStringLiteral("devicesd/Quellrunner.exe"), ce);
+    h.writeFile(QStringLiteral("devicesd/Copy.QRX"), "copy");
+    h.dialogs.driveDialogAnswers = {{Button::Ok, 0}};
+    form().Command8.click();
+    EXPECT_EQ(form().Label3.Caption(), QStringLiteral("Quellrunner: Windows CE ARM 用"));
+    EXPECT_EQ(form().Label1.Caption(),
+              itemText() + QStringLiteral("をSDカードドライブに指定しました"));
+
+    h.dialogs.driveDialogAnswers = {{Button::Cancel, 0}};
+    form().Command8.click();
+    EXPECT_EQ(form().Label3.Caption(), QString());
+}
+
 TEST_F(Form1SdCardTest, NoDriveKeepsTheDesignationAndTheButtonsFollowIt) {
     h.dialogs.driveDialogAnswers = {{Button::Ok, 0}};
     form().Command8.click();

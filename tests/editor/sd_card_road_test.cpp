@@ -120,7 +120,13 @@ TEST_F(SdCardRoadTest, PointsGoIntoTheDeviceAndComeBack) {
     form.Command8.click();
     ASSERT_EQ(form.SDdrive, card());
     form.Command7.click();
-    ASSERT_EQ(h.dialogs.formMsgTexts().value(1),
+    // The host-built runner does not start on a navigation device: the editor
+    // asks first, once in this run.
+    EXPECT_EQ(
+        h.dialogs.formMsgTexts().value(0),
+        QStringLiteral("このカードのQuellrunnerはこのPCのシミュレータ用で、ナビでは動きません。"
+                       "シミュレータで試すカードとして作りますか？"));
+    ASSERT_EQ(h.dialogs.formMsgTexts().value(2),
               QStringLiteral("SDカードにNAVI出力用プログラムとデータを書き込みました\r\n"
                              "SDカードをNAVIに差し込んでください"));
 

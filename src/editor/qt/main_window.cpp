@@ -116,6 +116,8 @@ void MainWindow::buildControls() {
     label1->setFrameShape(QFrame::Panel);
     label1->setFrameShadow(QFrame::Sunken);
     BindLabel(form_.Label1, label1);
+    auto* label3 = Make<QLabel>(client, "Label3", kLabel3);
+    BindLabel(form_.Label3, label3);
 
     // The in-place editor floats over the grid while a cell is edited.
     auto* text1 = Make<QLineEdit>(client, "Text1", kText1);

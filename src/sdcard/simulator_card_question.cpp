@@ -1,0 +1,41 @@
+#include "sdcard/simulator_card_question.h"
+
+#include "sdcard/card_programs.h"
+
+namespace pinwright {
+
+namespace {
+
+// The build as the sentence names it: the host build simply as this PC's.
+QString BuildInSentence(const ProgramBuild& build) {
+    if (build.kind == ProgramBuild::Kind::Elf && build.forThisComputer)
+        return QStringLiteral("このPCのシミュレータ用");
+    return build.description();
+}
+
+} // namespace
+
+QString SimulatorCardQuestionText(const ProgramBuild& build) {
+    return QStringLiteral("このカードのQuellrunnerは") + BuildInSentence(build) +
+           QStringLiteral("で、ナビでは動きません。シミュレータで試すカードとして作りますか？");
+}
+
+QString SimulatorCardMadeText(const ProgramBuild& build) {
+    return QStringLiteral("このカードのQuellrunnerは") + BuildInSentence(build) +
+           QStringLiteral("で、ナビでは動きません。シミュレータで試すカードとして作りました");
+}
+
+bool ConfirmSimulatorCard(SdCardSession& session, const QString& setName) {
+    const CardRunner runner = CardRunnerOf(session.programFolder, setName);
+    if (!runner.found || !runner.build.knownNotForDevice())
+        return true;
+    if (session.simulatorCardAccepted != nullptr && *session.simulatorCardAccepted)
+        return true;
+    if (!SdQuestion(session, SimulatorCardQuestionText(runner.build)))
+        return false;
+    if (session.simulatorCardAccepted != nullptr)
+        *session.simulatorCardAccepted = true;
+    return true;
+}
+
+} // namespace pinwright
