@@ -2,12 +2,15 @@
 
 #include "base/ports/clock.h"
 #include "base/program_folder.h"
+#include "cli/card_runner_report.h"
+#include "cli/card_try_command.h"
 #include "cli/cli_arguments.h"
 #include "cli/page_source.h"
 #include "editor/model/grid.h"
 #include "editor/model/point_record.h"
 #include "formats/registered_info_rows.h"
 #include "sdcard/card_folder.h"
+#include "sdcard/card_names.h"
 #include "sdcard/read_card.h"
 #include "sdcard/write_card.h"
 
@@ -19,6 +22,7 @@ namespace pinwright {
 namespace {
 
 const QString kPage = QStringLiteral("page");
+const QString kSimulator = QStringLiteral("simulator");
 
 int reportStep(const CardStep& step, CliConsole& console) {
     if (step.ok)
@@ -44,16 +48,22 @@ int writeCard(const CliCommand& self, const CliArguments& arguments, const QStri
     const QString caption = PageCaptions(console).value(number - 1);
     const SystemClock clock;
     const WriteCard card(folder, ProgramFolder(), clock);
-    return reportStep(card.build(caption, buildRegisteredInfo(grid)), console);
+    const int exitCode = reportStep(card.build(caption, buildRegisteredInfo(grid)), console);
+    if (exitCode == ExitSuccess)
+        ReportCardRunner(console, ProgramFolder(), kWriteProgramSetFolder,
+                         arguments.has(kSimulator));
+    return exitCode;
 }
 
 int runCard(const CliCommand& self, const QStringList& words, CliConsole& console) {
-    const CliArguments arguments = ParseCliArguments(words, {{kPage, true}});
+    if (words.value(0) == QStringLiteral("try"))
+        return RunCardTry(self, words.mid(1), console);
+    const CliArguments arguments = ParseCliArguments(words, {{kPage, true}, {kSimulator, false}});
     if (!arguments.error.isEmpty())
         return UsageError(console, self, arguments.error);
     if (arguments.positional.size() != 2)
         return UsageError(console, self,
-                          QStringLiteral("write か read と、フォルダを指定してください"));
+                          QStringLiteral("write か read か try と、フォルダを指定してください"));
     const QString action = arguments.positional[0];
     if (action != QStringLiteral("write") && action != QStringLiteral("read"))
         return UsageError(console, self,
@@ -68,7 +78,11 @@ int runCard(const CliCommand& self, const QStringList& words, CliConsole& consol
     }
     if (action == QStringLiteral("write"))
         return writeCard(self, arguments, folder, console);
-    return reportStep(ReadCard(folder, ProgramFolder()).build(), console);
+    const int exitCode = reportStep(ReadCard(folder, ProgramFolder()).build(), console);
+    if (exitCode == ExitSuccess)
+        ReportCardRunner(console, ProgramFolder(), kReadProgramSetFolder,
+                         arguments.has(kSimulator));
+    return exitCode;
 }
 
 } // namespace
@@ -76,10 +90,14 @@ int runCard(const CliCommand& self, const QStringList& words, CliConsole& consol
 CliCommand CardCommand() {
     CliCommand command;
     command.name = QStringLiteral("card");
-    command.synopsis = QStringLiteral("card write フォルダ [--page N] | card read フォルダ");
+    command.synopsis =
+        QStringLiteral("card write フォルダ [--page N] [--simulator] | card read フォルダ "
+                       "[--simulator] | card try フォルダ [--device ファイル]");
     command.summary = QStringLiteral("書込用・読込用の SD カードをフォルダに作る");
     command.help = QStringLiteral(
-        "使い方: pinwright-cli card write フォルダ [--page N] | card read フォルダ\n"
+        "使い方: pinwright-cli card write フォルダ [--page N] [--simulator]\n"
+        "        pinwright-cli card read フォルダ [--simulator]\n"
+        "        pinwright-cli card try フォルダ [--device ファイル]\n"
         "\n"
         "編集画面のボタンと同じ SD カードを、確認なしでフォルダ (SD カードのルートやほかの\n"
         "フォルダ) に作ります。フォルダはあらかじめあるものを指定します。\n"
@@ -88,7 +106,16 @@ CliCommand CardCommand() {
         "  --page N     書き込むページ (1～10、タブの順)。省略するとページ 1\n"
         "  card read    プログラムフォルダの readsd の中身を書き込みます (ナビから読込)。\n"
         "               ナビで使った後のカードの R_ResisteredInfo.bin は convert で読めます\n"
-        "同じ名前のファイルは置き換えます。\n"
+        "  card try     フォルダのカードを、このPCのシミュレータ用 Quellrunner で模擬のナビ\n"
+        "               (プログラムフォルダの simulated-device) に差して動かし、表示・コピー・\n"
+        "               タップと、ナビの登録地点の変化を表示します\n"
+        "  --device F   模擬のナビの RegisteredInfo.bin を F で置き換えてから動かします\n"
+        "同じ名前のファイルは置き換えます。カードの Quellrunner がどの機械用かを標準エラーに\n"
+        "1行で表示します。ナビで動かない版 (このPCのシミュレータ用など) のときはそのことも\n"
+        "表示します (カードは作ります)。--simulator を付けると、シミュレータで試すカードとして\n"
+        "作ることを明示し、この表示を省きます。\n"
+        "プログラムフォルダに devicesd フォルダがあり、Quellrunner.exe と .QRX があれば、\n"
+        "カードの Quellrunner とプラグインはそこから取ります (ナビ用の版)。\n"
         "例: pinwright-cli card write /media/me/SDCARD --page 2\n");
     command.run = runCard;
     return command;

@@ -1,0 +1,157 @@
+#include "sdcard/simulated_device.h"
+
+#include "base/safe_file.h"
+#include "formats/registered_info.h"
+#include "sdcard/card_files.h"
+#include "sdcard/card_names.h"
+#include "sdcard/card_programs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace pinwright {
+
+namespace {
+
+const QString kCardFolderOnDevice = QStringLiteral("SDMMC");
+
+QString Native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+Result<QByteArray> ReadAll(const QString& path) {
+    const FileReadResult read = ReadWholeFile(path);
+    if (!read.ok)
+        return Result<QByteArray>::failure(read.errorText);
+    return read.bytes;
+}
+
+Status WriteAll(const QString& path, const QByteArray& bytes) {
+    const FileWriteResult written = WriteFileSafely(path, bytes);
+    if (!written.ok)
+        return Status::failure(written.errorText);
+    return {};
+}
+
+} // namespace
+
+QString SimulatedDeviceFolder(const QString& programFolder) {
+    return QDir(programFolder).filePath(kSimulatedDeviceFolder);
+}
+
+Result<QString> SimulatorRunnerFolder(const QString& programFolder) {
+    // The program sets hold the host build unless the device's own build was
+    // put there; a build tree keeps the host build beside the program folder
+    // in device/ as well.
+    const QDir folder(programFolder);
+    for (const QString& candidate :
+         {folder.filePath(kWriteProgramSetFolder), folder.filePath(kReadProgramSetFolder),
+          folder.filePath(QStringLiteral("../device"))}) {
+        const QString runner = QDir(candidate).filePath(QStringLiteral("quellrunner"));
+        const ProgramBuild build = ProgramBuildOfFile(runner);
+        if (build.kind == ProgramBuild::Kind::Elf && build.forThisComputer &&
+            QFileInfo(runner).isExecutable())
+            return QFileInfo(runner).absolutePath();
+    }
+    return Result<QString>::failure(
+        QStringLiteral("このPCのシミュレータ用の Quellrunner がありません (プログラムフォルダの "
+                       "writesd/quellrunner)。ビルドすると置かれます: ") +
+        Native(programFolder));
+}
+
+Result<CardSnapshot> PrepareSimulatedDevice(const QString& deviceFolder, const QString& cardFolder,
+                                            const QString& runnerFolder,
+                                            const std::optional<QString>& deviceFile) {
+    using Failure = Result<CardSnapshot>;
+    const QDir device(deviceFolder);
+    const QString points = device.filePath(kSimulatedRegisteredInfo);
+    if (!QDir().mkpath(QFileInfo(points).path()))
+        return Failure::failure(QStringLiteral("模擬のナビのフォルダを作れません: ") +
+                                Native(QFileInfo(points).path()));
+    if (deviceFile) {
+        const Result<QByteArray> given = ReadAll(*deviceFile);
+        if (!given)
+            return Failure::failure(given.errorText());
+        if (const Status written = WriteAll(points, given.value()); !written)
+            return Failure::failure(written.errorText());
+    } else if (!QFileInfo::exists(points)) {
+        if (const Status written = WriteAll(points, kEmptyRegisteredInfo); !written)
+            return Failure::failure(written.errorText());
+    }
+
+    const QString card = device.filePath(kCardFolderOnDevice);
+    if (!QDir(card).removeRecursively() || !QDir().mkpath(card))
+        return Failure::failure(QStringLiteral("模擬のナビのカードを空にできません: ") +
+                                Native(card));
+    CardSnapshot snapshot;
+    for (const QFileInfo& file : ProgramSetFiles(cardFolder)) {
+        const Result<QByteArray> bytes = ReadAll(file.filePath());
+        if (!bytes)
+            return Failure::failure(bytes.errorText());
+        snapshot.files.insert(file.fileName(), bytes.value());
+        if (IsDeviceProgramFileName(file.fileName()))
+            continue;
+        if (const Status written = WriteAll(QDir(card).filePath(file.fileName()), bytes.value());
+            !written)
+            return Failure::failure(written.errorText());
+    }
+    for (const QFileInfo& file : ProgramSetFiles(runnerFolder)) {
+        if (!IsDeviceProgramFileName(file.fileName()))
+            continue;
+        const CardStep copied =
+            CopyFileReplacing(file.filePath(), QDir(card).filePath(file.fileName()));
+        if (!copied.ok)
+            return Failure::failure(copied.error);
+    }
+    return snapshot;
+}
+
+Result<QStringList> CopyBackCardChanges(const QString& deviceFolder, const QString& cardFolder,
+                                        const CardSnapshot& before) {
+    QStringList changed;
+    const QString card = QDir(deviceFolder).filePath(kCardFolderOnDevice);
+    for (const QFileInfo& file : ProgramSetFiles(card)) {
+        if (IsDeviceProgramFileName(file.fileName()))
+            continue;
+        const Result<QByteArray> bytes = ReadAll(file.filePath());
+        if (!bytes)
+            return Result<QStringList>::failure(bytes.errorText());
+        const auto earlier = before.files.constFind(file.fileName());
+        if (earlier != before.files.constEnd() && *earlier == bytes.value())
+            continue;
+        if (const Status written =
+                WriteAll(QDir(cardFolder).filePath(file.fileName()), bytes.value());
+            !written)
+            return Result<QStringList>::failure(written.errorText());
+        changed << file.fileName();
+    }
+    return changed;
+}
+
+DevicePoints ReadDevicePoints(const QString& deviceFolder) {
+    DevicePoints points;
+    const QString path = QDir(deviceFolder).filePath(kSimulatedRegisteredInfo);
+    const FileReadResult read = ReadWholeFile(path);
+    if (!read.ok)
+        return points;
+    points.exists = true;
+    points.bytes = read.bytes;
+    points.count = registeredRecordCount(read.bytes.size());
+    return points;
+}
+
+QString DevicePointsChange(const DevicePoints& before, const DevicePoints& after) {
+    const auto count = [](const DevicePoints& points) {
+        return points.exists ? QString::number(points.count) : QStringLiteral("なし");
+    };
+    QString text =
+        QStringLiteral("ナビの登録地点: ") + count(before) + QStringLiteral(" → ") + count(after);
+    if (before.exists != after.exists || before.bytes != after.bytes)
+        text += QStringLiteral(" (RegisteredInfo.bin が置き換えられました)");
+    else
+        text += QStringLiteral(" (RegisteredInfo.bin は変わりませんでした)");
+    return text;
+}
+
+} // namespace pinwright
