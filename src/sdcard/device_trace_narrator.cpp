@@ -13,7 +13,7 @@ int ArgumentLines(const QString& tag) {
         {QStringLiteral("COPY"), 2}, {QStringLiteral("NOTICE"), 2}, {QStringLiteral("EXEC"), 2},
         {QStringLiteral("TAP"), 1},  {QStringLiteral("WAIT"), 1},
     };
-    return kLines.value(tag.toUpper(), -1);
+    return kLines.value(tag, -1);
 }
 
 // Flags of the device's mouse input.
@@ -30,6 +30,11 @@ const QStringList kTraceKinds = {
     QStringLiteral("MessageBox"), QStringLiteral("PlaySound"),   QStringLiteral("SetCursor"),
     QStringLiteral("Sleep"),      QStringLiteral("mouse_event"), QStringLiteral("ShellExecuteEx"),
 };
+
+// "what: which", or only "what" when the script does not say which.
+QString Named(const QString& what, const QString& which) {
+    return which.isEmpty() ? what : what + QStringLiteral(": ") + which;
+}
 
 } // namespace
 
@@ -58,7 +63,7 @@ std::deque<ScriptCopy> ScriptCopies(const QString& scriptText) {
         QStringList arguments;
         for (int i = 0; i < count; ++i)
             arguments << next().value_or(QString());
-        if (tag.compare(QStringLiteral("COPY"), Qt::CaseInsensitive) == 0)
+        if (tag == QStringLiteral("COPY"))
             copies.push_back({arguments.value(0), arguments.value(1)});
     }
     return copies;
@@ -90,7 +95,7 @@ QStringList DeviceTraceNarrator::feed(const QString& traceLine) {
         const QString caption = fields.value(1);
         const QString text = fields.value(2);
         if (caption == kCopyCaption)
-            return {QStringLiteral("コピーできません: ") + nextCopy() + QStringLiteral(" (") +
+            return {Named(QStringLiteral("コピーできません"), nextCopy()) + QStringLiteral(" (") +
                     text + u')'};
         inNotice_ = fields.size() < 4;
         return {QStringLiteral("お知らせ: ") +
@@ -100,7 +105,7 @@ QStringList DeviceTraceNarrator::feed(const QString& traceLine) {
         if (fields.value(1) == QStringLiteral("wait"))
             busy_ = true;
         else if (wasBusy)
-            return {QStringLiteral("コピー: ") + nextCopy()};
+            return {Named(QStringLiteral("コピー"), nextCopy())};
         return {};
     }
     if (kind == QStringLiteral("Sleep")) {

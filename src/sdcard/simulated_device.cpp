@@ -80,19 +80,29 @@ Result<CardSnapshot> PrepareSimulatedDevice(const QString& deviceFolder, const Q
             return Failure::failure(written.errorText());
     }
 
-    const QString card = device.filePath(kCardFolderOnDevice);
-    if (!QDir(card).removeRecursively() || !QDir().mkpath(card))
-        return Failure::failure(QStringLiteral("模擬のナビのカードを空にできません: ") +
-                                Native(card));
+    // The card is read whole before the device's SDMMC is emptied, and must
+    // not lie inside the device: emptying SDMMC would remove it.
+    const QString deviceCanonical = QFileInfo(deviceFolder).canonicalFilePath();
+    const QString cardCanonical = QFileInfo(cardFolder).canonicalFilePath();
+    if (cardCanonical == deviceCanonical ||
+        cardCanonical.startsWith(deviceCanonical + QLatin1Char('/')))
+        return Failure::failure(QStringLiteral("カードのフォルダが模擬のナビの中にあります: ") +
+                                Native(cardFolder));
     CardSnapshot snapshot;
     for (const QFileInfo& file : ProgramSetFiles(cardFolder)) {
         const Result<QByteArray> bytes = ReadAll(file.filePath());
         if (!bytes)
             return Failure::failure(bytes.errorText());
         snapshot.files.insert(file.fileName(), bytes.value());
-        if (IsDeviceProgramFileName(file.fileName()))
+    }
+    const QString card = device.filePath(kCardFolderOnDevice);
+    if (!QDir(card).removeRecursively() || !QDir().mkpath(card))
+        return Failure::failure(QStringLiteral("模擬のナビのカードを空にできません: ") +
+                                Native(card));
+    for (auto file = snapshot.files.cbegin(); file != snapshot.files.cend(); ++file) {
+        if (IsDeviceProgramFileName(file.key()))
             continue;
-        if (const Status written = WriteAll(QDir(card).filePath(file.fileName()), bytes.value());
+        if (const Status written = WriteAll(QDir(card).filePath(file.key()), file.value());
             !written)
             return Failure::failure(written.errorText());
     }

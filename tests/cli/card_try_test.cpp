@@ -68,6 +68,11 @@ TEST_F(CardTry, WriteCardReplacesTheDevicesPointsAndSaysSo) {
     ASSERT_EQ(again.exitCode, 0) << again.errText().toStdString();
     EXPECT_EQ(outLines(again).last(),
               QStringLiteral("ナビの登録地点: 2 → 2 (RegisteredInfo.bin は変わりませんでした)"));
+
+    // The device's own card folder is no card to try: it would be emptied.
+    const CliRun inside = run({"card", "try", homePath("simulated-device/SDMMC")});
+    EXPECT_EQ(inside.exitCode, 1);
+    EXPECT_TRUE(QFile::exists(homePath("simulated-device/SDMMC/Quellrunner.txt")));
 }
 
 TEST_F(CardTry, ReadCardBringsTheDevicesFileOntoTheCard) {
