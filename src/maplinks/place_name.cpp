@@ -1,0 +1,38 @@
+#include "maplinks/place_name.h"
+
+#include "maplinks/japanese_dms_text.h"
+#include "maplinks/url_text.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace pinwright {
+
+namespace {
+
+// An address part as a name: "+" is a blank there, %XX an escaped byte of
+// UTF-8. Coordinates, as numbers or in degrees, minutes and seconds (the
+// name of a dropped pin), are not a name.
+QString NameFromAddressPart(const QString& part) {
+    QString withBlanks = part;
+    withBlanks.replace(u'+', u' ');
+    const QString name = QUrl::fromPercentEncoding(withBlanks.toUtf8()).trimmed();
+    if (name.isEmpty() || LatLonPair(name) || CoordinateNumber(name) || ReadJapaneseDmsText(name))
+        return {};
+    return name;
+}
+
+} // namespace
+
+QString GoogleMapsPlaceName(const QString& text) {
+    static const QRegularExpression place(QStringLiteral("/maps/place/([^/?#\\s]+)"));
+    const QRegularExpressionMatch match = place.match(text);
+    return match.hasMatch() ? NameFromAddressPart(match.captured(1)) : QString();
+}
+
+QString AppleMapsPlaceName(const QString& text) {
+    const std::optional<QString> query = QueryValue(text, QStringLiteral("q"));
+    return query ? NameFromAddressPart(*query) : QString();
+}
+
+} // namespace pinwright
