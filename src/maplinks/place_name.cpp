@@ -17,7 +17,11 @@ QString NameFromAddressPart(const QString& part) {
     QString withBlanks = part;
     withBlanks.replace(u'+', u' ');
     const QString name = QUrl::fromPercentEncoding(withBlanks.toUtf8()).trimmed();
-    if (name.isEmpty() || LatLonPair(name) || CoordinateNumber(name) || ReadJapaneseDmsText(name))
+    // Digits with nothing but signs, degree marks and compass letters around
+    // them: "35.68,139.76", or 35°40'52.4"N 139°46'01.6"E for a dropped pin.
+    static const QRegularExpression coordinatesOnly(
+        QStringLiteral("^(?=.*\\d)[\\d\\s.,+\\-°'\"′″NSEWnsew]+$"));
+    if (name.isEmpty() || coordinatesOnly.match(name).hasMatch() || ReadJapaneseDmsText(name))
         return {};
     return name;
 }

@@ -103,10 +103,11 @@ TEST_F(Form1FeedbackTest, APlaceNameInTheAddressNamesThePoint) {
         const QString expected = *c.name ? QString::fromUtf8(c.name)
                                          : QStringLiteral("%1").arg(rows, 3, 10, QLatin1Char('0'));
         EXPECT_EQ(lastName(), expected);
-        if (*c.name)
+        if (*c.name) {
             EXPECT_TRUE(form.StatusText.Caption().endsWith(
                 QStringLiteral("を「%1」として追加しました").arg(expected)))
                 << form.StatusText.Caption().toStdString();
+        }
     }
     // The name is stored as the page holds it.
     EXPECT_TRUE(h.readFile("ptmp/tmp0.tmp").contains("\nA B\x81\x43 C,35.680000,"));
@@ -175,7 +176,10 @@ protected:
         ASSERT_EQ(form.MSFlexGrid1.Rows(), 4);
         h.writeFile(QStringLiteral("ストラーダpoiテンプレート.txt"),
                     "H\r\n#\r\n#NAME#=#LAT#/#LON#\r\n#\r\nF\r\n");
+        // "out" stands for a card, so that the .poi export finds its DRIVE folder there.
         QDir(h.folder()).mkpath(QStringLiteral("out/DRIVE"));
+        h.drives.drives = {
+            {h.path(QStringLiteral("out")), QStringLiteral("CARD"), 1 << 30, 1 << 30}};
     }
     QString written(const QString& path) const {
         return QDir::toNativeSeparators(path) + QStringLiteral(" に 3 地点を書き出しました");
@@ -205,7 +209,8 @@ TEST_F(Form1ExportFeedbackTest, AFailedOrCancelledExportClaimsNothing) {
     form.menuwrite350_Click();
     h.dialogs.saveAnswers = {std::nullopt};
     form.menuwrite350_Click();
-    h.dialogs.saveAnswers = {h.path(QStringLiteral("missing/DRIVE/x.poi"))};
+    QDir(h.folder()).mkpath(QStringLiteral("out/DRIVE/taken.poi")); // a folder in its place
+    h.dialogs.saveAnswers = {h.path(QStringLiteral("out/DRIVE/taken.poi"))};
     form.Command11_Click();
     EXPECT_EQ(form.StatusText.Caption(), QString());
 }
