@@ -122,18 +122,28 @@ TEST_F(FormMsgDialogFitTest, EveryMessageOfTheProgramShowsEveryLine) {
         << "the longest message, " << tallestWhat << ", got more room";
 }
 
-TEST_F(FormMsgDialogFitTest, TheShortLinkAdviceAndTheDriveNoticeGrowTheDialog) {
-    for (const QString& text : {ShortLinkNotice(), kPoiIntroduction, kNoDrivesNotice}) {
-        FormMsgDialog dialog(text, false);
-        dialog.show();
-        const auto* label = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
-        const QFontMetrics metrics(label->font());
-        EXPECT_GE(label->height(), 3 * metrics.lineSpacing()) << text.toStdString();
-        ExpectWhollyShown(dialog);
-        // The single OK button keeps its place under the middle of the text.
-        const QRect design = TwipsToPixels(1440, 840, 1575, 375);
-        EXPECT_NEAR(dialog.command1(0)->geometry().center().x() - dialog.width() / 2,
-                    design.center().x() - TwipsToPixels(4680) / 2, 2);
+TEST_F(FormMsgDialogFitTest, TheShortLinkAdviceAndTheDriveNoticeReadCompletelyInAnyFont) {
+    // The window's own face and larger ones, which need three lines or more.
+    for (const int points : {9, 12, 16}) {
+        QFont font(QStringLiteral("Noto Sans CJK JP"));
+        font.setPointSize(points);
+        for (const QString& text : {ShortLinkNotice(), kPoiIntroduction, kNoDrivesNotice}) {
+            SCOPED_TRACE(text.toStdString() + " at " + std::to_string(points) + " pt");
+            FormMsgDialog dialog(text, false);
+            dialog.setFont(font);
+            dialog.show();
+            ExpectWhollyShown(dialog);
+            const auto* label = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
+            const QFontMetrics metrics(label->font());
+            if (points >= 12) {
+                EXPECT_GE(label->height(), 3 * metrics.lineSpacing());
+                EXPECT_GT(dialog.height(), TwipsToPixels(1260));
+            }
+            // The single OK button keeps its place under the middle of the text.
+            const QRect design = TwipsToPixels(1440, 840, 1575, 375);
+            EXPECT_NEAR(dialog.command1(0)->geometry().center().x() - dialog.width() / 2,
+                        design.center().x() - TwipsToPixels(4680) / 2, 2);
+        }
     }
 }
 

@@ -170,7 +170,7 @@ TEST_F(MainWindowMapcodeTest, StopAbortsTheRequestThatGetsNoAnswer) {
 }
 
 TEST_F(MainWindowMapcodeTest, ThreeFailuresInARowStopWhenTheUserSaysSo) {
-    ScriptedServer server({codePage("1 1*1"), LocalReply{{}, 200, 0ms, true}});
+    ScriptedServer server({codePage("1 1*1"), LocalReply{"server error", 500}});
     start(server, 6);
     h.dialogs.formMsgAnswers = {0, 1}; // send; then stop after the failures
     run();
