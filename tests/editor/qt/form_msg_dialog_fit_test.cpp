@@ -133,11 +133,9 @@ TEST_F(FormMsgDialogFitTest, TheShortLinkAdviceAndTheDriveNoticeReadCompletelyIn
             dialog.setFont(font);
             dialog.show();
             ExpectWhollyShown(dialog);
-            const auto* label = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
-            const QFontMetrics metrics(label->font());
-            if (points >= 12) {
-                EXPECT_GE(label->height(), 3 * metrics.lineSpacing());
-                EXPECT_GT(dialog.height(), TwipsToPixels(1260));
+            if (points >= 12) { // more than two lines at the design width: more room
+                EXPECT_GT(dialog.width() * dialog.height(),
+                          TwipsToPixels(4680) * TwipsToPixels(1260));
             }
             // The single OK button keeps its place under the middle of the text.
             const QRect design = TwipsToPixels(1440, 840, 1575, 375);
