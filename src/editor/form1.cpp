@@ -78,6 +78,11 @@ void Form1::wireEvents() {
     Command3.onClick = [this] { Command3_Click(); };
     wireSdCardEvents();
     Command4.onClick = [this] { Command4_Click(); };
+    // Enter in the paste box presses "追加".
+    Text2.onKeyPress = [this](int keyAscii) {
+        if (keyAscii == 13)
+            Command4.click();
+    };
     Command10.onClick = [this] { Command10_Click(); };
     wireDeviceFileEvents();
     wireEditingEvents();

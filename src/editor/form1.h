@@ -52,13 +52,14 @@ public:
     WindowState Me;
     Grid MSFlexGrid1;
     TabStrip SSTab1;
-    TextBox Text1;   // in-place editor
-    TextBox Text2;   // paste box
-    ComboBox Combo1; // default-symbol selector
-    ComboBox Combo2; // map list
-    Label Label1;    // status line
-    Label Label2;    // "デフォルトの記号"
-    Label Label3;    // which build of the runner a card gets, while a drive is designated
+    TextBox Text1;    // in-place editor
+    TextBox Text2;    // paste box
+    ComboBox Combo1;  // default-symbol selector
+    ComboBox Combo2;  // map list
+    Label Label1;     // status line: the SD card drive
+    Label StatusText; // status line: what the last command did
+    Label Label2;     // "デフォルトの記号"
+    Label Label3;     // which build of the runner a card gets, while a drive is designated
     Button Command2, Command3, Command4, Command5, Command7, Command8, Command10, Command11,
         Command12, Command13, Command14;
     std::array<Button, 2> Command6;
@@ -122,8 +123,8 @@ public:
     void Command10_Click();
     void FetchMapcode(double lat, double lon, QString& code);
     MapLinkSettings MapLinks; // maplinks.ini, read at start-up
-    // Called while mapcodes are looked up, after each progress step, so that
-    // the view repaints (taking no user input meanwhile).
+    // Called again and again while a mapcode look-up runs on its worker
+    // thread, so that the window keeps serving its events.
     std::function<void()> processPendingEvents;
     // --- Device point files (form1_device_files.cpp) ------------------------
     // The import: source "f" is a file chosen in the open dialog, the empty

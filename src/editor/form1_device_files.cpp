@@ -6,6 +6,7 @@
 #include "editor/model/page_file.h"
 #include "editor/model/page_paths.h"
 #include "editor/model/point_record.h"
+#include "editor/status_texts.h"
 #include "editor/window_layout.h"
 #include "formats/device_file_texts.h"
 #include "formats/fav_list.h"
@@ -158,7 +159,7 @@ bool Form1::ReadRegisteredInfo(const QString& path) {
     const TwipsPoint besideNewButton = besideWindow(NewButtonSpot().left, NewButtonSpot().top);
     if (read.namesAltered)
         ports_.dialogs.showFormMsg(kNamesReplaced, false, besideNewButton);
-    if (read.complete)
+    if (read.complete && read.reservedSkipped > 0)
         ports_.dialogs.showFormMsg(kHomeOfficeSkipped, false, besideNewButton);
     return true;
 }
@@ -201,6 +202,7 @@ void Form1::WriteRegisteredInfo() {
         showNotice(EditFname + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText);
         return;
     }
+    StatusText.setCaption(PointsExportedText(EditFname, MSFlexGrid1.Rows() - 1));
     if (hasNamesOverFieldSize(MSFlexGrid1))
         showNotice(kNamesCutAtFieldSize);
 }
@@ -223,9 +225,12 @@ void Form1::menuwrite350_Click() {
         showNotice(kSideFileFailed + QStringLiteral("\r\n") + side.errorText);
     const TextWriteResult written =
         WriteShiftJisLines(EditFname, favListLines(MSFlexGrid1), LineEnd::Lf);
-    if (!written.ok)
+    if (!written.ok) {
         showNotice(EditFname + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText);
-    else if (written.lostCharacters)
+        return;
+    }
+    StatusText.setCaption(PointsExportedText(EditFname, MSFlexGrid1.Rows() - 1));
+    if (written.lostCharacters)
         showNotice(kCharactersReplacedOnSave);
 }
 
@@ -285,6 +290,7 @@ void Form1::Command11_Click() {
         notice(EditFname + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText);
         return;
     }
+    StatusText.setCaption(PointsExportedText(EditFname, MSFlexGrid1.Rows() - 1));
     if (written.lostCharacters)
         notice(kCharactersReplacedOnSave);
     notice(EditFname + kSavedSuffix);

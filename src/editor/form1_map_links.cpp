@@ -2,7 +2,10 @@
 #include "base/number_format.h"
 #include "base/numeric_value.h"
 #include "editor/form1.h"
+#include "editor/mapcode_run.h"
+#include "editor/model/cell_text.h"
 #include "editor/model/point_record.h"
+#include "editor/status_texts.h"
 #include "editor/window_layout.h"
 #include "maplinks/curl_http_client.h"
 #include "maplinks/mapcode_list.h"
@@ -38,10 +41,9 @@ void Form1::Command4_Click() {
 }
 
 void Form1::AddUrl(const QString& text, const QString& name) {
-    double lat = 0;
-    double lon = 0;
-    ik2(text, lat, lon);
-    if (lat == 0 || lon == 0) {
+    const PointReading reading = ReadPointFromText(text, MapLinks.gooMapDomain);
+    if (!reading.found()) {
+        StatusText.setCaption(NoPointFoundText());
         // A short link leads to the address only in the browser.
         if (ContainsShortLink(text))
             ports_.dialogs.showFormMsg(
@@ -49,11 +51,15 @@ void Form1::AddUrl(const QString& text, const QString& name) {
                 besideWindow(kPasteNoticeCorner.left, kPasteNoticeCorner.top));
         return;
     }
+    const double lat = reading.coordinates.lat;
+    const double lon = reading.coordinates.lon;
+    // A name the address carries is kept, made storable as every cell text is.
+    const QString placeName = StorableCellText(reading.placeName);
 
     MSFlexGrid1.setRows(MSFlexGrid1.Rows() + 1);
     const int row = MSFlexGrid1.Rows() - 1;
     MSFlexGrid1.setTextMatrix(row, ColNo, QString::number(row));
-    MSFlexGrid1.setTextMatrix(row, ColName, name);
+    MSFlexGrid1.setTextMatrix(row, ColName, placeName.isEmpty() ? name : placeName);
     MSFlexGrid1.setTextMatrix(row, ColLatitude, FormatFixed(lat, 6));
     MSFlexGrid1.setTextMatrix(row, ColLongitude, FormatFixed(lon, 6));
     MSFlexGrid1.setTextMatrix(row, ColScale, QString::number(kNewPointScale));
@@ -62,6 +68,7 @@ void Form1::AddUrl(const QString& text, const QString& name) {
     if (MSFlexGrid1.Rows() > kVisibleDataRows + 1)
         MSFlexGrid1.setTopRow(MSFlexGrid1.Rows() - kVisibleDataRows);
     Tmpsave(currentPageIndex());
+    StatusText.setCaption(PointAddedText(reading.source, lat, lon, placeName));
 }
 
 void Form1::ik2(const QString& text, double& lat, double& lon) {
@@ -73,48 +80,47 @@ void Form1::ik2(const QString& text, double& lat, double& lon) {
 void Form1::Command10_Click() {
     const TwipsPoint where =
         besideWindow(window_layout::kCommand10.left, window_layout::kCommand10.top);
-    ports_.dialogs.showFormMsg(QStringLiteral("マピオンに地点データを送信しますがよろしいですか"),
-                               true, where);
+    ports_.dialogs.showFormMsg(MapcodeSendQuestion(MapLinks.mapcodeHost), true, where);
     if (MsgResult == 1)
         return;
-    Command10.setEnabled(false);
 
     std::vector<MapcodeListPoint> points;
     for (int row = 1; row < MSFlexGrid1.Rows(); ++row)
         points.push_back({MSFlexGrid1.TextMatrix(row, ColName),
                           NumericValue(MSFlexGrid1.TextMatrix(row, ColLatitude)),
                           NumericValue(MSFlexGrid1.TextMatrix(row, ColLongitude))});
+    const QString path = QDir(programFolder_).filePath(QString::fromUtf16(kMapcodeListFileName));
+    // Nothing is sent for a list that cannot be written.
+    if (const MapcodeListResult writable = CheckMapcodeListWritable(path); !writable.ok) {
+        ports_.dialogs.showFormMsg(writable.errorText, false, where);
+        return;
+    }
 
     // One client for the whole run, so that the look-ups share a connection.
     std::unique_ptr<HttpClient> runClient;
-    mapcodeHttp_ = ports_.http;
-    if (!mapcodeHttp_) {
+    HttpClient* http = ports_.http;
+    if (!http) {
         runClient = newMapcodeClient(MapLinks);
-        mapcodeHttp_ = runClient.get();
+        http = runClient.get();
     }
-    const QString status = Label1.Caption();
-    const QString path = QDir(programFolder_).filePath(QString::fromUtf16(kMapcodeListFileName));
-    const MapcodeListResult result = WriteMapcodeList(
-        path, points,
-        [this](double lat, double lon) {
-            QString code;
-            FetchMapcode(lat, lon, code);
-            return code;
-        },
-        [this](int point, int count) {
-            Label1.setCaption(
-                QStringLiteral("マップコードを問い合わせています (%1/%2)").arg(point).arg(count));
-            if (processPendingEvents)
-                processPendingEvents();
-        });
-    mapcodeHttp_ = nullptr;
-    Label1.setCaption(status);
+    Command10.setEnabled(false);
+    const MapcodeRunOutcome outcome = RunMapcodeLookups(
+        MapcodeRunContext{*http, MapLinks.mapcodeHost, ports_.dialogs, where, ports_.progress,
+                          processPendingEvents, [this] { return ended_; }},
+        points);
     Command10.setEnabled(true);
 
-    if (!result.ok) {
-        ports_.dialogs.showFormMsg(result.errorText, false, where);
+    // What was found is kept, even when the run stopped or the window closes.
+    const MapcodeListResult written = WriteMapcodeEntries(path, points, outcome.codes);
+    if (outcome.windowClosed)
+        return;
+    if (!written.ok) {
+        ports_.dialogs.showFormMsg(written.errorText, false, where);
         return;
     }
+    const QString notice = MapcodeRunNotice(outcome, static_cast<int>(points.size()), path);
+    StatusText.setCaption(notice.section(QStringLiteral("\r\n"), 0, 0));
+    ports_.dialogs.showFormMsg(notice, false, where);
     ports_.shell.open(path);
 }
 

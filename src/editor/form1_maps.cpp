@@ -3,6 +3,7 @@
 #include "base/shift_jis.h"
 #include "editor/form1.h"
 #include "editor/model/point_record.h"
+#include "editor/status_texts.h"
 
 #include <QDir>
 
@@ -42,8 +43,16 @@ void Form1::Command3_Click() {
 }
 
 void Form1::OpenMapUrl(double lat, double lon, const MapEntry& entry) {
-    // The shell's answer is not looked at: when nothing opens, nothing is said.
-    ports_.shell.open(MapUrl(lat, lon, entry));
+    const QString address = MapUrl(lat, lon, entry);
+    if (ports_.shell.open(address))
+        return;
+    // No browser took the address: it goes to the clipboard, to be pasted
+    // into one by hand.
+    if (ports_.clipboard) {
+        ports_.clipboard->setText(address);
+        StatusText.setCaption(MapAddressCopiedText());
+    }
+    showNotice(MapNotOpenedNotice(address, ports_.clipboard != nullptr));
 }
 
 } // namespace pinwright

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "base/ports/clipboard.h"
 #include "base/ports/clock.h"
 #include "base/ports/dialogs.h"
 #include "base/ports/drive_list.h"
 #include "base/ports/http_client.h"
+#include "base/ports/progress_dialog.h"
 #include "base/ports/shell.h"
 
 namespace pinwright {
@@ -17,6 +19,10 @@ struct Form1Ports {
     DriveList& drives;
     // The mapcode look-ups' HTTP client; null: one over libcurl for each run.
     HttpClient* http = nullptr;
+    // Where a map address goes when no browser opens it; null: nowhere.
+    Clipboard* clipboard = nullptr;
+    // The progress of the mapcode look-ups; null: none is shown.
+    ProgressDialog* progress = nullptr;
 };
 
 } // namespace pinwright

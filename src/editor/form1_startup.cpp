@@ -34,7 +34,9 @@ const ColumnLayout kColumns[PointColumnCount] = {
 bool Form1::Forminit() {
     // 1. Window position and status line width.
     Me.move(kWindowOffset, kWindowOffset);
-    Label1.setWidth(Me.Width() - kStatusLineMargin);
+    // The status line is shared: the SD card drive on the left, what the
+    // last command did (StatusText) in the rest.
+    Label1.setWidth((Me.Width() - kStatusLineMargin) / 2);
 
     // 2. The device program sets for the SD cards.
     if (!QFileInfo::exists(QDir(programFolder_).filePath(QStringLiteral("readsd"))))

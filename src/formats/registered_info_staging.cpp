@@ -35,8 +35,10 @@ StagingRead readRegisteredInfoIntoStaging(const QString& path, const QString& st
     QStringList lines;
     const QString readAtText = FormatDateTime(readAt);
     result.complete = readRegisteredRecords(file, [&](const RegisteredRecord& record) {
-        if (isReservedDeviceName(record.name))
+        if (isReservedDeviceName(record.name)) {
+            ++result.reservedSkipped;
             return;
+        }
         if (stagingNameOf(record.name) != record.name)
             result.namesAltered = true;
         lines << stagingLineOf(record, readAtText);

@@ -25,6 +25,8 @@ struct StagingRead {
     // break or a character without a Shift-JIS form was replaced.
     bool namesAltered = false;
     int points = 0;
+    // The device's home and office entries that were passed over.
+    int reservedSkipped = 0;
     QString errorText;
 };
 

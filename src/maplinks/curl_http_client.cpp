@@ -21,6 +21,11 @@ size_t appendBody(char* data, size_t size, size_t count, void* target) {
     return bytes;
 }
 
+// Progress callback: a non-zero answer makes curl abort the transfer.
+int stopWhenCancelled(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(cancel)->load() ? 1 : 0;
+}
+
 } // namespace
 
 struct CurlHttpClient::Handle {
@@ -40,6 +45,14 @@ CurlHttpClient::CurlHttpClient(HttpTimeouts timeouts)
 CurlHttpClient::~CurlHttpClient() = default;
 
 HttpResponse CurlHttpClient::get(const QString& url) {
+    return perform(url, nullptr);
+}
+
+HttpResponse CurlHttpClient::getCancellable(const QString& url, const std::atomic<bool>& cancel) {
+    return perform(url, &cancel);
+}
+
+HttpResponse CurlHttpClient::perform(const QString& url, const std::atomic<bool>* cancel) {
     HttpResponse response;
     CURL* easy = handle_->easy;
     if (!easy) {
@@ -64,6 +77,11 @@ HttpResponse CurlHttpClient::get(const QString& url) {
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+    if (cancel) {
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, stopWhenCancelled);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel));
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    }
 
     const CURLcode result = curl_easy_perform(easy);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, nullptr);

@@ -13,9 +13,9 @@ namespace {
 
 const QChar kTab(u'\t');
 
-// Whether the file can be created or replaced, asked before any point is
-// sent to the service.
-MapcodeListResult checkWritable(const QString& path) {
+} // namespace
+
+MapcodeListResult CheckMapcodeListWritable(const QString& path) {
     QSaveFile probe(path);
     if (probe.open(QIODevice::WriteOnly)) {
         probe.cancelWriting();
@@ -24,8 +24,6 @@ MapcodeListResult checkWritable(const QString& path) {
     return {false,
             QStringLiteral("%1 を作成できませんでした。").arg(QDir::toNativeSeparators(path))};
 }
-
-} // namespace
 
 QStringList MapcodeEntryLines(const MapcodeListPoint& point, const QString& code) {
     return {
@@ -40,7 +38,7 @@ QStringList MapcodeEntryLines(const MapcodeListPoint& point, const QString& code
 
 MapcodeListResult WriteMapcodeList(const QString& path, const std::vector<MapcodeListPoint>& points,
                                    const MapcodeFetch& fetch, const MapcodeProgress& progress) {
-    if (MapcodeListResult writable = checkWritable(path); !writable.ok)
+    if (MapcodeListResult writable = CheckMapcodeListWritable(path); !writable.ok)
         return writable;
 
     QStringList lines;
@@ -51,6 +49,16 @@ MapcodeListResult WriteMapcodeList(const QString& path, const std::vector<Mapcod
         const MapcodeListPoint& point = points[static_cast<size_t>(i)];
         lines << MapcodeEntryLines(point, fetch(point.lat, point.lon));
     }
+    const TextWriteResult written = WriteShiftJisLines(path, lines, LineEnd::CrLf);
+    return {written.ok, written.errorText};
+}
+
+MapcodeListResult WriteMapcodeEntries(const QString& path,
+                                      const std::vector<MapcodeListPoint>& points,
+                                      const QStringList& codes) {
+    QStringList lines;
+    for (qsizetype i = 0; i < codes.size() && i < static_cast<qsizetype>(points.size()); ++i)
+        lines << MapcodeEntryLines(points[static_cast<size_t>(i)], codes[i]);
     const TextWriteResult written = WriteShiftJisLines(path, lines, LineEnd::CrLf);
     return {written.ok, written.errorText};
 }

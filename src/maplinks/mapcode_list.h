@@ -26,6 +26,17 @@ struct MapcodeListResult {
     QString errorText; // Japanese, ready for a message; empty when ok
 };
 
+// Whether the list can be created or replaced at `path`; asked before any
+// point is sent to the service.
+MapcodeListResult CheckMapcodeListWritable(const QString& path);
+
+// Writes the list of points whose codes are known, `codes[i]` for
+// `points[i]` ("ERR" for a failed look-up), Shift-JIS with CR LF, replacing
+// the file; a failed write leaves the old file as it was.
+MapcodeListResult WriteMapcodeEntries(const QString& path,
+                                      const std::vector<MapcodeListPoint>& points,
+                                      const QStringList& codes);
+
 // Called before each look-up with the 1-based number of the point and the
 // number of points.
 using MapcodeProgress = std::function<void(int point, int count)>;

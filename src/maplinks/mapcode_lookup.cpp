@@ -17,13 +17,20 @@ QString MapcodeLookup::addressFor(double lat, double lon) const {
            QStringLiteral("&lat=") + FormatFixed(lat, 6);
 }
 
-QString MapcodeLookup::fetch(double lat, double lon) {
+QString MapcodeLookup::requestAddressFor(double lat, double lon) const {
     // The service takes WGS 84, the editor's own datum.
     TransformDatum(lat, lon, QStringLiteral("WGS"), QStringLiteral("BtoM"));
-    const HttpResponse response = http_.get(addressFor(lat, lon));
+    return addressFor(lat, lon);
+}
+
+QString MapcodeLookup::CodeFromResponse(const HttpResponse& response) {
     if (!response.ok)
         return QStringLiteral("ERR");
     return CutMapcodeFromPage(DecodeShiftJis(response.body)).value_or(QStringLiteral("ERR"));
+}
+
+QString MapcodeLookup::fetch(double lat, double lon) {
+    return CodeFromResponse(http_.get(requestAddressFor(lat, lon)));
 }
 
 } // namespace pinwright

@@ -15,9 +15,15 @@ public:
 
     // The page's address for a WGS 84 point.
     QString addressFor(double lat, double lon) const;
+    // The address asked for a point as the grid holds it: addressFor after
+    // the datum step that fetch takes.
+    QString requestAddressFor(double lat, double lon) const;
 
     // The mapcode of the point, or "ERR" when the request or the reply fails.
     QString fetch(double lat, double lon);
+
+    // The mapcode in a reply of the page, or "ERR".
+    static QString CodeFromResponse(const HttpResponse& response);
 
 private:
     HttpClient& http_;

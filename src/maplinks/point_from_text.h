@@ -12,6 +12,12 @@ struct PointReading {
     GeoPoint coordinates;
     // Which address shape or reading gave the point.
     QString shape;
+    // What was read, in words for the user: "Googleマップのアドレス",
+    // "度分秒の文字列", "緯度経度の文字列"; empty when nothing was found.
+    QString source;
+    // The place's name when the address carries one (Google Maps
+    // "/maps/place/<name>/", Apple Maps "q=<name>"); empty otherwise.
+    QString placeName;
     // The text is, or holds, a short link and gave no point: the user has to
     // open it and paste the full address.
     bool shortLink = false;

@@ -12,7 +12,7 @@ Form2::Form2(DriveList& drives, Dialogs& dialogs, QString& sdDrive,
 
 void Form2::Show(TwipsPoint where, TwipsPoint messageAt) {
     if (!Form_Activate()) {
-        dialogs_.showFormMsg(QStringLiteral("ドライブがありません"), false, messageAt);
+        dialogs_.showFormMsg(kNoDrivesNotice, false, messageAt);
         return;
     }
     const DriveDialogAnswer answer = dialogs_.showDriveDialog(combo1_, listIndex_, where);

@@ -20,7 +20,7 @@ public:
           std::function<void(const QString&)> setLabel1);
 
     // Loads the dialog, shows it modally at `where` and applies the button the
-    // user pressed. With no removable drive, shows "ドライブがありません" at
+    // user pressed. With no removable drive, shows kNoDrivesNotice at
     // messageAt instead and leaves SDdrive as it was.
     void Show(TwipsPoint where, TwipsPoint messageAt);
 
@@ -48,6 +48,12 @@ private:
 };
 
 // Status label texts of the SD card drive.
+// What to do when no removable drive is there: insert and mount a card, or
+// write the card's files into any folder with the command-line tool.
+inline const QString kNoDrivesNotice = QStringLiteral(
+    "ドライブがありません。\r\n"
+    "SDカードを差し込んで、マウントされてから指定してください。\r\n"
+    "「pinwright-cli card write DIR」で、任意のフォルダDIRにSDカードの中身を作ることもできます。");
 inline const QString kNoSdDriveText = QStringLiteral("SDカードドライブが指定されていません");
 inline const QString kSdDriveChosenSuffix = QStringLiteral("をSDカードドライブに指定しました");
 

@@ -226,7 +226,7 @@ TEST_F(Form1DeviceFilesTest, ReplacedNameCharactersAreReported) {
                 encodeRegisteredInfo({{1, QStringLiteral("A,B"), 35.0, 135.0}}));
     h.dialogs.openAnswers = {h.path(QStringLiteral("n.bin"))};
     form().menunewread_Click();
-    EXPECT_EQ(shown(), (QStringList{kNamesReplaced, kHomeOfficeSkipped}));
+    EXPECT_EQ(shown(), QStringList{kNamesReplaced}) << "no home or office entry was there";
     EXPECT_EQ(names(), QStringList{QStringLiteral("A，B")});
 }
 

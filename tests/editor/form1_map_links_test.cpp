@@ -147,27 +147,36 @@ protected:
 
 TEST_F(Form1MapcodeTest, LooksUpEveryPointWritesTheListAndOpensIt) {
     h.http.responses = {page(kFieldPage), HttpResponse{false, 0, {}, "timed out"}};
-    QStringList progress;
-    form.processPendingEvents = [&] {
-        progress << form.Label1.Caption();
-        EXPECT_FALSE(form.Command10.Enabled()) << "disabled while the look-ups run";
-    };
+    std::vector<bool> buttonEnabled;
+    h.progress.onProgress = [&](int) { buttonEnabled.push_back(form.Command10.Enabled()); };
     const QString status = form.Label1.Caption();
 
     form.Command10.click();
 
-    ASSERT_EQ(h.dialogs.formMsgs.size(), 1u);
-    EXPECT_EQ(h.dialogs.formMsgs[0].text, "マピオンに地点データを送信しますがよろしいですか");
+    ASSERT_EQ(h.dialogs.formMsgs.size(), 2u);
+    EXPECT_EQ(h.dialogs.formMsgs[0].text,
+              "www.mapion.co.jp に地点データを送信しますがよろしいですか");
     EXPECT_TRUE(h.dialogs.formMsgs[0].withCancel);
     EXPECT_EQ(h.dialogs.formMsgs[0].where.left, form.Me.Left() + 8300) << "at the button";
     EXPECT_EQ(h.dialogs.formMsgs[0].where.top, form.Me.Top() + 3060);
     const QString service = "http://www.mapion.co.jp/f/mmail/send_mobile/SendMobile_map.html";
     EXPECT_EQ(h.http.requested, (QStringList{service + "?lon=139.745433&lat=35.658581",
                                              service + "?lon=0.000000&lat=0.000000"}));
-    EXPECT_EQ(progress, (QStringList{"マップコードを問い合わせています (1/2)",
-                                     "マップコードを問い合わせています (2/2)"}));
-    EXPECT_EQ(form.Label1.Caption(), status);
+    EXPECT_EQ(h.progress.stepCounts, std::vector<int>{2});
+    EXPECT_EQ(h.progress.stepTexts(),
+              (QStringList{"マップコードを問い合わせています (1/2)",
+                           "マップコードを問い合わせています (2/2)", "終わりました"}));
+    EXPECT_EQ(buttonEnabled, (std::vector<bool>{false, false, false}))
+        << "disabled while the look-ups run";
+    EXPECT_EQ(h.progress.closes, 1);
+    EXPECT_EQ(form.Label1.Caption(), status) << "Label1 keeps the SD card drive";
     EXPECT_TRUE(form.Command10.Enabled());
+    EXPECT_EQ(h.dialogs.formMsgs[1].text,
+              "マップコードが 1 地点で見つかり、1 地点で見つかりませんでした。\r\n" +
+                  QDir::toNativeSeparators(h.path("mapcode.txt")) + " に書き出しました。");
+    EXPECT_FALSE(h.dialogs.formMsgs[1].withCancel);
+    EXPECT_EQ(form.StatusText.Caption(),
+              "マップコードが 1 地点で見つかり、1 地点で見つかりませんでした。");
 
     const QByteArray list = h.readFile("mapcode.txt");
     EXPECT_TRUE(list.startsWith("\x93\x8c\x8b\x9e\x83\x5e\x83\x8f\x81\x5b\r\n\t")) << "Shift-JIS";

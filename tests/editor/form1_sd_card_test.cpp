@@ -1,4 +1,5 @@
 #include "fakes/form1_harness.h"
+#include "sdcard/form2.h"
 #include "sdcard/write_card.h"
 
 #include <QDateTime>
@@ -94,7 +95,7 @@ TEST_F(Form1SdCardTest, NoDriveKeepsTheDesignationAndTheButtonsFollowIt) {
     form().Command8.click();
     h.drives.drives.clear();
     form().Command8.click();
-    EXPECT_EQ(h.dialogs.formMsgTexts(), QStringList({QStringLiteral("ドライブがありません")}));
+    EXPECT_EQ(h.dialogs.formMsgTexts(), QStringList({kNoDrivesNotice}));
     EXPECT_EQ(h.dialogs.formMsgs[0].where.left, 3000);
     EXPECT_EQ(form().SDdrive, card.path());
     EXPECT_TRUE(sdButtonsEnabled());

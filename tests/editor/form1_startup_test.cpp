@@ -48,7 +48,7 @@ TEST(Form1Startup, TheWindowAndItsControlsAreLaidOutAsTheyStart) {
 
     EXPECT_EQ(form.Me.Left(), 300);
     EXPECT_EQ(form.Me.Top(), 300);
-    EXPECT_EQ(form.Label1.Width(), form.Me.Width() - 100);
+    EXPECT_EQ(form.Label1.Width(), (form.Me.Width() - 100) / 2) << "StatusText has the rest";
     EXPECT_EQ(form.Label1.Caption(), "SDカードドライブが指定されていません");
     EXPECT_EQ(form.Command7.Caption(), "ナビに出力\r\n(SDカード作成)");
     EXPECT_EQ(form.Command5.Caption(), "ナビから読込\r\n(SDカード作成)");

@@ -3,6 +3,7 @@
 #include "editor/form1.h"
 #include "fakes/fake_dialogs.h"
 #include "fakes/fake_ports.h"
+#include "fakes/fake_progress_ports.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -32,8 +33,9 @@ public:
     // A new presenter over the same folder, as at the next start of the program.
     void makeForm(const QString& commandLine = QString()) {
         form.reset();
-        form = std::make_unique<Form1>(Form1Ports{dialogs, shell, clock, drives, &http}, folder(),
-                                       commandLine);
+        form = std::make_unique<Form1>(
+            Form1Ports{dialogs, shell, clock, drives, &http, &clipboard, &progress}, folder(),
+            commandLine);
     }
 
     QString folder() const { return dir.path(); }
@@ -62,6 +64,8 @@ public:
     FakeClock clock;
     FakeDriveList drives;
     FakeHttpClient http;
+    FakeClipboard clipboard;
+    FakeProgressDialog progress;
     std::unique_ptr<Form1> form;
 };
 

@@ -47,6 +47,7 @@ TEST_F(StagingTest, MarkersAloneGiveAnEmptyStagingFile) {
         write("e.bin", QByteArray::fromHex("15021502")), staging, kReadAt);
     EXPECT_TRUE(read.opened && read.complete && read.staged);
     EXPECT_EQ(stagingBytes(), QByteArray());
+    EXPECT_EQ(read.reservedSkipped, 0);
 }
 
 TEST_F(StagingTest, SkipsOfficeAndKeepsFileOrder) {
@@ -54,6 +55,7 @@ TEST_F(StagingTest, SkipsOfficeAndKeepsFileOrder) {
         readRegisteredInfoIntoStaging(fixture("three_records_office_second.bin"), staging, kReadAt);
     EXPECT_TRUE(read.complete);
     EXPECT_EQ(read.points, 2);
+    EXPECT_EQ(read.reservedSkipped, 1) << "the office entry";
     const QStringList lines = stagingLines();
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("東京駅,"))) << lines[0].toStdString();

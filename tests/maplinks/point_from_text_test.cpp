@@ -194,3 +194,56 @@ TEST(PointFromText, ShortLinkNoticeAsksForTheFullAddress) {
 
 } // namespace
 } // namespace pinwright
+
+namespace pinwright {
+namespace {
+
+TEST(PointFromText, SaysWhatItReadInWords) {
+    const struct {
+        const char* text;
+        const char* source;
+    } cases[] = {
+        {"https://www.google.co.jp/maps/@35.681236,139.767125,17z", "Googleマップのアドレス"},
+        {"https://maps.gsi.go.jp/#16/35.681236/139.767125/", "地理院地図のアドレス"},
+        {"https://www.bing.com/maps?cp=35.681236~139.767125", "Bingマップのアドレス"},
+        {"北緯35度40分52.4秒 東経139度46分1.6秒", "度分秒の文字列"},
+        {"35.681236,139.767125", "緯度経度の文字列"},
+        {"no point here", ""},
+        {"https://maps.app.goo.gl/Ab3dEf9hJk", ""},
+    };
+    for (const auto& c : cases) {
+        const PointReading reading = ReadPointFromText(QString::fromUtf8(c.text), kGoo);
+        EXPECT_EQ(reading.source, QString::fromUtf8(c.source)) << c.text;
+    }
+}
+
+TEST(PointFromText, APlaceNameComesOnlyFromSitesThatCarryOne) {
+    const struct {
+        const char* text;
+        const char* name;
+    } cases[] = {
+        {"https://www.google.com/maps/place/%E6%9D%B1%E4%BA%AC%E9%A7%85/@35.68,139.76,17z",
+         "東京駅"},
+        {"https://www.google.com/maps/place/Tokyo+Station/@35.68,139.76,17z", "Tokyo Station"},
+        {"https://www.google.com/maps/place/%20+Tokyo%20+/@35.68,139.76,17z", "Tokyo"},
+        {"https://www.google.com/maps/place/35.68,139.76/@35.68,139.76,17z", ""},
+        {"https://www.google.com/maps/place/35.68/@35.68,139.76,17z", ""},
+        {"https://www.google.com/maps/place/35%C2%B040'52.4%22N+139%C2%B046'01.6%22E/"
+         "@35.68,139.76,17z",
+         ""},
+        {"https://www.google.com/maps/@35.68,139.76,17z", ""},
+        {"https://maps.apple.com/?q=Caf%C3%A9+Tokyo&ll=35.68,139.76", "Café Tokyo"},
+        {"https://maps.apple.com/?ll=35.68,139.76&q=%E6%9D%B1%E4%BA%AC%E9%A7%85", "東京駅"},
+        {"https://maps.apple.com/?q=35.68,139.76", ""},
+        {"https://www.openstreetmap.org/?mlat=35.68&mlon=139.76&q=Name", ""},
+        {"35.68,139.76 /maps/place/Name/", ""},
+    };
+    for (const auto& c : cases) {
+        const PointReading reading = ReadPointFromText(QString::fromUtf8(c.text), kGoo);
+        EXPECT_TRUE(reading.found()) << c.text;
+        EXPECT_EQ(reading.placeName, QString::fromUtf8(c.name)) << c.text;
+    }
+}
+
+} // namespace
+} // namespace pinwright

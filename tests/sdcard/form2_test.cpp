@@ -76,7 +76,9 @@ TEST_F(Form2Test, NoDriveShowsTheNoticeAndKeepsTheDesignation) {
     show();
     EXPECT_TRUE(dialogs.driveDialogs.empty());
     ASSERT_EQ(dialogs.formMsgs.size(), 1u);
-    EXPECT_EQ(dialogs.formMsgs[0].text, QStringLiteral("ドライブがありません"));
+    EXPECT_EQ(dialogs.formMsgs[0].text, kNoDrivesNotice);
+    EXPECT_TRUE(dialogs.formMsgs[0].text.contains(QStringLiteral("マウント")));
+    EXPECT_TRUE(dialogs.formMsgs[0].text.contains(QStringLiteral("pinwright-cli card write DIR")));
     EXPECT_FALSE(dialogs.formMsgs[0].withCancel);
     EXPECT_EQ(dialogs.formMsgs[0].where.left, kMessageAt.left);
     EXPECT_EQ(sdDrive, QStringLiteral("E"));

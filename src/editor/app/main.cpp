@@ -3,7 +3,9 @@
 #include "editor/form1.h"
 #include "editor/main_window_start.h"
 #include "editor/qt/main_window.h"
+#include "editor/qt/qt_clipboard.h"
 #include "editor/qt/qt_dialogs.h"
+#include "editor/qt/qt_progress_dialog.h"
 #include "editor/qt/qt_shell.h"
 #include "sdcard/system_drive_list.h"
 
@@ -29,10 +31,13 @@ int main(int argc, char* argv[]) {
     QtShell shell;
     SystemClock clock;
     const std::unique_ptr<DriveList> drives = MakeSystemDriveList();
-    Form1 form(Form1Ports{dialogs, shell, clock, *drives}, ProgramFolder(),
-               CommandLine(QApplication::arguments()));
+    QtClipboard clipboard;
+    QtProgressDialog progress;
+    Form1 form(Form1Ports{dialogs, shell, clock, *drives, nullptr, &clipboard, &progress},
+               ProgramFolder(), CommandLine(QApplication::arguments()));
     MainWindow window(form);
     dialogs.setParentWindow(&window);
+    progress.setParentWindow(&window);
 
     if (!StartMainWindow(form, [&window] { window.show(); }))
         return 0;

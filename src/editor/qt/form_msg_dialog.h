@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 #include <array>
 
 class QLabel;
@@ -31,12 +32,17 @@ protected:
 
 private:
     void press(int index);
+    // Keeps the design size for texts of up to two lines; a longer text
+    // widens and heightens the dialog until every line shows (within the
+    // screen), the buttons moving down with the text's bottom.
+    void fitToText();
     void placeButtons();
 
     QLabel* label1_;
     std::array<QPushButton*, 2> command1_{};
     bool withCancel_;
     int answer_ = 0;
+    QSize grownBy_; // pixels beyond the design size
 };
 
 // Shows the dialog modally with its top-left corner at `topLeft` (screen

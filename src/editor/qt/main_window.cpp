@@ -11,10 +11,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <tuple>
 
 namespace pinwright {
 
@@ -56,11 +58,9 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), form
     buildControls();
     BindWindow(form_.Me, this);
     form_.onEnd = [] { QCoreApplication::exit(0); };
-    // Mapcode look-ups run on this thread: between two of them the window
-    // repaints (the progress in Label1) but takes no input until they end.
-    form_.processPendingEvents = [] {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
+    // Mapcode look-ups run on a worker thread while this one keeps serving
+    // the window's events: the progress dialog's "中止", the close box.
+    form_.processPendingEvents = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
 }
 
 MainWindow::~MainWindow() {
@@ -112,11 +112,33 @@ void MainWindow::buildControls() {
     BindTextBox(form_.Text2, Make<QLineEdit>(client, "Text2", kText2));
     BindButton(form_.Command4, Make<QPushButton>(client, "Command4", kCommand4));
 
-    auto* label1 = Make<QLabel>(client, "Label1", kLabel1);
-    label1->setFrameShape(QFrame::Panel);
-    label1->setFrameShadow(QFrame::Sunken);
-    BindLabel(form_.Label1, label1);
+    // The status line: Label1 (the SD card drive, its width from the
+    // presenter) and StatusText (what the last command did) in the rest.
+    auto* statusArea = Make<QWidget>(client, "StatusArea", kLabel1);
+    auto* statusRow = new QHBoxLayout(statusArea);
+    statusRow->setContentsMargins(0, 0, 0, 0);
+    statusRow->setSpacing(TwipsToPixels(60));
+    for (auto [model, name, accessible] : {std::tuple{&form_.Label1, "Label1", "SDカードドライブ"},
+                                           std::tuple{&form_.StatusText, "StatusText", "状況"}}) {
+        auto* label = new QLabel(statusArea);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setAccessibleName(QString::fromUtf8(accessible));
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        if (model == &form_.StatusText) // takes the rest, however long its text
+            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        statusRow->addWidget(label, model == &form_.StatusText ? 1 : 0);
+        BindLabel(*model, label);
+        // A text longer than its half of the line shows whole in the tooltip.
+        model->viewChanged = [shown = model->viewChanged, label] {
+            shown();
+            label->setToolTip(label->text());
+        };
+        model->viewChanged();
+    }
     auto* label3 = Make<QLabel>(client, "Label3", kLabel3);
+    label3->setAccessibleName(QStringLiteral("カードのQuellrunner"));
     BindLabel(form_.Label3, label3);
 
     // The in-place editor floats over the grid while a cell is edited.

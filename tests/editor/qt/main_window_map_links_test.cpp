@@ -3,6 +3,7 @@
 #include "editor/qt/qt_app.h"
 #include "fakes/form1_harness.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,23 +13,6 @@ using namespace pinwright;
 using pinwright::testing::Form1Harness;
 
 namespace {
-
-// Answers every look-up with a mapcode page, noting what the window showed
-// meanwhile.
-class WatchingHttpClient : public HttpClient {
-public:
-    QLabel* status = nullptr;
-    QPushButton* button = nullptr;
-    QStringList statusTexts;
-    std::vector<bool> buttonEnabled;
-
-    HttpResponse get(const QString&) override {
-        statusTexts << status->text();
-        buttonEnabled.push_back(button->isEnabled());
-        return {
-            true, 200, QByteArray(80, ' ') + "<input name=\"find\" value=\"12 345 678*90\">", {}};
-    }
-};
 
 class MainWindowMapLinksTest : public ::testing::Test {
 protected:
@@ -61,27 +45,34 @@ TEST_F(MainWindowMapLinksTest, PastingAndPressingAddAddsTheRow) {
     EXPECT_EQ(text2->text(), "35.681236,139.767125 mapion");
 }
 
-TEST_F(MainWindowMapLinksTest, TheStatusLineShowsProgressWhileTheButtonWaits) {
-    Grid& grid = h.form->MSFlexGrid1;
-    grid.setRows(3);
-    for (int row = 1; row < 3; ++row) {
-        grid.setTextMatrix(row, ColLatitude, "35.5");
-        grid.setTextMatrix(row, ColLongitude, "139.5");
-    }
-    WatchingHttpClient http;
-    http.status = find<QLabel>("Label1");
-    http.button = find<QPushButton>("Command10");
-    h.form->ports().http = &http;
-    const QString status = http.status->text();
+TEST_F(MainWindowMapLinksTest, EnterInThePasteBoxAddsThePointAndTheStatusLineSaysSo) {
+    auto* text2 = find<QLineEdit>("Text2");
+    auto* label1 = find<QLabel>("Label1");
+    auto* status = find<QLabel>("StatusText");
+    ASSERT_TRUE(text2 && label1 && status);
+    EXPECT_FALSE(status->accessibleName().isEmpty()) << "read by screen readers";
+    EXPECT_FALSE(label1->accessibleName().isEmpty());
+    EXPECT_EQ(label1->parentWidget(), status->parentWidget()) << "side by side";
+    EXPECT_LT(label1->geometry().right(), status->geometry().left());
+    const QString sdText = label1->text();
 
-    http.button->click();
+    text2->setFocus();
+    text2->selectAll();
+    text2->insert(QStringLiteral("no point"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(text2, &enter);
+    EXPECT_EQ(h.form->MSFlexGrid1.Rows(), 1);
+    EXPECT_EQ(status->text(), QStringLiteral("緯度経度が見つかりませんでした"));
 
-    EXPECT_EQ(http.statusTexts, (QStringList{"マップコードを問い合わせています (1/2)",
-                                             "マップコードを問い合わせています (2/2)"}));
-    EXPECT_EQ(http.buttonEnabled, (std::vector<bool>{false, false}));
-    EXPECT_EQ(http.status->text(), status);
-    EXPECT_TRUE(http.button->isEnabled());
-    EXPECT_EQ(h.shell.opened.size(), 1);
+    text2->selectAll();
+    text2->insert(QStringLiteral("https://www.google.com/maps/place/Tokyo+Station/"
+                                 "@35.6812362,139.7645445,17z/data=!3d35.6812362!4d139.7671248"));
+    QApplication::sendEvent(text2, &enter);
+    ASSERT_EQ(h.form->MSFlexGrid1.Rows(), 2);
+    EXPECT_EQ(h.form->MSFlexGrid1.TextMatrix(1, ColName), "Tokyo Station");
+    EXPECT_EQ(status->text(), QStringLiteral("Googleマップのアドレスから 35.681236, 139.767125 を"
+                                             "「Tokyo Station」として追加しました"));
+    EXPECT_EQ(label1->text(), sdText) << "Label1 keeps the SD card drive";
 }
 
 } // namespace

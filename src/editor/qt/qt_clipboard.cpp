@@ -1,0 +1,12 @@
+#include "editor/qt/qt_clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace pinwright {
+
+void QtClipboard::setText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
+
+} // namespace pinwright
