@@ -137,12 +137,15 @@ Result<FormatReport> ReadGeoJson(QIODevice& input, const ReadOptions& options,
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes.sliced(bom), &error);
     if (error.error != QJsonParseError::NoError) {
+        // The parser names an input that stops early by what was left open,
+        // and not always rightly; an error at the very end is a truncation.
+        qsizetype end = bytes.size();
+        while (end > 0 && QChar::isSpace(uchar(bytes.at(end - 1))))
+            --end;
+        const bool atEnd = bom + error.offset >= end;
         const QString reason =
-            error.error == QJsonParseError::UnterminatedObject ||
-                    error.error == QJsonParseError::UnterminatedArray ||
-                    error.error == QJsonParseError::UnterminatedString
-                ? QStringLiteral("ファイルが途中で終わっています")
-                : QStringLiteral("JSON の形式が正しくありません（%1）").arg(error.errorString());
+            atEnd ? QStringLiteral("ファイルが途中で終わっています")
+                  : QStringLiteral("JSON の形式が正しくありません（%1）").arg(error.errorString());
         return Result<FormatReport>::failure(
             ReadErrorText(options.fileName, LineAt(bytes, bom + error.offset), reason));
     }
