@@ -103,7 +103,8 @@ Result<FormatReport> ReadCsv(QIODevice& input, const ReadOptions& options, const
         found.name = Cell(fields, columns.name);
         found.latitude = *lat;
         found.longitude = *lon;
-        found.date = ReadTimestamp(Cell(fields, columns.date), ZonelessTime::Local, year);
+        found.date = ReadTimestamp(Cell(fields, columns.date), ZonelessTime::Local, year,
+                                   collector.localTimes());
         found.symbol = SymbolFromText(Cell(fields, columns.symbol));
         found.description = Cell(fields, columns.description);
         collector.add(std::move(found));

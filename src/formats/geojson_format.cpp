@@ -33,7 +33,7 @@ struct FeatureTexts {
     std::optional<int> symbol;
 };
 
-FeatureTexts TextsOf(const QJsonObject& properties, int year) {
+FeatureTexts TextsOf(const QJsonObject& properties, int year, LocalTimeCache& localTimes) {
     FeatureTexts texts;
     // Takeout has written the place in "location" (names in lower case) and,
     // in older exports, in "Location" (with "Business Name").
@@ -51,7 +51,7 @@ FeatureTexts TextsOf(const QJsonObject& properties, int year) {
         texts.description = FirstText(oldLocation, {"Address"});
     const QString date = FirstText(properties, {"date", "日付", "time", "Published"});
     if (!date.isEmpty())
-        texts.date = ReadTimestamp(date, ZonelessTime::Local, year);
+        texts.date = ReadTimestamp(date, ZonelessTime::Local, year, localTimes);
     const QJsonValue symbol = properties.value(QLatin1String("symbol"));
     if (symbol.isDouble()) {
         const double value = symbol.toDouble();
@@ -69,7 +69,8 @@ public:
 
     void readFeature(const QJsonObject& feature) {
         const int year = collector_.options().readAt.date().year();
-        texts_ = TextsOf(feature.value(QLatin1String("properties")).toObject(), year);
+        texts_ = TextsOf(feature.value(QLatin1String("properties")).toObject(), year,
+                         collector_.localTimes());
         readGeometry(feature.value(QLatin1String("geometry")), 0);
     }
 

@@ -63,7 +63,7 @@ void ReadGpxPoint(QXmlStreamReader& xml, PointCollector& collector) {
             cmt = xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
         } else if (name == u"time") {
             found.date = ReadTimestamp(xml.readElementText(QXmlStreamReader::SkipChildElements),
-                                       ZonelessTime::Utc, year);
+                                       ZonelessTime::Utc, year, collector.localTimes());
         } else if (name == u"sym") {
             symSymbol = SymbolFromText(xml.readElementText(QXmlStreamReader::SkipChildElements));
         } else if (name == u"type") {

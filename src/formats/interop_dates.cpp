@@ -32,22 +32,37 @@ std::optional<QDateTime> ReadPlainUtc(QStringView text) {
 
 } // namespace
 
-std::optional<QDateTime> ReadTimestamp(const QString& text, ZonelessTime zoneless,
-                                       int currentYear) {
+QDateTime LocalTimeCache::toLocal(const QDateTime& utc) {
+    const qint64 seconds = utc.toSecsSinceEpoch();
+    const qint64 quarter = seconds >= 0 ? seconds / 900 : (seconds - 899) / 900;
+    auto found = offsets_.find(quarter);
+    if (found == offsets_.end()) {
+        if (offsets_.size() > 4096)
+            offsets_.clear();
+        found = offsets_.emplace(quarter, utc.toLocalTime().offsetFromUtc()).first;
+    }
+    return utc.toOffsetFromUtc(found->second);
+}
+
+std::optional<QDateTime> ReadTimestamp(const QString& text, ZonelessTime zoneless, int currentYear,
+                                       LocalTimeCache& localTimes) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
     if (auto utc = ReadPlainUtc(trimmed))
-        return utc->toLocalTime();
+        return localTimes.toLocal(*utc);
     if (trimmed.contains(u'T')) {
         QDateTime parsed = QDateTime::fromString(trimmed, Qt::ISODateWithMs);
         if (!parsed.isValid())
             parsed = QDateTime::fromString(trimmed, Qt::ISODate);
         if (!parsed.isValid())
             return std::nullopt;
-        if (parsed.timeSpec() == Qt::LocalTime && zoneless == ZonelessTime::Utc)
+        if (parsed.timeSpec() == Qt::LocalTime) {
+            if (zoneless == ZonelessTime::Local)
+                return parsed;
             parsed = QDateTime(parsed.date(), parsed.time(), Qt::UTC);
-        return parsed.toLocalTime();
+        }
+        return localTimes.toLocal(parsed.toUTC());
     }
     if (auto local = ReadDateTimeText(trimmed, currentYear))
         return *local;

@@ -25,7 +25,8 @@ QString ReadErrorText(const QString& fileName, qint64 line, const QString& reaso
 }
 
 PointCollector::PointCollector(const ReadOptions& options, const PointSink& sink)
-    : options_(options), sink_(sink), readAtText_(FormatDateTime(options.readAt)) {}
+    : options_(options), sink_(sink), readAtText_(FormatDateTime(options.readAt)),
+      scaleText_(QString::number(kNewPointScale)) {}
 
 void PointCollector::warn(qint64 line, const QString& text) {
     report_.warnings << FileLineText(options_.fileName, line, text);
@@ -59,7 +60,7 @@ bool PointCollector::add(FoundPoint&& found) {
     point.name = std::move(found.name);
     point.latitude = FormatFixed(lat, 6);
     point.longitude = FormatFixed(lon, 6);
-    point.scale = QString::number(kNewPointScale);
+    point.scale = scaleText_;
     point.date = found.date ? FormatDateTime(*found.date) : readAtText_;
     point.symbol = QString::number(found.symbol.value_or(options_.defaultSymbol));
     point.description = std::move(found.description);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/interop_dates.h"
 #include "formats/point_format.h"
 
 #include <QDateTime>
@@ -50,6 +51,7 @@ public:
     SkippedPoints& skipped() { return report_.skipped; }
     void warn(qint64 line, const QString& text);
     const ReadOptions& options() const { return options_; }
+    LocalTimeCache& localTimes() { return localTimes_; }
     FormatReport takeReport() { return std::move(report_); }
 
 private:
@@ -57,6 +59,8 @@ private:
     const PointSink& sink_;
     FormatReport report_;
     QString readAtText_;
+    QString scaleText_; // one shared text for every point
+    LocalTimeCache localTimes_;
     bool stopped_ = false;
 };
 

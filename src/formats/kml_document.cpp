@@ -54,7 +54,8 @@ std::optional<LonLat> ReadKmlPoint(QXmlStreamReader& xml) {
 }
 
 // Reads ExtendedData up to its end: the Data named "date" and "symbol".
-void ReadExtendedData(QXmlStreamReader& xml, FoundPoint& found, int year) {
+void ReadExtendedData(QXmlStreamReader& xml, FoundPoint& found, int year,
+                      LocalTimeCache& localTimes) {
     int depth = 1;
     QString dataName;
     while (depth > 0 && !xml.atEnd()) {
@@ -69,7 +70,7 @@ void ReadExtendedData(QXmlStreamReader& xml, FoundPoint& found, int year) {
                     if (auto symbol = SymbolFromText(value))
                         found.symbol = symbol;
                 } else if (dataName == u"date") {
-                    if (auto date = ReadTimestamp(value, ZonelessTime::Local, year))
+                    if (auto date = ReadTimestamp(value, ZonelessTime::Local, year, localTimes))
                         found.date = date;
                 }
             } else {
@@ -112,7 +113,7 @@ void ReadPlacemark(QXmlStreamReader& xml, PointCollector& collector) {
                 if (xml.name() == u"when") {
                     if (auto date =
                             ReadTimestamp(xml.readElementText(QXmlStreamReader::SkipChildElements),
-                                          ZonelessTime::Utc, year);
+                                          ZonelessTime::Utc, year, collector.localTimes());
                         date && !found.date)
                         found.date = date;
                 } else {
@@ -120,7 +121,7 @@ void ReadPlacemark(QXmlStreamReader& xml, PointCollector& collector) {
                 }
             }
         } else if (depth == 1 && name == u"ExtendedData") {
-            ReadExtendedData(xml, found, year);
+            ReadExtendedData(xml, found, year, collector.localTimes());
         } else if (name == u"Point") {
             ++geometries;
             if (auto point = ReadKmlPoint(xml))
