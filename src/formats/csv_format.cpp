@@ -203,7 +203,8 @@ public:
     QString id() const override { return QStringLiteral("csv"); }
     QString displayName() const override { return QStringLiteral("CSV"); }
     QStringList extensions() const override {
-        return {QStringLiteral("csv"), QStringLiteral("tsv"), QStringLiteral("txt")};
+        // A ".txt" holding CSV is recognised by its header row, not its name.
+        return {QStringLiteral("csv"), QStringLiteral("tsv")};
     }
     // A header row naming a latitude and a longitude column.
     int sniff(QByteArrayView head) const override {

@@ -10,7 +10,9 @@ bool EnterXmlRoot(QXmlStreamReader& xml, QStringView rootName) {
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::DTD:
-            if (!xml.entityDeclarations().isEmpty()) {
+            // Parameter entities are not listed among the declarations.
+            if (!xml.entityDeclarations().isEmpty() ||
+                xml.text().contains(QLatin1String("<!ENTITY"), Qt::CaseInsensitive)) {
                 xml.raiseError(QStringLiteral("実体（ENTITY）を宣言した XML は読みません"));
                 return false;
             }

@@ -87,6 +87,10 @@ TEST_F(GpxFormatTest, BrokenInputIsRefusedNamingFileAndLine) {
          "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">\n]>\n"
          "<gpx><wpt lat=\"1\" lon=\"2\"><name>&b;</name></wpt></gpx>",
          "実体（ENTITY）を宣言した XML は読みません"},
+        {"parameter entity",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE gpx [<!ENTITY % p \"<!ENTITY q 'x'>\"> %p;]>\n"
+         "<gpx><wpt lat=\"1\" lon=\"2\"><name>&q;</name></wpt></gpx>",
+         "実体（ENTITY）を宣言した XML は読みません"},
         {"external entity",
          "<?xml version=\"1.0\"?>\n<!DOCTYPE gpx [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>\n"
          "<gpx><wpt lat=\"1\" lon=\"2\"><name>&x;</name></wpt></gpx>",
