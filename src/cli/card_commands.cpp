@@ -8,6 +8,7 @@
 #include "editor/model/point_record.h"
 #include "formats/registered_info_rows.h"
 #include "sdcard/card_folder.h"
+#include "sdcard/empty_card_question.h"
 #include "sdcard/read_card.h"
 #include "sdcard/write_card.h"
 
@@ -19,6 +20,7 @@ namespace pinwright {
 namespace {
 
 const QString kPage = QStringLiteral("page");
+const QString kAllowEmpty = QStringLiteral("allow-empty");
 
 int reportStep(const CardStep& step, CliConsole& console) {
     if (step.ok)
@@ -41,6 +43,10 @@ int writeCard(const CliCommand& self, const CliArguments& arguments, const QStri
     Grid grid(1, PointColumnCount);
     if (!LoadPage(grid, number, console))
         return ExitFailure;
+    if (grid.Rows() <= 1 && !arguments.has(kAllowEmpty)) {
+        console.error(EmptyCardRefusal(number));
+        return ExitFailure;
+    }
     const QString caption = PageCaptions(console).value(number - 1);
     const SystemClock clock;
     const WriteCard card(folder, ProgramFolder(), clock);
@@ -48,7 +54,7 @@ int writeCard(const CliCommand& self, const CliArguments& arguments, const QStri
 }
 
 int runCard(const CliCommand& self, const QStringList& words, CliConsole& console) {
-    const CliArguments arguments = ParseCliArguments(words, {{kPage, true}});
+    const CliArguments arguments = ParseCliArguments(words, {{kPage, true}, {kAllowEmpty, false}});
     if (!arguments.error.isEmpty())
         return UsageError(console, self, arguments.error);
     if (arguments.positional.size() != 2)
@@ -60,6 +66,9 @@ int runCard(const CliCommand& self, const QStringList& words, CliConsole& consol
                           QStringLiteral("write か read を指定してください: ") + action);
     if (action == QStringLiteral("read") && arguments.has(kPage))
         return UsageError(console, self, QStringLiteral("--page は card write だけに使えます"));
+    if (action == QStringLiteral("read") && arguments.has(kAllowEmpty))
+        return UsageError(console, self,
+                          QStringLiteral("--allow-empty は card write だけに使えます"));
 
     const QString folder = CardFolder(arguments.positional[1]);
     if (!QFileInfo(folder).isDir()) {
@@ -76,16 +85,20 @@ int runCard(const CliCommand& self, const QStringList& words, CliConsole& consol
 CliCommand CardCommand() {
     CliCommand command;
     command.name = QStringLiteral("card");
-    command.synopsis = QStringLiteral("card write フォルダ [--page N] | card read フォルダ");
+    command.synopsis =
+        QStringLiteral("card write フォルダ [--page N] [--allow-empty] | card read フォルダ");
     command.summary = QStringLiteral("書込用・読込用の SD カードをフォルダに作る");
     command.help = QStringLiteral(
-        "使い方: pinwright-cli card write フォルダ [--page N] | card read フォルダ\n"
+        "使い方: pinwright-cli card write フォルダ [--page N] [--allow-empty] | card read "
+        "フォルダ\n"
         "\n"
         "編集画面のボタンと同じ SD カードを、確認なしでフォルダ (SD カードのルートやほかの\n"
         "フォルダ) に作ります。フォルダはあらかじめあるものを指定します。\n"
         "  card write   プログラムフォルダの writesd の中身、Quellrunner.txt、ページの地点の\n"
         "               W_RegisteredInfo.bin を書き込みます (ナビに出力)\n"
         "  --page N     書き込むページ (1～10、タブの順)。省略するとページ 1\n"
+        "  --allow-empty 地点のないページでも作ります。このカードをナビで使うと、ナビに\n"
+        "               登録されている地点はすべて消えます (省略すると作らずに終了コード 1)\n"
         "  card read    プログラムフォルダの readsd の中身を書き込みます (ナビから読込)。\n"
         "               ナビで使った後のカードの R_ResisteredInfo.bin は convert で読めます\n"
         "同じ名前のファイルは置き換えます。\n"
