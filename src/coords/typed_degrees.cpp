@@ -51,7 +51,8 @@ const QRegularExpression& SeparatedForm() {
 
 // 35.40.52.4: degrees, minutes and seconds written with dots.
 const QRegularExpression& DottedForm() {
-    static const QRegularExpression form(QStringLiteral(R"(^([+-]?)(\d+)\.(\d+)\.(\d+(?:\.\d+)?)$)"));
+    static const QRegularExpression form(
+        QStringLiteral(R"(^([+-]?)(\d+)\.(\d+)\.(\d+(?:\.\d+)?)$)"));
     return form;
 }
 
@@ -59,7 +60,8 @@ const QRegularExpression& DottedForm() {
 // the last number's mark may be left out.
 const QRegularExpression& MarkedForm() {
     static const QRegularExpression form(
-        QStringLiteral(R"(^([+-]?)\s*%1\s*(?:°|度)\s*(?:%1\s*(?:'|分)?\s*(?:%1\s*(?:"|''|秒)?)?)?$)")
+        QStringLiteral(
+            R"(^([+-]?)\s*%1\s*(?:°|度)\s*(?:%1\s*(?:'|分)?\s*(?:%1\s*(?:"|''|秒)?)?)?$)")
             .arg(kNumber));
     return form;
 }
@@ -90,14 +92,11 @@ std::optional<double> ReadTypedDegrees(const QString& text) {
     if (const auto match = DecimalForm().match(plain); match.hasMatch())
         return Compose(match.captured(1), match.captured(2), QString(), QString());
     if (const auto match = SeparatedForm().match(plain); match.hasMatch())
-        return Compose(match.captured(1), match.captured(2), match.captured(4),
-                       match.captured(5));
+        return Compose(match.captured(1), match.captured(2), match.captured(4), match.captured(5));
     if (const auto match = DottedForm().match(plain); match.hasMatch())
-        return Compose(match.captured(1), match.captured(2), match.captured(3),
-                       match.captured(4));
+        return Compose(match.captured(1), match.captured(2), match.captured(3), match.captured(4));
     if (const auto match = MarkedForm().match(plain); match.hasMatch())
-        return Compose(match.captured(1), match.captured(2), match.captured(3),
-                       match.captured(4));
+        return Compose(match.captured(1), match.captured(2), match.captured(3), match.captured(4));
     return std::nullopt;
 }
 
