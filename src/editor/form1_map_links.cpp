@@ -3,6 +3,8 @@
 #include "base/numeric_value.h"
 #include "editor/form1.h"
 #include "editor/model/point_record.h"
+#include "editor/page_step.h"
+#include "editor/pasted_lines.h"
 #include "editor/window_layout.h"
 #include "maplinks/curl_http_client.h"
 #include "maplinks/mapcode_list.h"
@@ -34,6 +36,12 @@ std::unique_ptr<HttpClient> newMapcodeClient(const MapLinkSettings& settings) {
 } // namespace
 
 void Form1::Command4_Click() {
+    PageStep step(*this, QStringLiteral("地点の追加"));
+    const QStringList lines = PastedLines(Text2.Text());
+    if (lines.size() > 1) {
+        AddPastedLines(lines);
+        return;
+    }
     AddUrl(Text2.Text(), FormatZeroPadded(MSFlexGrid1.Rows(), 3));
 }
 
@@ -49,7 +57,11 @@ void Form1::AddUrl(const QString& text, const QString& name) {
                 besideWindow(kPasteNoticeCorner.left, kPasteNoticeCorner.top));
         return;
     }
+    appendPastedPoint(lat, lon, name);
+    Tmpsave(currentPageIndex());
+}
 
+void Form1::appendPastedPoint(double lat, double lon, const QString& name) {
     MSFlexGrid1.setRows(MSFlexGrid1.Rows() + 1);
     const int row = MSFlexGrid1.Rows() - 1;
     MSFlexGrid1.setTextMatrix(row, ColNo, QString::number(row));
@@ -61,7 +73,27 @@ void Form1::AddUrl(const QString& text, const QString& name) {
     MSFlexGrid1.setTextMatrix(row, ColSymbol, DefaultSymbol);
     if (MSFlexGrid1.Rows() > kVisibleDataRows + 1)
         MSFlexGrid1.setTopRow(MSFlexGrid1.Rows() - kVisibleDataRows);
-    Tmpsave(currentPageIndex());
+}
+
+void Form1::AddPastedLines(const QStringList& lines) {
+    bool added = false;
+    bool shortLink = false;
+    for (const QString& line : lines) {
+        double lat = 0;
+        double lon = 0;
+        ik2(line, lat, lon);
+        if (lat == 0 || lon == 0) {
+            shortLink = shortLink || ContainsShortLink(line);
+            continue;
+        }
+        appendPastedPoint(lat, lon, FormatZeroPadded(MSFlexGrid1.Rows(), 3));
+        added = true;
+    }
+    if (added)
+        Tmpsave(currentPageIndex());
+    else if (shortLink)
+        ports_.dialogs.showFormMsg(ShortLinkNotice(), false,
+                                   besideWindow(kPasteNoticeCorner.left, kPasteNoticeCorner.top));
 }
 
 void Form1::ik2(const QString& text, double& lat, double& lon) {

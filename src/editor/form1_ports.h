@@ -4,6 +4,7 @@
 #include "base/ports/dialogs.h"
 #include "base/ports/drive_list.h"
 #include "base/ports/http_client.h"
+#include "base/ports/safety_dialogs.h"
 #include "base/ports/shell.h"
 
 namespace pinwright {
@@ -17,6 +18,9 @@ struct Form1Ports {
     DriveList& drives;
     // The mapcode look-ups' HTTP client; null: one over libcurl for each run.
     HttpClient* http = nullptr;
+    // The guarding questions and the backup list; null: they are asked in
+    // the message dialog, and no backup can be chosen.
+    SafetyDialogs* safety = nullptr;
 };
 
 } // namespace pinwright

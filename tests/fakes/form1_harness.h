@@ -3,6 +3,7 @@
 #include "editor/form1.h"
 #include "fakes/fake_dialogs.h"
 #include "fakes/fake_ports.h"
+#include "fakes/fake_safety_dialogs.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -32,8 +33,8 @@ public:
     // A new presenter over the same folder, as at the next start of the program.
     void makeForm(const QString& commandLine = QString()) {
         form.reset();
-        form = std::make_unique<Form1>(Form1Ports{dialogs, shell, clock, drives, &http}, folder(),
-                                       commandLine);
+        form = std::make_unique<Form1>(Form1Ports{dialogs, shell, clock, drives, &http, &safety},
+                                       folder(), commandLine);
     }
 
     QString folder() const { return dir.path(); }
@@ -62,6 +63,7 @@ public:
     FakeClock clock;
     FakeDriveList drives;
     FakeHttpClient http;
+    FakeSafetyDialogs safety;
     std::unique_ptr<Form1> form;
 };
 

@@ -4,6 +4,7 @@
 #include "editor/main_window_start.h"
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_dialogs.h"
+#include "editor/qt/qt_safety_dialogs.h"
 #include "editor/qt/qt_shell.h"
 #include "sdcard/system_drive_list.h"
 
@@ -26,13 +27,15 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QtDialogs::programTitle());
 
     QtDialogs dialogs;
+    QtSafetyDialogs safety;
     QtShell shell;
     SystemClock clock;
     const std::unique_ptr<DriveList> drives = MakeSystemDriveList();
-    Form1 form(Form1Ports{dialogs, shell, clock, *drives}, ProgramFolder(),
+    Form1 form(Form1Ports{dialogs, shell, clock, *drives, nullptr, &safety}, ProgramFolder(),
                CommandLine(QApplication::arguments()));
     MainWindow window(form);
     dialogs.setParentWindow(&window);
+    safety.setParentWindow(&window);
 
     if (!StartMainWindow(form, [&window] { window.show(); }))
         return 0;
