@@ -69,8 +69,7 @@ TEST_F(Form1TabsTest, ARightClickMakesTheTabCurrentThenOpensItsMenu) {
     EXPECT_EQ(tabMenus, 1);
     EXPECT_EQ(form.SSTab1.Tab(), 2);
     EXPECT_EQ(grid.TextMatrix(1, ColName), "C") << "the clicked tab's page is shown";
-    EXPECT_EQ(page(0), "Changed,1.000000,2.000000,6259,2008/05/01 13:45:00,3,0
-")
+    EXPECT_EQ(page(0), "Changed,1.000000,2.000000,6259,2008/05/01 13:45:00,3,0\n")
         << "the page left was saved first";
     clickTabMenu("menu_sstab_cancel");
     EXPECT_EQ(page(2), kPage2);

@@ -68,6 +68,7 @@ public:
 struct Operation {
     const char* step; // the step's name in the menu
     std::function<void(Form1UndoTest&)> run;
+    std::function<void(Form1UndoTest&)> prepare = nullptr; // before the page is looked at
 };
 
 // Each page change, undone and redone: the rows, the current row and the
@@ -77,6 +78,8 @@ class EachOperation : public Form1UndoTest, public ::testing::WithParamInterface
 } // namespace
 
 TEST_P(EachOperation, IsUndoneAndRedoneWithRowsCurrentRowAndPageFile) {
+    if (GetParam().prepare)
+        GetParam().prepare(*this);
     select(2, 2);
     const QStringList rowsBefore = rows();
     const QByteArray fileBefore = page();
@@ -98,8 +101,10 @@ TEST_P(EachOperation, IsUndoneAndRedoneWithRowsCurrentRowAndPageFile) {
     EXPECT_EQ(page(), fileBefore) << "the page file equals the grid again";
     EXPECT_EQ(form.SSTab1.Caption(), captionBefore);
     EXPECT_EQ(grid.Row(), 2) << "the current row as it was";
-    EXPECT_EQ(undoCaption(), "元に戻す");
-    EXPECT_FALSE(form.menuedit.item("menu_undo")->Enabled());
+    if (!GetParam().prepare) {
+        EXPECT_EQ(undoCaption(), "元に戻す");
+        EXPECT_FALSE(form.menuedit.item("menu_undo")->Enabled());
+    }
     EXPECT_EQ(redoCaption(), QStringLiteral("やり直し: ") + QString::fromUtf8(GetParam().step));
 
     redo();
@@ -124,16 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
         Operation{"空欄追加", [](Form1UndoTest& t) { t.form.Command2.click(); }},
         Operation{"行の移動", [](Form1UndoTest& t) { t.form.Command9[0].click(); }},
         Operation{"行の移動", [](Form1UndoTest& t) { t.form.Command9[1].click(); }},
-        Operation{"行の削除",
-                  [](Form1UndoTest& t) {
-                      t.select(1, 2);
-                      t.grid.raiseKeyDown(46, 0); // Delete
-                  }},
+        Operation{"行の削除", [](Form1UndoTest& t) { t.grid.raiseKeyDown(46, 0); }}, // Delete
         Operation{"切り取り", [](Form1UndoTest& t) { t.form.menu_grid_cut_Click(); }},
-        Operation{"貼り付け",
+        Operation{"貼り付け", [](Form1UndoTest& t) { t.form.menu_grid_paste_Click(); },
                   [](Form1UndoTest& t) {
+                      t.select(1, 3);
                       t.form.menu_grid_copy_Click();
-                      t.form.menu_grid_paste_Click();
                   }},
         Operation{"地点の追加",
                   [](Form1UndoTest& t) {
@@ -153,11 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
         Operation{"ページ消去",
                   [](Form1UndoTest& t) { t.form.menu_sstab.item("menu_sstab_clear")->click(); }},
         Operation{"連番をつける", [](Form1UndoTest& t) { t.form.Command12.click(); }},
-        Operation{"連番を消す",
-                  [](Form1UndoTest& t) {
-                      t.form.Command12.click();
-                      t.form.Command13.click();
-                  }},
+        Operation{"連番を消す", [](Form1UndoTest& t) { t.form.Command13.click(); },
+                  [](Form1UndoTest& t) { t.form.Command12.click(); }},
         Operation{"名前を付ける", [](Form1UndoTest& t) {
                       t.h.dialogs.inputAnswers = {QStringLiteral("旅行")};
                       t.form.menu_sstab.item("menu_sstab_name")->click();
@@ -208,14 +206,19 @@ TEST_F(Form1UndoTest, ANewChangeDropsTheStepsUndoneAndAnImportIsOneStep) {
 }
 
 TEST_F(Form1UndoTest, AnOpenEditorIsStoredAsItsOwnStepBeforeAnUndo) {
+    form.Command2.click();
+    const QByteArray withBlankRow = page();
     grid.userSelect(1, ColName, 1, ColName);
     grid.raiseDblClick();
     form.Text1.userEdited("Z");
     undo(); // from the menu while the editor is open
     EXPECT_FALSE(form.Text1.Visible());
-    EXPECT_EQ(page(), kThreePoints);
+    EXPECT_EQ(page(), withBlankRow) << "the edit was stored, then undone";
     redo();
     EXPECT_TRUE(page().startsWith("Z,"));
+    undo();
+    undo();
+    EXPECT_EQ(page(), kThreePoints);
 }
 
 TEST_F(Form1UndoTest, RefusedCellsAndUnchangedOperationsRecordNothing) {
