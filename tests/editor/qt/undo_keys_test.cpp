@@ -95,6 +95,7 @@ TEST_F(UndoKeysTest, InThePasteBoxTheKeysUndoItsTextOnly) {
     const QByteArray threeRows = page();
     auto* paste = find<QLineEdit>("Text2");
     focus(paste);
+    paste->selectAll(); // typing replaces the instructions in the box
     QTest::keyClicks(paste, "abc");
     ASSERT_EQ(paste->text(), "abc");
     ASSERT_EQ(h.form->Text2.Text(), "abc");
