@@ -11,6 +11,7 @@
 #include "formats/registered_info_rows.h"
 #include "sdcard/card_folder.h"
 #include "sdcard/card_names.h"
+#include "sdcard/empty_card_question.h"
 #include "sdcard/read_card.h"
 #include "sdcard/write_card.h"
 
@@ -23,6 +24,7 @@ namespace {
 
 const QString kPage = QStringLiteral("page");
 const QString kSimulator = QStringLiteral("simulator");
+const QString kAllowEmpty = QStringLiteral("allow-empty");
 
 int reportStep(const CardStep& step, CliConsole& console) {
     if (step.ok)
@@ -45,6 +47,10 @@ int writeCard(const CliCommand& self, const CliArguments& arguments, const QStri
     Grid grid(1, PointColumnCount);
     if (!LoadPage(grid, number, console))
         return ExitFailure;
+    if (grid.Rows() <= 1 && !arguments.has(kAllowEmpty)) {
+        console.error(EmptyCardRefusal(number));
+        return ExitFailure;
+    }
     const QString caption = PageCaptions(console).value(number - 1);
     const SystemClock clock;
     const WriteCard card(folder, ProgramFolder(), clock);
@@ -58,7 +64,8 @@ int writeCard(const CliCommand& self, const CliArguments& arguments, const QStri
 int runCard(const CliCommand& self, const QStringList& words, CliConsole& console) {
     if (words.value(0) == QStringLiteral("try"))
         return RunCardTry(self, words.mid(1), console);
-    const CliArguments arguments = ParseCliArguments(words, {{kPage, true}, {kSimulator, false}});
+    const CliArguments arguments =
+        ParseCliArguments(words, {{kPage, true}, {kSimulator, false}, {kAllowEmpty, false}});
     if (!arguments.error.isEmpty())
         return UsageError(console, self, arguments.error);
     if (arguments.positional.size() != 2)
@@ -70,6 +77,9 @@ int runCard(const CliCommand& self, const QStringList& words, CliConsole& consol
                           QStringLiteral("write か read を指定してください: ") + action);
     if (action == QStringLiteral("read") && arguments.has(kPage))
         return UsageError(console, self, QStringLiteral("--page は card write だけに使えます"));
+    if (action == QStringLiteral("read") && arguments.has(kAllowEmpty))
+        return UsageError(console, self,
+                          QStringLiteral("--allow-empty は card write だけに使えます"));
 
     const QString folder = CardFolder(arguments.positional[1]);
     if (!QFileInfo(folder).isDir()) {
@@ -91,11 +101,11 @@ CliCommand CardCommand() {
     CliCommand command;
     command.name = QStringLiteral("card");
     command.synopsis =
-        QStringLiteral("card write フォルダ [--page N] [--simulator] | card read フォルダ "
-                       "[--simulator] | card try フォルダ [--device ファイル]");
+        QStringLiteral("card write フォルダ [--page N] [--allow-empty] [--simulator] | card read "
+                       "フォルダ [--simulator] | card try フォルダ [--device ファイル]");
     command.summary = QStringLiteral("書込用・読込用の SD カードをフォルダに作る");
     command.help = QStringLiteral(
-        "使い方: pinwright-cli card write フォルダ [--page N] [--simulator]\n"
+        "使い方: pinwright-cli card write フォルダ [--page N] [--allow-empty] [--simulator]\n"
         "        pinwright-cli card read フォルダ [--simulator]\n"
         "        pinwright-cli card try フォルダ [--device ファイル]\n"
         "\n"
@@ -104,6 +114,8 @@ CliCommand CardCommand() {
         "  card write   プログラムフォルダの writesd の中身、Quellrunner.txt、ページの地点の\n"
         "               W_RegisteredInfo.bin を書き込みます (ナビに出力)\n"
         "  --page N     書き込むページ (1～10、タブの順)。省略するとページ 1\n"
+        "  --allow-empty 地点のないページでも作ります。このカードをナビで使うと、ナビに\n"
+        "               登録されている地点はすべて消えます (省略すると作らずに終了コード 1)\n"
         "  card read    プログラムフォルダの readsd の中身を書き込みます (ナビから読込)。\n"
         "               ナビで使った後のカードの R_ResisteredInfo.bin は convert で読めます\n"
         "  card try     フォルダのカードを、このPCのシミュレータ用 Quellrunner で模擬のナビ\n"

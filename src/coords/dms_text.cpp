@@ -11,12 +11,25 @@ namespace pinwright {
 QString DegToDmsText(double degrees, const QString& separator) {
     if (!std::isfinite(degrees))
         return QString();
-    const double d = std::floor(degrees);
-    const double m = std::floor((degrees - d) * 60);
-    double s = (degrees - d - m / 60) * 3600;
+    // The parts are those of the magnitude, so that a sign stands for the
+    // whole value: -0.5 is minus 0 degrees 30 minutes.
+    const double magnitude = std::fabs(degrees);
+    double d = std::floor(magnitude);
+    double m = std::floor((magnitude - d) * 60);
+    double s = (magnitude - d - m / 60) * 3600;
     s = std::floor(s * 10 + 0.5) / 10;
+    // Seconds just below a full minute round up to 60.0: a whole minute.
+    if (s >= 60) {
+        s = 0;
+        m += 1;
+    }
+    if (m >= 60) {
+        m -= 60;
+        d += 1;
+    }
 
-    const QString dText = FormatFixed(d, 0);
+    const bool negative = degrees < 0 && (d > 0 || m > 0 || s > 0);
+    const QString dText = (negative ? QStringLiteral("-") : QString()) + FormatFixed(d, 0);
     const QString mText = FormatFixed(m, 0);
     const QString sText = FormatFixed(s, 1);
     if (separator == u"/" || separator == u",")
@@ -53,7 +66,10 @@ double ParseDegreeText(const QString& text) {
             return 0.0;
         value[i] = *number;
     }
-    return value[0] + value[1] / 60 + value[2] / 3600;
+    // A sign before the degrees belongs to the whole value: -35/36/0 is
+    // -(35 + 36/60).
+    const double total = std::fabs(value[0]) + value[1] / 60 + value[2] / 3600;
+    return fields[0].trimmed().startsWith(u'-') ? -total : total;
 }
 
 } // namespace pinwright

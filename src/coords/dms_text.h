@@ -4,13 +4,15 @@
 
 namespace pinwright {
 
-// Degrees as degree–minute–second text. Degrees and minutes are whole
-// numbers rounded toward negative infinity, seconds have one decimal with
-// halves rounded up; there is no carry, so seconds that round to 60.0 are
-// printed as 60.0.
+// Degrees as degree–minute–second text. Degrees and minutes are the whole
+// parts of the magnitude, seconds have one decimal with halves rounded up;
+// seconds that round to 60.0 carry into the minute, and 60 minutes into
+// the degree (35.016666 gives 35°1'0.0").
 //   separator "/": 35/40/52.4      separator ",": 35,40,52.4
 //   any other separator: 35°40'52.4"
-// Negative degrees keep the floor rule: -35.5 gives -36/30/0.0. Degrees
+// A negative value is the text of its magnitude after "-": -35.5 gives
+// -35/30/0.0 and -0.5 gives -0/30/0.0; a value that rounds to all zeros has
+// no sign. Degrees
 // beyond the ±32767 that the device forms use still print their whole
 // value; a value that is not finite gives the empty text.
 QString DegToDmsText(double degrees, const QString& separator);
@@ -20,7 +22,8 @@ QString DegToDmsText(double degrees, const QString& separator);
 // - The first of "/", " ", "-", ":" that occurs is the separator; the text
 //   must split at it into exactly three non-empty fields, each a decimal
 //   number as a whole (blanks around it allowed), giving
-//   deg + min/60 + sec/3600. Any other field count, an empty field or a
+//   deg + min/60 + sec/3600; a "-" before the degrees makes the whole value
+//   negative (-35/36/0 gives -35.6). Any other field count, an empty field or a
 //   field that is not a number gives 0.
 // - Text without any of them is read by its leading number (35.681236).
 double ParseDegreeText(const QString& text);

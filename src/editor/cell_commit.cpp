@@ -3,6 +3,7 @@
 #include "base/date_text.h"
 #include "base/number_format.h"
 #include "base/numeric_value.h"
+#include "editor/cell_rules.h"
 #include "editor/model/point_record.h"
 
 #include <cmath>
@@ -10,16 +11,6 @@
 namespace pinwright {
 
 namespace {
-
-constexpr double kLowestSymbol = 0;
-constexpr double kHighestSymbol = 6;
-
-// A text that is a number as a whole, written with `decimals` decimals;
-// any other text as it is.
-QString FormattedIfNumber(const QString& text, int decimals) {
-    const std::optional<double> value = WholeNumberValue(text);
-    return value ? FormatFixed(*value, decimals) : text;
-}
 
 QString WholeScale(const QString& typed) {
     // + 0.0 turns a negative zero into zero, so "-0.5" gives "-1" and "-0" gives "0".
@@ -32,32 +23,23 @@ QString DateText(const QString& typed, int currentYear) {
     return dateTime ? FormatDateTime(*dateTime) : typed;
 }
 
-QString SymbolText(const QString& typed, const QString& cellText, const QString& defaultSymbol) {
-    QString symbol = typed;
-    const double value = NumericValue(symbol);
-    if (value > kHighestSymbol || value < kLowestSymbol)
-        symbol = cellText;
-    if (symbol.isEmpty())
-        symbol = defaultSymbol;
-    return FormattedIfNumber(symbol, 0);
-}
-
 } // namespace
 
-QString CommittedCellText(int column, const QString& typed, const QString& cellText,
-                          const QString& defaultSymbol, int currentYear) {
+Result<QString> CommittedCellText(int column, const QString& typed, const QString& cellText,
+                                  const QString& defaultSymbol, int currentYear) {
     switch (column) {
     case ColName:
         return typed;
     case ColLatitude:
+        return CheckedLatitudeText(typed);
     case ColLongitude:
-        return FormattedIfNumber(typed, 6);
+        return CheckedLongitudeText(typed);
     case ColScale:
         return WholeScale(typed);
     case ColDate:
         return DateText(typed, currentYear);
     case ColSymbol:
-        return SymbolText(typed, cellText, defaultSymbol);
+        return CheckedSymbolText(typed, defaultSymbol);
     default:
         return cellText;
     }

@@ -7,6 +7,7 @@ namespace pinwright {
 Form1::Form1(Form1Ports ports, QString programFolder, QString commandLine)
     : menufile(QStringLiteral("menufile"), QStringLiteral("ファイル")),
       menurenban(QStringLiteral("menurenban"), QStringLiteral("連番をつける")),
+      menuedit(QStringLiteral("menuedit"), QStringLiteral("編集")),
       menuend(QStringLiteral("menuend"), QStringLiteral("終了")),
       menu_sstab(QStringLiteral("menu_sstab"), QString()),
       menu_grid(QStringLiteral("menu_grid"), QString()), ports_(ports),
@@ -56,6 +57,8 @@ void Form1::buildMenus() {
     menurenban.add(QStringLiteral("menurenban_add"), QStringLiteral("名称の先頭に連番をつける"));
     menurenban.add(QStringLiteral("menurenban_remove"), QStringLiteral("名称の連番を消す"));
 
+    buildEditMenu();
+
     menu_sstab.add(QStringLiteral("menu_sstab_clear"), QStringLiteral("ページ消去"));
     menu_sstab.add(QStringLiteral("menu_sstab_name"), QStringLiteral("名前を付ける"));
     menu_sstab.add(QStringLiteral("menu_sstab_cancel"), QStringLiteral("キャンセル"));
@@ -86,6 +89,7 @@ void Form1::wireEvents() {
     Command10.onClick = [this] { Command10_Click(); };
     wireDeviceFileEvents();
     wireEditingEvents();
+    wireUndoEvents();
 }
 
 TwipsPoint Form1::besideWindow(int dx, int dy) const {

@@ -6,7 +6,9 @@
 #include "editor/model/controls.h"
 #include "editor/model/grid.h"
 #include "editor/model/tab_strip.h"
+#include "editor/page_snapshot.h"
 #include "editor/renumber_names.h"
+#include "editor/undo_history.h"
 #include "maplinks/map_link_settings.h"
 #include "maplinks/map_templates.h"
 
@@ -66,6 +68,7 @@ public:
     std::array<Button, 3> Command9;
     Menu menufile;
     Menu menurenban;
+    Menu menuedit; // "編集": undo, redo, backups
     MenuItem menuend;
     Menu menu_sstab; // tab pop-up
     Menu menu_grid;  // grid pop-up
@@ -119,6 +122,9 @@ public:
     // --- Map links (form1_map_links.cpp) -----------------------------------
     void Command4_Click();
     void AddUrl(const QString& text, const QString& name);
+    // Several lines pasted at once: one point for each line that holds one,
+    // in order, each read from its own line alone; the page is saved once.
+    void AddPastedLines(const QStringList& lines);
     void ik2(const QString& text, double& lat, double& lon);
     void Command10_Click();
     void FetchMapcode(double lat, double lon, QString& code);
@@ -179,6 +185,28 @@ public:
     void menu_sstab_name_Click();
     void RenumberNames(RenumberMode mode);
 
+    // --- Undo, redo and backups (form1_undo.cpp, form1_backups.cpp) ----------
+    // Every change of a page's rows or caption is one step of that page's
+    // history (PageStep records it); undo and redo act on the current page
+    // and rewrite its page file, so the file always equals the grid.
+    void menu_undo_Click();
+    void menu_redo_Click();
+    // The current page as an undo step holds it.
+    PageSnapshot CurrentPageSnapshot() const;
+    // Records a finished change of a page; a change of several pages records
+    // one step for each.
+    void RecordPageStep(int pageIndex, const QString& name, PageSnapshot before,
+                        PageSnapshot after);
+    // Shows the names of the next undo and redo steps in the menu.
+    void UpdateUndoMenu();
+    UndoHistory History;
+    // Keeps the page file as it is now among the page's backups. Every
+    // change that replaces a whole page calls it first.
+    void KeepPageBackup(int pageIndex);
+    // "バックアップから戻す": lists the current page's backups and puts the
+    // chosen one back, as one undoable step.
+    void menu_restore_backup_Click();
+
     // --- Wheel scrolling (form1_wheel.cpp) ----------------------------------
     // The grid's window in the message layer; the view sends it the grid's
     // wheel input.
@@ -213,6 +241,13 @@ private:
     void designateSdDrive();
     void wireDeviceFileEvents();
     void wireEditingEvents();
+    void buildEditMenu();
+    void wireUndoEvents();
+    void restorePageSnapshot(const PageSnapshot& snapshot);
+    // A row for a point read from pasted text, at the end of the grid.
+    void appendPastedPoint(double lat, double lon, const QString& name);
+    // Asks before an empty page is written to a card; true to go on.
+    bool confirmEmptyCardWrite();
     void wireGridWheel();
     void endProgram();
 

@@ -7,6 +7,7 @@
 #include "editor/model/page_paths.h"
 #include "editor/model/point_record.h"
 #include "editor/status_texts.h"
+#include "editor/page_step.h"
 #include "editor/window_layout.h"
 #include "formats/device_file_texts.h"
 #include "formats/fav_list.h"
@@ -142,6 +143,10 @@ void Form1::ImportFile(const QString& source, const QString& mode) {
         }
         listPath = stagingFilePath(programFolder_);
     }
+    if (pointFileModeOf(mode) == ReplaceRows)
+        KeepPageBackup(currentPageIndex());
+    PageStep step(*this,
+                  mode == kNewMode ? QStringLiteral("新規読込") : QStringLiteral("追加読込"));
     const PointFileReadResult loaded =
         pinwright::LoadPointFile(MSFlexGrid1, pointFileModeOf(mode), listPath);
     // Whatever was loaded is kept, so the page file follows the grid even

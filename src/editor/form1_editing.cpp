@@ -2,6 +2,7 @@
 #include "editor/form1.h"
 #include "editor/grid_tooltip.h"
 #include "editor/model/point_record.h"
+#include "editor/page_step.h"
 
 namespace pinwright {
 
@@ -36,10 +37,17 @@ void Form1::CommitCellEdit() {
         return;
     Text1.setVisible(false);
     Grid& grid = MSFlexGrid1;
-    grid.setTextMatrix(EditRow, EditCol,
-                       CommittedCellText(EditCol, Text1.Text(), grid.TextMatrix(EditRow, EditCol),
-                                         DefaultSymbol, ports_.clock.now().date().year()));
+    const Result<QString> committed =
+        CommittedCellText(EditCol, Text1.Text(), grid.TextMatrix(EditRow, EditCol), DefaultSymbol,
+                          ports_.clock.now().date().year());
     grid.SetFocus();
+    // A refused text leaves the cell, and so the page, as it was.
+    if (!committed) {
+        ports_.dialogs.messageBox(committed.errorText());
+        return;
+    }
+    PageStep step(*this, QStringLiteral("セルの編集"));
+    grid.setTextMatrix(EditRow, EditCol, committed.value());
     Tmpsave(currentPageIndex());
 }
 

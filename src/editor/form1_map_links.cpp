@@ -6,6 +6,8 @@
 #include "editor/model/cell_text.h"
 #include "editor/model/point_record.h"
 #include "editor/status_texts.h"
+#include "editor/page_step.h"
+#include "editor/pasted_lines.h"
 #include "editor/window_layout.h"
 #include "maplinks/curl_http_client.h"
 #include "maplinks/mapcode_list.h"
@@ -37,6 +39,12 @@ std::unique_ptr<HttpClient> newMapcodeClient(const MapLinkSettings& settings) {
 } // namespace
 
 void Form1::Command4_Click() {
+    PageStep step(*this, QStringLiteral("地点の追加"));
+    const QStringList lines = PastedLines(Text2.Text());
+    if (lines.size() > 1) {
+        AddPastedLines(lines);
+        return;
+    }
     AddUrl(Text2.Text(), FormatZeroPadded(MSFlexGrid1.Rows(), 3));
 }
 
@@ -55,11 +63,16 @@ void Form1::AddUrl(const QString& text, const QString& name) {
     const double lon = reading.coordinates.lon;
     // A name the address carries is kept, made storable as every cell text is.
     const QString placeName = StorableCellText(reading.placeName);
+    appendPastedPoint(lat, lon, placeName.isEmpty() ? name : placeName);
+    Tmpsave(currentPageIndex());
+    StatusText.setCaption(PointAddedText(reading.source, lat, lon, placeName));
+}
 
+void Form1::appendPastedPoint(double lat, double lon, const QString& name) {
     MSFlexGrid1.setRows(MSFlexGrid1.Rows() + 1);
     const int row = MSFlexGrid1.Rows() - 1;
     MSFlexGrid1.setTextMatrix(row, ColNo, QString::number(row));
-    MSFlexGrid1.setTextMatrix(row, ColName, placeName.isEmpty() ? name : placeName);
+    MSFlexGrid1.setTextMatrix(row, ColName, name);
     MSFlexGrid1.setTextMatrix(row, ColLatitude, FormatFixed(lat, 6));
     MSFlexGrid1.setTextMatrix(row, ColLongitude, FormatFixed(lon, 6));
     MSFlexGrid1.setTextMatrix(row, ColScale, QString::number(kNewPointScale));
@@ -67,8 +80,36 @@ void Form1::AddUrl(const QString& text, const QString& name) {
     MSFlexGrid1.setTextMatrix(row, ColSymbol, DefaultSymbol);
     if (MSFlexGrid1.Rows() > kVisibleDataRows + 1)
         MSFlexGrid1.setTopRow(MSFlexGrid1.Rows() - kVisibleDataRows);
-    Tmpsave(currentPageIndex());
-    StatusText.setCaption(PointAddedText(reading.source, lat, lon, placeName));
+}
+
+void Form1::AddPastedLines(const QStringList& lines) {
+    int added = 0;
+    bool shortLink = false;
+    QString lastAdded;
+    for (const QString& line : lines) {
+        const PointReading reading = ReadPointFromText(line, MapLinks.gooMapDomain);
+        if (!reading.found()) {
+            shortLink = shortLink || ContainsShortLink(line);
+            continue;
+        }
+        const QString placeName = StorableCellText(reading.placeName);
+        appendPastedPoint(reading.coordinates.lat, reading.coordinates.lon,
+                          placeName.isEmpty() ? FormatZeroPadded(MSFlexGrid1.Rows(), 3)
+                                              : placeName);
+        lastAdded = PointAddedText(reading.source, reading.coordinates.lat,
+                                   reading.coordinates.lon, placeName);
+        ++added;
+    }
+    if (added > 0) {
+        Tmpsave(currentPageIndex());
+        StatusText.setCaption(added == 1 ? lastAdded
+                                         : QStringLiteral("%1 地点を追加しました").arg(added));
+        return;
+    }
+    StatusText.setCaption(NoPointFoundText());
+    if (shortLink)
+        ports_.dialogs.showFormMsg(ShortLinkNotice(), false,
+                                   besideWindow(kPasteNoticeCorner.left, kPasteNoticeCorner.top));
 }
 
 void Form1::ik2(const QString& text, double& lat, double& lon) {

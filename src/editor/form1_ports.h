@@ -6,6 +6,7 @@
 #include "base/ports/drive_list.h"
 #include "base/ports/http_client.h"
 #include "base/ports/progress_dialog.h"
+#include "base/ports/safety_dialogs.h"
 #include "base/ports/shell.h"
 
 namespace pinwright {
@@ -23,6 +24,9 @@ struct Form1Ports {
     Clipboard* clipboard = nullptr;
     // The progress of the mapcode look-ups; null: none is shown.
     ProgressDialog* progress = nullptr;
+    // The guarding questions and the backup list; null: they are asked in
+    // the message dialog, and no backup can be chosen.
+    SafetyDialogs* safety = nullptr;
 };
 
 } // namespace pinwright

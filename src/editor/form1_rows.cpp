@@ -1,11 +1,13 @@
 #include "editor/form1.h"
 #include "editor/grid_shortcuts.h"
+#include "editor/page_step.h"
 #include "editor/row_operations.h"
 
 namespace pinwright {
 
 void Form1::Command9_Click(int index) {
     EndCellEdit();
+    PageStep step(*this, index == 2 ? QStringLiteral("行の削除") : QStringLiteral("行の移動"));
     bool changed = false;
     switch (index) {
     case 0:
@@ -26,12 +28,14 @@ void Form1::Command9_Click(int index) {
 
 void Form1::Command2_Click() {
     EndCellEdit();
+    PageStep step(*this, QStringLiteral("空欄追加"));
     AppendBlankPoint(MSFlexGrid1, ports_.clock.now(), DefaultSymbol);
     Tmpsave(currentPageIndex());
 }
 
 void Form1::menu_grid_cut_Click() {
     EndCellEdit();
+    PageStep step(*this, QStringLiteral("切り取り"));
     if (CutSelectedRows(MSFlexGrid1, RowClipboard))
         Tmpsave(currentPageIndex());
 }
@@ -43,6 +47,7 @@ void Form1::menu_grid_copy_Click() {
 
 void Form1::menu_grid_paste_Click() {
     EndCellEdit();
+    PageStep step(*this, QStringLiteral("貼り付け"));
     if (PasteRows(MSFlexGrid1, RowClipboard))
         Tmpsave(currentPageIndex());
 }

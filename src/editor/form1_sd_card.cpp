@@ -1,7 +1,9 @@
 #include "editor/form1.h"
+#include "editor/window_layout.h"
 #include "formats/registered_info_rows.h"
 #include "sdcard/card_names.h"
 #include "sdcard/card_programs.h"
+#include "sdcard/empty_card_question.h"
 #include "sdcard/form2.h"
 #include "sdcard/make_read_sd_card.h"
 #include "sdcard/make_write_sd_card.h"
@@ -46,8 +48,22 @@ void Form1::Command8_Click() {
 }
 
 void Form1::Command7_Click() {
+    EndCellEdit();
+    if (MSFlexGrid1.Rows() <= 1 && !confirmEmptyCardWrite())
+        return;
     SdCardSession session = SessionOf(*this);
     MakeWriteSdCard(session, SSTab1.Caption(), [this] { return buildRegisteredInfo(MSFlexGrid1); });
+}
+
+// The write card copies the page over the device's registered points: an
+// empty page would leave the device with none.
+bool Form1::confirmEmptyCardWrite() {
+    const QString text = EmptyCardQuestion(QString(SSTab1.Caption()).remove(u'*'));
+    const TwipsPoint where =
+        besideWindow(window_layout::kCommand7.left, window_layout::kCommand7.top);
+    if (ports_.safety)
+        return ports_.safety->confirmRisky(text, where);
+    return ports_.dialogs.showFormMsg(text, true, where) == 0;
 }
 
 void Form1::Command5_Click() {

@@ -43,8 +43,20 @@ TEST_F(Card, WriteCardOfAPageIsTheEditorsCard) {
     EXPECT_EQ(readBytes(bin).size(), 536 + 4);
 }
 
+TEST_F(Card, AnEmptyPageIsRefusedUnlessAllowed) {
+    // Page 1 has no points: its card would wipe every point of the device.
+    const CliRun refused = run({"card", "write", card.path()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.errText().contains(QStringLiteral("--allow-empty")))
+        << refused.errText().toStdString();
+    EXPECT_TRUE(QDir(card.path()).isEmpty()) << "nothing written";
+    EXPECT_EQ(run({"card", "write", card.path(), "--page", "3"}).exitCode, 1);
+    EXPECT_TRUE(QDir(card.path()).isEmpty());
+    EXPECT_EQ(run({"card", "read", card.path(), "--allow-empty"}).exitCode, 2);
+}
+
 TEST_F(Card, WriteCardWithoutPageWritesPageOne) {
-    ASSERT_EQ(run({"card", "write", card.path()}).exitCode, 0);
+    ASSERT_EQ(run({"card", "write", card.path(), "--allow-empty"}).exitCode, 0);
     EXPECT_EQ(readBytes(cardPath("W_RegisteredInfo.bin")), QByteArray("\x15\x02\x15\x02"));
     EXPECT_TRUE(DecodeShiftJis(readBytes(cardPath("Quellrunner.txt")))
                     .contains(QStringLiteral("P1をSDカードからナビにコピーしました｡")));
@@ -139,7 +151,7 @@ TEST_F(Card, FailuresSaySoWithoutQuestions) {
 
     // Without a program set no card is built that cannot work.
     ASSERT_TRUE(QDir(homePath("writesd")).removeRecursively());
-    const CliRun noSet = run({"card", "write", card.path()});
+    const CliRun noSet = run({"card", "write", card.path(), "--page", "2"});
     EXPECT_EQ(noSet.exitCode, 1);
     EXPECT_FALSE(noSet.err.isEmpty());
     EXPECT_FALSE(QFile::exists(cardPath("W_RegisteredInfo.bin")));

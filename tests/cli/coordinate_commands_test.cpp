@@ -54,8 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{{"dms", "35.6812345", ":"}, "35°40'52.4\"\n", 0},
         Case{{"dms", "35.6812345", ""}, "35°40'52.4\"\n", 0},
         Case{{"dms", "35.6812345"}, "35°40'52.4\"\n", 0},
-        // No carry: the seconds stay 60.0.
-        Case{{"dms", "35.683325", "/"}, "35/40/60.0\n", 0}, Case{{"msec", "35"}, "126000000\n", 0},
+        // Seconds that round to 60.0 carry into the minute; the sign belongs
+        // to the whole value.
+        Case{{"dms", "35.683325", "/"}, "35/41/0.0\n", 0},
+        Case{{"dms", "35.016666"}, "35°1'0.0\"\n", 0}, Case{{"dms", "-0.5"}, "-0°30'0.0\"\n", 0},
+        Case{{"degrees", "-35/36/0"}, "-35.600000000\n", 0}, Case{{"msec", "35"}, "126000000\n", 0},
         Case{{"msec", "-0.0000001"}, "-1\n", 0}, Case{{"sec", "35"}, "126000.000000\n", 0},
         Case{{"sec", "1e-3"}, "3.600000\n", 0},
         // Arguments are read as exact doubles: two neighbouring doubles

@@ -28,12 +28,31 @@ TEST(DegToDmsTextTest, SeparatorSelectsTheForm) {
     }
 }
 
-TEST(DegToDmsTextTest, SecondsRoundingToSixtyAreNotCarried) {
-    EXPECT_EQ(DegToDmsText(35 + 40.0 / 60 + 59.97 / 3600, "/"), "35/40/60.0");
+TEST(DegToDmsTextTest, SecondsRoundingToSixtyCarryIntoMinutesAndDegrees) {
+    struct Case {
+        double degrees;
+        const char* separator;
+        const char* text;
+    };
+    for (const Case c : {
+             Case{35.016666, "", "35°1'0.0\""},
+             Case{35 + 40.0 / 60 + 59.97 / 3600, "/", "35/41/0.0"},
+             Case{35 + 59.0 / 60 + 59.96 / 3600, "/", "36/0/0.0"},
+             Case{139.999999, ",", "140,0,0.0"},
+             Case{35 + 40.0 / 60 + 59.94 / 3600, "/", "35/40/59.9"},
+             Case{-35.016666, "/", "-35/1/0.0"},
+         }) {
+        EXPECT_EQ(DegToDmsText(c.degrees, QString::fromUtf8(c.separator)),
+                  QString::fromUtf8(c.text))
+            << c.degrees;
+    }
 }
 
-TEST(DegToDmsTextTest, NegativeDegreesFollowTheFloor) {
-    EXPECT_EQ(DegToDmsText(-35.5, "/"), "-36/30/0.0");
+TEST(DegToDmsTextTest, TheSignStandsForTheWholeValue) {
+    EXPECT_EQ(DegToDmsText(-35.5, "/"), "-35/30/0.0");
+    EXPECT_EQ(DegToDmsText(-0.5, ""), "-0°30'0.0\"");
+    EXPECT_EQ(DegToDmsText(-35.6812345, ","), "-35,40,52.4");
+    EXPECT_EQ(DegToDmsText(-0.00000001, "/"), "0/0/0.0") << "rounds to nothing: no sign";
 }
 
 TEST(DegToDmsTextTest, DegreesBeyondSixteenBitsPrintWhole) {
@@ -57,6 +76,8 @@ TEST(ParseDegreeTextTest, ReadsEveryForm) {
              Case{" 35 /40/ 52.4 ", dms},
              Case{"139.767125", 139.767125},
              Case{"35.681236abc", 35.681236},
+             Case{"-35/36/0", -35.6},
+             Case{" -0/30/0", -0.5},
          }) {
         EXPECT_DOUBLE_EQ(ParseDegreeText(c.text), c.value) << c.text;
     }

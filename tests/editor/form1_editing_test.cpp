@@ -98,6 +98,19 @@ TEST_F(Form1EditingTest, SymbolsOutOfRangeAreRefusedAndEmptyGivesTheDefault) {
     }
 }
 
+TEST_F(Form1EditingTest, ACoordinateThatIsNoneIsRefusedWithAMessage) {
+    type(1, ColLatitude, "abc");
+    EXPECT_FALSE(form.Text1.Visible());
+    EXPECT_EQ(grid.TextMatrix(1, ColLatitude), "35.681236");
+    EXPECT_EQ(page(), kTwoPoints);
+    ASSERT_EQ(h.dialogs.messageBoxes.size(), 1);
+    EXPECT_TRUE(h.dialogs.messageBoxes[0].contains(QStringLiteral("緯度として読めません")));
+
+    type(1, ColLatitude, "35度39分30.9秒");
+    EXPECT_EQ(grid.TextMatrix(1, ColLatitude), "35.658583");
+    EXPECT_TRUE(page().startsWith(Sjis("東京駅,35.658583,139.767125,")));
+}
+
 TEST_F(Form1EditingTest, ClickingAnotherCellStoresIntoTheCellTheEditorCameFrom) {
     grid.userSelect(1, ColName, 1, ColName);
     grid.raiseDblClick();
@@ -146,7 +159,8 @@ TEST_F(Form1EditingTest, TheTooltipShowsTheNameAndTheTokyoDatumPosition) {
     grid.setTextMatrix(2, ColLongitude, "abc");
     grid.userSelect(2, ColLatitude, 2, ColLatitude);
     EXPECT_EQ(grid.ToolTipText(), at35And0);
-    EXPECT_EQ(at35And0, QStringLiteral("B\r\n  34°59'37.2\"  -1°59'40.0\""));
+    // The sign stands for the whole value: 0.005556 degrees west.
+    EXPECT_EQ(at35And0, QStringLiteral("B\r\n  34°59'37.2\"  -0°0'20.0\""));
 }
 
 TEST_F(Form1EditingTest, ARightButtonReleaseRefreshesTheTooltipAndOpensTheGridMenu) {

@@ -72,6 +72,41 @@ TEST_F(Form1MapLinksTest, PastedTextsAddTheirPointOrNothing) {
     }
 }
 
+TEST_F(Form1MapLinksTest, SeveralLinesAddOnePointForEachLineThatHoldsOne) {
+    paste("35.681236,139.767125 mapion\r\n"
+          "\n"
+          "ここには地点がない\n"
+          "lat=128452450&lon=503161650\n"
+          "34.702485,135.495951 mapion\n");
+    const Grid& grid = form.MSFlexGrid1;
+    ASSERT_EQ(grid.Rows(), 4);
+    const QStringList expected[] = {{"001", "35.681236", "139.767125"},
+                                    {"002", "35.681236", "139.767085"},
+                                    {"003", "34.702485", "135.495951"}};
+    for (int row = 1; row <= 3; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(grid.TextMatrix(row, ColName), expected[row - 1][0]);
+        EXPECT_EQ(grid.TextMatrix(row, ColLatitude), expected[row - 1][1]);
+        EXPECT_EQ(grid.TextMatrix(row, ColLongitude), expected[row - 1][2]);
+    }
+    EXPECT_EQ(h.readFile("ptmp/tmp0.tmp").count('\n'), 3);
+    form.menuedit.item("menu_undo")->click();
+    EXPECT_EQ(grid.Rows(), 1) << "the lines were added as one step";
+}
+
+TEST_F(Form1MapLinksTest, NoPointIsMadeOfTheLatitudeOfOneLineAndTheLongitudeOfAnother) {
+    for (const char* text : {"35.681236\n139.767125", "北緯35度40分52.4秒\n東経139度46分1.6秒",
+                             "35.681236,\n139.767125 mapion"}) {
+        SCOPED_TRACE(text);
+        paste(QString::fromUtf8(text));
+        EXPECT_EQ(form.MSFlexGrid1.Rows(), 1);
+    }
+    // One line, with its line break or without, as ever.
+    paste("35.681236,139.767125 mapion\n");
+    ASSERT_EQ(form.MSFlexGrid1.Rows(), 2);
+    EXPECT_EQ(form.MSFlexGrid1.TextMatrix(1, ColLongitude), "139.767125");
+}
+
 TEST_F(Form1MapLinksTest, TheNewRowIsNumberedNamedDatedAndSaved) {
     form.DefaultSymbol = "5";
     form.SSTab1.setTab(2);

@@ -3,6 +3,8 @@
 #include "sdcard/write_card.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace pinwright {
@@ -140,6 +142,33 @@ TEST_F(Form1SdCardTest, WriteCardTakesTheCurrentPageAndItsCaption) {
     ASSERT_TRUE(script.open(QIODevice::ReadOnly));
     EXPECT_EQ(script.readAll(), WriteCardScriptBytes(QStringLiteral("旅行")));
     EXPECT_EQ(QFileInfo(card.filePath(QStringLiteral("W_RegisteredInfo.bin"))).size(), 540);
+}
+
+TEST_F(Form1SdCardTest, AnEmptyPageAsksBeforeItsCardWipesTheDevice) {
+    h.dialogs.driveDialogAnswers = {{Button::Ok, 0}};
+    form().Command8.click();
+    form().SSTab1.setCaption(QStringLiteral("旅行"));
+    ASSERT_EQ(form().MSFlexGrid1.Rows(), 1);
+
+    form().Command7.click(); // unanswered: the safe answer, cancel
+    ASSERT_EQ(h.safety.confirmTexts.size(), 1);
+    const QString question = h.safety.confirmTexts[0];
+    EXPECT_TRUE(question.startsWith(QStringLiteral("旅行 には地点がありません。")))
+        << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("ナビに登録されている地点はすべて消え")));
+    EXPECT_TRUE(QDir(card.path()).isEmpty()) << "cancelled: no card";
+    EXPECT_EQ(h.dialogs.formMsgs.size(), 0u);
+
+    h.safety.confirmAnswers = {true};
+    form().Command7.click();
+    EXPECT_EQ(h.safety.confirmTexts.size(), 2);
+    EXPECT_EQ(QFileInfo(card.filePath(QStringLiteral("W_RegisteredInfo.bin"))).size(), 4)
+        << "asked for: the empty list is written";
+
+    // A page with points is written without the question.
+    form().MSFlexGrid1.setRows(2);
+    form().Command7.click();
+    EXPECT_EQ(h.safety.confirmTexts.size(), 2);
 }
 
 } // namespace

@@ -19,7 +19,11 @@ protected:
         h.writeFile("ptmp/tmp0.tmp", kPage0);
         h.writeFile("ptmp/tmp2.tmp", kPage2);
         ASSERT_TRUE(form.Forminit());
-        form.menu_sstab.viewPopupRequested = [this] { ++tabMenus; };
+        form.menu_sstab.viewPopupRequested = [this] {
+            ++tabMenus;
+            if (chooseInMenu)
+                clickTabMenu(chooseInMenu);
+        };
     }
 
     void clickTab(int tab, int button = TabStrip::LeftButton) {
@@ -39,6 +43,7 @@ protected:
     Form1& form = *h.form;
     Grid& grid = form.MSFlexGrid1;
     int tabMenus = 0;
+    const char* chooseInMenu = nullptr; // the item chosen when the tab menu opens
 };
 
 } // namespace
@@ -58,13 +63,40 @@ TEST_F(Form1TabsTest, ALeftClickSavesTheOldPageAndLoadsTheNewOne) {
     EXPECT_EQ(grid.Rows(), 3);
 }
 
-TEST_F(Form1TabsTest, ARightClickOpensTheTabMenuAndKeepsTabAndGrid) {
+TEST_F(Form1TabsTest, ARightClickMakesTheTabCurrentThenOpensItsMenu) {
+    grid.setTextMatrix(1, ColName, "Changed");
     clickTab(2, TabStrip::RightButton);
     EXPECT_EQ(tabMenus, 1);
-    EXPECT_EQ(form.SSTab1.Tab(), 0);
-    EXPECT_EQ(grid.TextMatrix(1, ColName), "A");
+    EXPECT_EQ(form.SSTab1.Tab(), 2);
+    EXPECT_EQ(grid.TextMatrix(1, ColName), "C") << "the clicked tab's page is shown";
+    EXPECT_EQ(page(0), "Changed,1.000000,2.000000,6259,2008/05/01 13:45:00,3,0\n")
+        << "the page left was saved first";
     clickTabMenu("menu_sstab_cancel");
-    EXPECT_EQ(page(0), kPage0);
+    EXPECT_EQ(page(2), kPage2);
+}
+
+TEST_F(Form1TabsTest, TheTabMenuActsOnTheClickedTab) {
+    chooseInMenu = "menu_sstab_clear";
+    h.dialogs.formMsgAnswers = {1};
+    clickTab(2, TabStrip::RightButton);
+    ASSERT_EQ(h.dialogs.formMsgs.size(), 1u);
+    EXPECT_EQ(h.dialogs.formMsgs[0].text, "P3 を消去してもよろしいですか");
+    EXPECT_EQ(page(2), kPage2) << "cancelled";
+
+    clickTab(0);
+    h.dialogs.formMsgAnswers = {0};
+    clickTab(2, TabStrip::RightButton);
+    EXPECT_EQ(h.dialogs.formMsgs.back().text, "P3 を消去してもよろしいですか");
+    EXPECT_EQ(page(2), "");
+    EXPECT_EQ(page(0), kPage0) << "the page that was current before is untouched";
+
+    clickTab(0);
+    chooseInMenu = "menu_sstab_name";
+    h.dialogs.inputAnswers = {QStringLiteral("旅行")};
+    clickTab(5, TabStrip::RightButton);
+    EXPECT_EQ(h.dialogs.inputCalls.back().prompt, "P6に名前をつける");
+    EXPECT_EQ(form.SSTab1.TabCaption(5), "旅行");
+    EXPECT_EQ(form.SSTab1.TabCaption(0), "P1*");
 }
 
 TEST_F(Form1TabsTest, ClearingAsksFirstAndEmptiesThePageAndItsName) {
@@ -81,7 +113,7 @@ TEST_F(Form1TabsTest, ClearingAsksFirstAndEmptiesThePageAndItsName) {
     h.dialogs.formMsgAnswers = {1};
     clickTabMenu("menu_sstab_clear");
     ASSERT_EQ(h.dialogs.formMsgs.size(), 1u);
-    EXPECT_EQ(h.dialogs.formMsgs[0].text, "消去してもよろしいですか");
+    EXPECT_EQ(h.dialogs.formMsgs[0].text, "自宅周辺 を消去してもよろしいですか");
     EXPECT_TRUE(h.dialogs.formMsgs[0].withCancel);
     EXPECT_EQ(h.dialogs.formMsgs[0].where.left, 1120);
     EXPECT_EQ(h.dialogs.formMsgs[0].where.top, 2240);

@@ -5,7 +5,7 @@
 
 using namespace pinwright;
 
-TEST(TabStrip, PressComesBeforeAndReleaseAfterTheLeftButtonChangesTheTab) {
+TEST(TabStrip, PressComesBeforeAndReleaseAfterTheLeftOrRightButtonChangesTheTab) {
     TabStrip tabs;
     std::vector<QString> seen;
     tabs.onMouseDown = [&](int button) {
@@ -18,7 +18,10 @@ TEST(TabStrip, PressComesBeforeAndReleaseAfterTheLeftButtonChangesTheTab) {
     tabs.releaseMouse(TabStrip::LeftButton);
     tabs.pressMouse(TabStrip::RightButton, 5);
     tabs.releaseMouse(TabStrip::RightButton);
-    const std::vector<QString> expected = {"down 1 on 0", "up 1 on 2", "down 2 on 2", "up 2 on 2"};
+    tabs.pressMouse(4, 7); // the middle button leaves the tab
+    tabs.releaseMouse(4);
+    const std::vector<QString> expected = {"down 1 on 0", "up 1 on 2",   "down 2 on 2",
+                                           "up 2 on 5",   "down 4 on 5", "up 4 on 5"};
     EXPECT_EQ(seen, expected);
 }
 

@@ -4,6 +4,7 @@
 #include "fakes/fake_dialogs.h"
 #include "fakes/fake_ports.h"
 #include "fakes/fake_progress_ports.h"
+#include "fakes/fake_safety_dialogs.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -34,8 +35,8 @@ public:
     void makeForm(const QString& commandLine = QString()) {
         form.reset();
         form = std::make_unique<Form1>(
-            Form1Ports{dialogs, shell, clock, drives, &http, &clipboard, &progress}, folder(),
-            commandLine);
+            Form1Ports{dialogs, shell, clock, drives, &http, &clipboard, &progress, &safety},
+            folder(), commandLine);
     }
 
     QString folder() const { return dir.path(); }
@@ -66,6 +67,7 @@ public:
     FakeHttpClient http;
     FakeClipboard clipboard;
     FakeProgressDialog progress;
+    FakeSafetyDialogs safety;
     std::unique_ptr<Form1> form;
 };
 

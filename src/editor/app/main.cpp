@@ -6,6 +6,7 @@
 #include "editor/qt/qt_clipboard.h"
 #include "editor/qt/qt_dialogs.h"
 #include "editor/qt/qt_progress_dialog.h"
+#include "editor/qt/qt_safety_dialogs.h"
 #include "editor/qt/qt_shell.h"
 #include "sdcard/system_drive_list.h"
 
@@ -28,16 +29,18 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QtDialogs::programTitle());
 
     QtDialogs dialogs;
+    QtSafetyDialogs safety;
     QtShell shell;
     SystemClock clock;
     const std::unique_ptr<DriveList> drives = MakeSystemDriveList();
     QtClipboard clipboard;
     QtProgressDialog progress;
-    Form1 form(Form1Ports{dialogs, shell, clock, *drives, nullptr, &clipboard, &progress},
+    Form1 form(Form1Ports{dialogs, shell, clock, *drives, nullptr, &clipboard, &progress, &safety},
                ProgramFolder(), CommandLine(QApplication::arguments()));
     MainWindow window(form);
     dialogs.setParentWindow(&window);
     progress.setParentWindow(&window);
+    safety.setParentWindow(&window);
 
     if (!StartMainWindow(form, [&window] { window.show(); }))
         return 0;

@@ -172,6 +172,11 @@ void WindowState::userMoved(int left, int top, int width, int height) {
     height_ = height;
 }
 
+void MenuItem::setCaption(const QString& text) {
+    caption_ = text;
+    changed();
+}
+
 void MenuItem::setEnabled(bool on) {
     enabled_ = on;
     changed();

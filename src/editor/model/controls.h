@@ -168,6 +168,7 @@ public:
     // The control name; empty for a separator.
     QString Name() const { return name_; }
     QString Caption() const { return caption_; }
+    void setCaption(const QString& text);
     bool isSeparator() const { return name_.isEmpty(); }
     bool Enabled() const { return enabled_; }
     void setEnabled(bool on);

@@ -44,7 +44,7 @@ void TabStrip::setPosition(int left, int top) {
 void TabStrip::pressMouse(int button, int tabIndex) {
     if (onMouseDown)
         onMouseDown(button);
-    if (button == LeftButton)
+    if (button == LeftButton || button == RightButton)
         setTab(tabIndex);
 }
 

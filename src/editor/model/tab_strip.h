@@ -33,9 +33,10 @@ public:
     int Top() const { return top_; }
     void setPosition(int left, int top);
 
-    // User input from the view. A press raises onMouseDown before a left
-    // press on another tab makes that tab current; a release raises
-    // onMouseUp after it. Only the left button changes the current tab.
+    // User input from the view. A press raises onMouseDown before a left or
+    // right press on another tab makes that tab current (as tab bars do, so
+    // that a tab's pop-up menu acts on the tab clicked); a release raises
+    // onMouseUp after it.
     void pressMouse(int button, int tabIndex);
     void releaseMouse(int button);
 

@@ -168,7 +168,10 @@ void BindComboBox(ComboBox& model, QComboBox* widget) {
 
 void BindMenuItem(MenuItem& model, QAction* action) {
     action->setObjectName(model.Name());
-    auto show = [&model, action] { action->setEnabled(model.Enabled()); };
+    auto show = [&model, action] {
+        action->setText(model.Caption());
+        action->setEnabled(model.Enabled());
+    };
     model.viewChanged = show;
     show();
     QObject::connect(action, &QAction::triggered, action, [&model] { model.click(); });

@@ -6,6 +6,7 @@
 #include "editor/qt/grid_wheel_input.h"
 #include "editor/qt/tab_strip_view.h"
 #include "editor/qt/twips.h"
+#include "editor/qt/undo_shortcuts.h"
 #include "editor/window_layout.h"
 
 #include <QApplication>
@@ -56,6 +57,9 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), form
     setFont(windowFont);
     buildMenus();
     buildControls();
+    // Once every text field exists: each keeps its own text undo.
+    InstallUndoShortcuts(this, findChild<QAction*>(QStringLiteral("menu_undo")),
+                         findChild<QAction*>(QStringLiteral("menu_redo")));
     BindWindow(form_.Me, this);
     form_.onEnd = [] { QCoreApplication::exit(0); };
     // Mapcode look-ups run on a worker thread while this one keeps serving
@@ -148,7 +152,7 @@ void MainWindow::buildControls() {
 }
 
 void MainWindow::buildMenus() {
-    for (Menu* model : {&form_.menufile, &form_.menurenban})
+    for (Menu* model : {&form_.menufile, &form_.menuedit, &form_.menurenban})
         BindMenu(*model, menuBar()->addMenu(model->Caption()));
     QAction* end = menuBar()->addAction(form_.menuend.Caption());
     BindMenuItem(form_.menuend, end);

@@ -151,7 +151,9 @@ TEST_F(MainWindowTest, TheMenusCarryTheirItemsAndThePopUpsStayOutOfTheMenuBar) {
     QStringList bar;
     for (const QAction* action : window->menuBar()->actions())
         bar << action->text();
-    EXPECT_EQ(bar, (QStringList{"ファイル", "連番をつける", "終了"}));
+    EXPECT_EQ(bar, (QStringList{"ファイル", "編集", "連番をつける", "終了"}));
+    EXPECT_EQ(actionTexts(find<QMenu>("menuedit")),
+              (QStringList{"元に戻す", "やり直し", "-", "バックアップから戻す..."}));
 }
 
 TEST_F(MainWindowTest, TheGridShowsThePageFromTheModel) {
@@ -197,8 +199,8 @@ TEST_F(MainWindowTest, ClicksReachTheModels) {
     auto* tabs = find<QTabBar>("SSTab1");
     click(tabs, tabs->tabRect(2).center(), Qt::LeftButton);
     click(tabs, tabs->tabRect(5).center(), Qt::RightButton);
-    EXPECT_EQ(seen, (QStringList{"down 1 tab 0", "up 1 tab 2", "down 2 tab 2", "up 2 tab 2"}));
-    EXPECT_EQ(tabs->currentIndex(), 2);
+    EXPECT_EQ(seen, (QStringList{"down 1 tab 0", "up 1 tab 2", "down 2 tab 2", "up 2 tab 5"}));
+    EXPECT_EQ(tabs->currentIndex(), 5) << "a right click makes its tab current";
 }
 
 TEST_F(MainWindowTest, TheWheelScrollsTheGridOneRowPerNotchThroughItsWindow) {
