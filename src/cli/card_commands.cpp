@@ -4,8 +4,6 @@
 #include "base/program_folder.h"
 #include "cli/cli_arguments.h"
 #include "cli/page_source.h"
-#include "editor/model/grid.h"
-#include "editor/model/point_record.h"
 #include "formats/registered_info_rows.h"
 #include "sdcard/card_folder.h"
 #include "sdcard/read_card.h"
@@ -38,13 +36,13 @@ int writeCard(const CliCommand& self, const CliArguments& arguments, const QStri
                                   arguments.value(kPage));
         number = *given;
     }
-    Grid grid(1, PointColumnCount);
-    if (!LoadPage(grid, number, console))
+    PointList points;
+    if (!LoadPage(points, number, console))
         return ExitFailure;
     const QString caption = PageCaptions(console).value(number - 1);
     const SystemClock clock;
     const WriteCard card(folder, ProgramFolder(), clock);
-    return reportStep(card.build(caption, buildRegisteredInfo(grid)), console);
+    return reportStep(card.build(caption, buildRegisteredInfo(points)), console);
 }
 
 int runCard(const CliCommand& self, const QStringList& words, CliConsole& console) {

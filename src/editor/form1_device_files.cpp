@@ -4,7 +4,7 @@
 #include "base/shift_jis.h"
 #include "editor/form1.h"
 #include "editor/model/page_file.h"
-#include "editor/model/page_paths.h"
+#include "formats/page_paths.h"
 #include "editor/model/point_record.h"
 #include "editor/window_layout.h"
 #include "formats/device_file_texts.h"
@@ -184,7 +184,7 @@ bool Form1::chooseExportFile(const FileDialogOptions& options, const QString& no
 }
 
 QByteArray Form1::BuildRegisteredInfo() const {
-    return buildRegisteredInfo(MSFlexGrid1);
+    return buildRegisteredInfo(PointsOfGrid(MSFlexGrid1));
 }
 
 void Form1::WriteRegisteredInfo() {
@@ -201,7 +201,7 @@ void Form1::WriteRegisteredInfo() {
         showNotice(EditFname + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText);
         return;
     }
-    if (hasNamesOverFieldSize(MSFlexGrid1))
+    if (hasNamesOverFieldSize(PointsOfGrid(MSFlexGrid1)))
         showNotice(kNamesCutAtFieldSize);
 }
 
@@ -222,7 +222,7 @@ void Form1::menuwrite350_Click() {
     if (!side.ok)
         showNotice(kSideFileFailed + QStringLiteral("\r\n") + side.errorText);
     const TextWriteResult written =
-        WriteShiftJisLines(EditFname, favListLines(MSFlexGrid1), LineEnd::Lf);
+        WriteShiftJisLines(EditFname, favListLines(PointsOfGrid(MSFlexGrid1)), LineEnd::Lf);
     if (!written.ok)
         showNotice(EditFname + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText);
     else if (written.lostCharacters)
@@ -280,7 +280,7 @@ void Form1::Command11_Click() {
         return;
     }
     const TextWriteResult written =
-        WriteShiftJisLines(EditFname, poiFilePieces(*loaded.sections, MSFlexGrid1), LineEnd::CrLf);
+        WriteShiftJisLines(EditFname, poiFilePieces(*loaded.sections, PointsOfGrid(MSFlexGrid1)), LineEnd::CrLf);
     if (!written.ok) {
         notice(EditFname + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText);
         return;

@@ -1,4 +1,5 @@
 #include "editor/form1.h"
+#include "editor/model/grid_points.h"
 #include "formats/registered_info_rows.h"
 #include "sdcard/form2.h"
 #include "sdcard/make_read_sd_card.h"
@@ -41,7 +42,7 @@ void Form1::Command8_Click() {
 
 void Form1::Command7_Click() {
     SdCardSession session = SessionOf(*this);
-    MakeWriteSdCard(session, SSTab1.Caption(), [this] { return buildRegisteredInfo(MSFlexGrid1); });
+    MakeWriteSdCard(session, SSTab1.Caption(), [this] { return buildRegisteredInfo(PointsOfGrid(MSFlexGrid1)); });
 }
 
 void Form1::Command5_Click() {

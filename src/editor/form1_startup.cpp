@@ -1,5 +1,5 @@
 #include "editor/form1.h"
-#include "editor/model/page_paths.h"
+#include "formats/page_paths.h"
 #include "editor/model/point_record.h"
 #include "editor/model/settings_file.h"
 

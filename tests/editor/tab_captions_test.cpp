@@ -1,5 +1,5 @@
 #include "base/shift_jis.h"
-#include "editor/model/page_paths.h"
+#include "formats/page_paths.h"
 #include "editor/model/tab_captions.h"
 
 #include <QDir>
