@@ -4,12 +4,13 @@
 #include "base/shift_jis.h"
 #include "editor/form1.h"
 #include "editor/model/page_file.h"
-#include "formats/page_paths.h"
 #include "editor/model/point_record.h"
 #include "editor/window_layout.h"
 #include "formats/device_file_texts.h"
 #include "formats/fav_list.h"
 #include "formats/file_menu_popup.h"
+#include "formats/format_table.h"
+#include "formats/page_paths.h"
 #include "formats/poi_drive_rule.h"
 #include "formats/poi_export.h"
 #include "formats/point_file_import.h"
@@ -47,6 +48,7 @@ void Form1::wireDeviceFileEvents() {
         {"menuaddread_sd", &Form1::menuaddread_sd_Click},
         {"menuwritedn056", &Form1::menuwritedn056_Click},
         {"menuwrite350", &Form1::menuwrite350_Click},
+        {"menuexport", &Form1::menuexport_Click},
     };
     for (const auto& [name, handler] : menuHandlers)
         if (MenuItem* item = menufile.item(QString::fromLatin1(name)))
@@ -97,11 +99,10 @@ void Form1::Command14_Click() {
 
 void Form1::ImportFile(const QString& source, const QString& mode) {
     QString path;
-    PointFileKind kind = PointFileKind::RegisteredInfo;
     if (source == kFileSource) {
         FileDialogOptions options;
         options.title = QStringLiteral("ファイル読み込み");
-        options.filter = QStringLiteral("*.txt;*.poi;*.dat;*.bin|*.txt;*.poi;*.dat;*.bin");
+        options.filter = StandardFormats().openFilter();
         options.defaultExtension = QStringLiteral(".bin");
         options.initialFolder = Initd;
         options.fileMustExist = true;
@@ -110,39 +111,43 @@ void Form1::ImportFile(const QString& source, const QString& mode) {
         if (!chosen)
             return;
         path = *chosen;
-        kind = pointFileKindOf(path);
-    } else {
-        if (SDdrive.isEmpty()) {
-            showNotice(kNoSdCard);
-            return;
-        }
-        if (SDdataname.isEmpty()) {
-            showNotice(kNoDataName);
-            return;
-        }
-        path = QDir(SDdrive).filePath(SDdataname);
-        if (!FileExists(path)) {
-            showNotice(kNoDataOnCard);
-            return;
-        }
+        ImportPointFile(path, mode);
+        return;
     }
+    if (SDdrive.isEmpty()) {
+        showNotice(kNoSdCard);
+        return;
+    }
+    if (SDdataname.isEmpty()) {
+        showNotice(kNoDataName);
+        return;
+    }
+    path = QDir(SDdrive).filePath(SDdataname);
+    if (!FileExists(path)) {
+        showNotice(kNoDataOnCard);
+        return;
+    }
+    if (!confirmPageOverwrite())
+        return;
+    ImportRegisteredInfo(path, mode);
+}
 
+bool Form1::confirmPageOverwrite() {
     if (PageHasPoints(programFolder_, currentPageIndex())) {
         ports_.dialogs.showFormMsg(kAskOverwritePage, true, besideWindow(2000, 2000));
         if (MsgResult == 1)
-            return;
+            return false;
     }
+    return true;
+}
 
-    QString listPath = path;
-    if (kind == PointFileKind::RegisteredInfo) {
-        if (!ReadRegisteredInfo(path)) {
-            showNotice(SDdrive + kImportErrorSuffix);
-            return;
-        }
-        listPath = stagingFilePath(programFolder_);
+void Form1::ImportRegisteredInfo(const QString& path, const QString& mode) {
+    if (!ReadRegisteredInfo(path)) {
+        showNotice(SDdrive + kImportErrorSuffix);
+        return;
     }
-    const PointFileReadResult loaded =
-        pinwright::LoadPointFile(MSFlexGrid1, pointFileModeOf(mode), listPath);
+    const PointFileReadResult loaded = pinwright::LoadPointFile(MSFlexGrid1, pointFileModeOf(mode),
+                                                                stagingFilePath(programFolder_));
     // Whatever was loaded is kept, so the page file follows the grid even
     // when the reading stopped early.
     Tmpsave(currentPageIndex());
@@ -279,8 +284,8 @@ void Form1::Command11_Click() {
         notice(loaded.errorText);
         return;
     }
-    const TextWriteResult written =
-        WriteShiftJisLines(EditFname, poiFilePieces(*loaded.sections, PointsOfGrid(MSFlexGrid1)), LineEnd::CrLf);
+    const TextWriteResult written = WriteShiftJisLines(
+        EditFname, poiFilePieces(*loaded.sections, PointsOfGrid(MSFlexGrid1)), LineEnd::CrLf);
     if (!written.ok) {
         notice(EditFname + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText);
         return;

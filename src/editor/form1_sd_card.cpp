@@ -42,7 +42,8 @@ void Form1::Command8_Click() {
 
 void Form1::Command7_Click() {
     SdCardSession session = SessionOf(*this);
-    MakeWriteSdCard(session, SSTab1.Caption(), [this] { return buildRegisteredInfo(PointsOfGrid(MSFlexGrid1)); });
+    MakeWriteSdCard(session, SSTab1.Caption(),
+                    [this] { return buildRegisteredInfo(PointsOfGrid(MSFlexGrid1)); });
 }
 
 void Form1::Command5_Click() {
