@@ -1,7 +1,5 @@
 // Reading a 100,000-record RegisteredInfo.bin into a page, and building the
 // file image of a 100,000-row page.
-#include "editor/model/grid.h"
-#include "editor/model/point_record.h"
 #include "formats/point_file_import.h"
 #include "formats/registered_info.h"
 #include "formats/registered_info_rows.h"
@@ -16,24 +14,20 @@ namespace {
 
 constexpr int kPoints = 100000;
 
-Grid pageOf(int points) {
-    Grid grid(points + 1, PointColumnCount);
-    for (int row = 1; row <= points; ++row) {
-        grid.setTextMatrix(row, ColNo, QString::number(row));
-        grid.setTextMatrix(row, ColName, QStringLiteral("地点%1").arg(row));
-        grid.setTextMatrix(row, ColLatitude,
-                           QStringLiteral("35.%1").arg(row, 6, 10, QLatin1Char('0')));
-        grid.setTextMatrix(row, ColLongitude,
-                           QStringLiteral("139.%1").arg(row, 6, 10, QLatin1Char('0')));
-        grid.setTextMatrix(row, ColScale, QStringLiteral("6259"));
-        grid.setTextMatrix(row, ColDate, QStringLiteral("2008/05/01 13:45:00"));
-        grid.setTextMatrix(row, ColSymbol, QStringLiteral("3"));
-    }
-    return grid;
+PointList pageOf(int points) {
+    PointList page;
+    page.reserve(static_cast<std::size_t>(points));
+    for (int row = 1; row <= points; ++row)
+        page.push_back({QStringLiteral("地点%1").arg(row),
+                        QStringLiteral("35.%1").arg(row, 6, 10, QLatin1Char('0')),
+                        QStringLiteral("139.%1").arg(row, 6, 10, QLatin1Char('0')),
+                        QStringLiteral("6259"), QStringLiteral("2008/05/01 13:45:00"),
+                        QStringLiteral("3"), QString()});
+    return page;
 }
 
 void BuildFrom100000Rows(benchmark::State& state) {
-    const Grid grid = pageOf(kPoints);
+    const PointList grid = pageOf(kPoints);
     for (auto _ : state) {
         QByteArray image = buildRegisteredInfo(grid);
         benchmark::DoNotOptimize(image.data());
@@ -52,10 +46,10 @@ void Read100000RecordsIntoAPage(benchmark::State& state) {
     const QString staging = dir.filePath(QStringLiteral("tmp"));
     const QDateTime readAt(QDate(2008, 5, 1), QTime(13, 45, 0));
     for (auto _ : state) {
-        Grid grid(1, PointColumnCount);
+        PointList grid;
         const auto imported =
             importPointFile(grid, path, PointFileKind::RegisteredInfo, 0, staging, readAt);
-        if (!imported.ok || grid.Rows() != kPoints + 1)
+        if (!imported.ok || grid.size() != kPoints)
             state.SkipWithError("the page did not receive every point");
     }
 }

@@ -6,8 +6,6 @@
 #include "cli/card_try_command.h"
 #include "cli/cli_arguments.h"
 #include "cli/page_source.h"
-#include "editor/model/grid.h"
-#include "editor/model/point_record.h"
 #include "formats/registered_info_rows.h"
 #include "sdcard/card_folder.h"
 #include "sdcard/card_names.h"
@@ -44,17 +42,17 @@ int writeCard(const CliCommand& self, const CliArguments& arguments, const QStri
                                   arguments.value(kPage));
         number = *given;
     }
-    Grid grid(1, PointColumnCount);
-    if (!LoadPage(grid, number, console))
+    PointList points;
+    if (!LoadPage(points, number, console))
         return ExitFailure;
-    if (grid.Rows() <= 1 && !arguments.has(kAllowEmpty)) {
+    if (points.empty() && !arguments.has(kAllowEmpty)) {
         console.error(EmptyCardRefusal(number));
         return ExitFailure;
     }
     const QString caption = PageCaptions(console).value(number - 1);
     const SystemClock clock;
     const WriteCard card(folder, ProgramFolder(), clock);
-    const int exitCode = reportStep(card.build(caption, buildRegisteredInfo(grid)), console);
+    const int exitCode = reportStep(card.build(caption, buildRegisteredInfo(points)), console);
     if (exitCode == ExitSuccess)
         ReportCardRunner(console, ProgramFolder(), kWriteProgramSetFolder,
                          arguments.has(kSimulator));

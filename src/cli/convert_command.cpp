@@ -3,12 +3,12 @@
 #include "base/file_exists.h"
 #include "base/program_folder.h"
 #include "cli/cli_arguments.h"
-#include "cli/point_list_input.h"
-#include "cli/point_list_output.h"
-#include "editor/model/grid.h"
-#include "editor/model/page_file.h"
-#include "editor/model/point_record.h"
+#include "formats/format_table.h"
+#include "formats/import_summary.h"
+#include "formats/page_file.h"
 #include "formats/poi_export.h"
+#include "formats/poi_format.h"
+#include "formats/point_duplicates.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -20,22 +20,40 @@ namespace {
 const QString kTo = QStringLiteral("to");
 const QString kTemplate = QStringLiteral("template");
 const QString kAdd = QStringLiteral("add");
+const QString kDatum = QStringLiteral("datum");
+const QString kStandardStream = QStringLiteral("-");
 
 QString shown(const QString& path) {
-    return QDir::toNativeSeparators(path);
+    return path == kStandardStream ? QStringLiteral("標準出力") : QDir::toNativeSeparators(path);
 }
 
-// The template of the .poi output: the given file, else the one shipped in
-// the program folder.
+// The template of .poi files: the given file, else the one shipped in the
+// program folder.
 PoiTemplateLoad poiTemplateFor(const CliArguments& arguments) {
     if (arguments.has(kTemplate))
         return loadPoiTemplateFile(arguments.value(kTemplate));
     return loadPoiTemplate(ProgramFolder());
 }
 
+QString oneLine(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+}
+
+void reportRead(const FormatReport& report, CliConsole& console) {
+    for (const QString& warning : report.warnings)
+        console.warning(warning);
+    if (report.deviceEntries > 0)
+        console.warning(QStringLiteral("ナビに自宅または会社の地点登録は、誤動作防止のため"
+                                       "読み込みませんでした。"));
+    if (report.textReplaced)
+        console.warning(QStringLiteral("名称のコンマ・改行・Shift-JIS にない文字を置き換えました"));
+    if (const QString skipped = SkippedPointsText(report.skipped); !skipped.isEmpty())
+        console.warning(skipped);
+}
+
 int runConvert(const CliCommand& self, const QStringList& words, CliConsole& console) {
     const CliArguments arguments =
-        ParseCliArguments(words, {{kTo, true}, {kTemplate, true}, {kAdd, false}});
+        ParseCliArguments(words, {{kTo, true}, {kTemplate, true}, {kAdd, false}, {kDatum, true}});
     if (!arguments.error.isEmpty())
         return UsageError(console, self, arguments.error);
     if (arguments.positional.size() != 2)
@@ -43,16 +61,18 @@ int runConvert(const CliCommand& self, const QStringList& words, CliConsole& con
                           QStringLiteral("入力ファイルと出力ファイルを指定してください"));
     const QString input = arguments.positional[0];
     const QString output = arguments.positional[1];
+    const FormatTable& table = StandardFormats();
 
-    std::optional<PointOutputFormat> format;
+    const PointFormat* format = nullptr;
     if (arguments.has(kTo)) {
-        format = PointOutputFormatNamed(arguments.value(kTo));
-        if (!format)
+        format = table.byId(arguments.value(kTo));
+        if (!format || !format->canWrite())
             return UsageError(console, self,
-                              QStringLiteral("--to は txt、bin、favlist、poi のどれかです: ") +
+                              QStringLiteral("--to は %1 のどれかです: ")
+                                      .arg(table.writableIds().join(QStringLiteral("、"))) +
                                   arguments.value(kTo));
     } else {
-        format = PointOutputFormatOfPath(output);
+        format = output == kStandardStream ? nullptr : table.writerByExtension(output);
         if (!format)
             return UsageError(
                 console, self,
@@ -60,58 +80,86 @@ int runConvert(const CliCommand& self, const QStringList& words, CliConsole& con
                     output);
     }
     const bool add = arguments.has(kAdd);
-    if (add && *format != PointOutputFormat::PointList)
+    const bool toPointList = format->id() == QStringLiteral("txt");
+    const bool toPoi = format->id() == QStringLiteral("poi");
+    if (add && (!toPointList || output == kStandardStream))
+        return UsageError(
+            console, self,
+            QStringLiteral("--add は地点リスト (txt) のファイルへの出力だけに使えます"));
+    if (arguments.has(kTemplate) && !toPoi &&
+        !input.endsWith(QStringLiteral(".poi"), Qt::CaseInsensitive))
         return UsageError(console, self,
-                          QStringLiteral("--add は地点リスト (txt) への出力だけに使えます"));
-    if (arguments.has(kTemplate) && *format != PointOutputFormat::Poi)
-        return UsageError(console, self,
-                          QStringLiteral("--template は poi への出力だけに使えます"));
+                          QStringLiteral("--template は poi の読み書きだけに使えます"));
+    bool tokyoDatum = false;
+    if (arguments.has(kDatum)) {
+        const QString datum = arguments.value(kDatum);
+        if (datum != QStringLiteral("tokyo") && datum != QStringLiteral("wgs84"))
+            return UsageError(console, self,
+                              QStringLiteral("--datum は tokyo か wgs84 です: ") + datum);
+        tokyoDatum = datum == QStringLiteral("tokyo");
+    }
 
-    if (!FileExists(input)) {
-        console.error(QStringLiteral("入力ファイルがありません: ") + shown(input));
+    if (input != kStandardStream && !FileExists(input)) {
+        console.error(QStringLiteral("入力ファイルがありません: ") +
+                      QDir::toNativeSeparators(input));
         return ExitFailure;
     }
-    PoiTemplate poiTemplate;
-    if (*format == PointOutputFormat::Poi) {
-        const PoiTemplateLoad load = poiTemplateFor(arguments);
-        if (!load.sections) {
-            console.error(
-                QString(load.errorText).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
-            return ExitFailure;
-        }
-        poiTemplate = *load.sections;
+    const PoiTemplateLoad poiTemplate = poiTemplateFor(arguments);
+    if (toPoi && !poiTemplate.sections) {
+        console.error(oneLine(poiTemplate.errorText));
+        return ExitFailure;
     }
+    const QString templateText =
+        poiTemplate.sections ? PoiTemplateText(*poiTemplate.sections) : QString();
 
-    Grid grid(1, PointColumnCount);
+    PointList points;
     if (add) {
-        const PointFileReadResult existing = LoadPointFile(grid, ReplaceRows, output);
+        PageFileRead existing = ReadPageFile(output);
         if (!existing.ok) {
             console.error(existing.errorText);
             return ExitFailure;
         }
+        points = std::move(existing.points);
     }
-    const PointInput read =
-        ReadPointFile(grid, add ? AppendRows : ReplaceRows, input, QDateTime::currentDateTime());
-    if (!read.ok) {
-        console.error(read.errorText);
+    ReadOptions readOptions;
+    readOptions.readAt = QDateTime::currentDateTime();
+    readOptions.tokyoDatum = tokyoDatum;
+    readOptions.templateText = templateText;
+    Result<PointsRead> read = ReadPointsFile(input, readOptions, table);
+    if (!read) {
+        const QString why = read.errorText();
+        console.error(input.endsWith(QStringLiteral(".poi"), Qt::CaseInsensitive) &&
+                              !poiTemplate.sections
+                          ? why + QStringLiteral(" (") + oneLine(poiTemplate.errorText) + u')'
+                          : why);
         return ExitFailure;
     }
-    for (const QString& warning : read.warnings)
-        console.warning(warning);
+    reportRead(read->report, console);
+    if (add) {
+        PointList fresh = PointsNotIn(points, std::move(read->points));
+        points.insert(points.end(), std::make_move_iterator(fresh.begin()),
+                      std::make_move_iterator(fresh.end()));
+    } else {
+        points = std::move(read->points);
+    }
 
-    const PointOutput written = WritePointFile(grid, *format, output, poiTemplate);
-    if (!written.ok) {
-        console.error(written.errorText);
+    WriteOptions writeOptions;
+    writeOptions.templateText = templateText;
+    const Result<FormatReport> written = WritePointsFile(*format, output, points, writeOptions);
+    if (!written) {
+        console.error(written.errorText());
         return ExitFailure;
     }
-    if (written.namesCut)
+    if (written->namesCut)
         console.warning(
             QStringLiteral("%1: 256 文字を超える名称は 256 文字までにして書き出しました")
                 .arg(shown(output)));
-    if (written.textAdjusted)
+    if (written->textReplaced)
         console.warning(QStringLiteral("%1 に書けない文字を置き換えました (Shift-JIS にない文字は "
                                        "\"?\"、コンマは \"，\")")
                             .arg(shown(output)));
+    for (const QString& warning : written->warnings)
+        console.warning(warning);
     return ExitSuccess;
 }
 
@@ -120,33 +168,48 @@ int runConvert(const CliCommand& self, const QStringList& words, CliConsole& con
 CliCommand ConvertCommand() {
     CliCommand command;
     command.name = QStringLiteral("convert");
-    command.synopsis = QStringLiteral(
-        "convert 入力 出力 [--to txt|bin|favlist|poi] [--template ファイル] [--add]");
-    command.summary =
-        QStringLiteral("地点リストや RegisteredInfo.bin を編集画面と同じバイトで別の形式にする");
-    command.help = QStringLiteral(
-        "使い方: pinwright-cli convert 入力 出力 [--to txt|bin|favlist|poi] [--template ファイル] "
-        "[--add]\n"
-        "\n"
-        "入力を編集画面のファイル読み込みと同じく読み、出力を編集画面の書き出しと同じバイトで書きま"
-        "す。\n"
-        "  入力が .txt (大文字小文字を問わない): 地点リスト (ページファイルと同じ形式)\n"
-        "  それ以外: RegisteredInfo.bin の形式。自宅・会社の地点は読まず、日本測地系から\n"
-        "            世界測地系に変換し、日付は読んだ時刻になります\n"
-        "\n"
-        "  --to txt       地点リスト (Shift-JIS、LF)\n"
-        "  --to bin       DiNAVI の RegisteredInfo.bin (日本測地系)\n"
-        "  --to favlist   BZN-350 の FavList.txt (Shift-JIS、LF)\n"
-        "  --to poi       ゴリラ/ストラーダ用の .poi (テンプレートから。Shift-JIS、CR LF)\n"
-        "  --to がなければ出力の拡張子で決めます: .txt は txt、.bin と .dat は bin、.poi は poi\n"
-        "  --template ファイル   .poi のテンプレート。省略するとプログラムフォルダの\n"
-        "                        ストラーダpoiテンプレート.txt\n"
-        "  --add          出力の地点リストに追加します。名称・緯度・経度の文字が同じ地点は\n"
-        "                 加えません (編集画面の追加読み込みと同じ)\n"
-        "\n"
-        "出力ファイルは確認なしで置き換えます。書き終えるまで元のファイルは残ります。\n"
-        "例: pinwright-cli convert R_ResisteredInfo.bin points.txt\n"
-        "    pinwright-cli convert points.txt FavList.txt --to favlist\n");
+    command.synopsis = QStringLiteral("convert 入力 出力 [--to 形式] [--datum tokyo] "
+                                      "[--template ファイル] [--add]");
+    command.summary = QStringLiteral(
+        "地点リストや RegisteredInfo.bin、ほかのプログラムの地点ファイルを別の形式にする");
+    command.help =
+        QStringLiteral(
+            "使い方: pinwright-cli convert 入力 出力 [--to 形式] [--datum tokyo] "
+            "[--template ファイル] [--add]\n"
+            "\n"
+            "入力を編集画面のファイル読み込みと同じく読み、出力を編集画面の書き出しと同じバイトで"
+            "書きます。\n"
+            "入力の形式は中身で決め、中身で決まらなければ拡張子で決めます。\n"
+            "  RegisteredInfo.bin の形 (15 02、536 バイトの記録、15 02) のファイル: 拡張子に\n"
+            "            よらず RegisteredInfo.bin。自宅・会社の地点は読まず、日本測地系から\n"
+            "            世界測地系に変換し、日付は読んだ時刻になります\n"
+            "  地点リスト (名称,緯度,経度,縮尺,日付,記号,0): Shift-JIS でも UTF-8 でも読みます\n"
+            "  .poi: テンプレートの地点の行と照らして読みます\n"
+            "  読める形式: %1\n"
+            "  どの形式でもないファイルは、何も書かずに 1 で終わります。\n"
+            "  入力に - と書くと標準入力を読みます\n"
+            "\n"
+            "  --to 形式      出力の形式: %2\n"
+            "    txt          地点リスト (Shift-JIS、LF)\n"
+            "    bin          DiNAVI の RegisteredInfo.bin (日本測地系)\n"
+            "    favlist      BZN-350 の FavList.txt (Shift-JIS、LF)\n"
+            "    poi          ゴリラ/ストラーダ用の .poi (テンプレートから。Shift-JIS、CR LF)\n"
+            "  --to がなければ出力の拡張子で決めます (.txt は txt、.bin と .dat は bin、.poi は "
+            "poi など)。\n"
+            "  出力に - と書くと標準出力に書きます (--to が要ります)\n"
+            "  --datum tokyo  入力の緯度経度が日本測地系のとき。世界測地系に直して読みます\n"
+            "                 (RegisteredInfo.bin と .poi はもともと日本測地系として読みます)\n"
+            "  --template ファイル   .poi のテンプレート。省略するとプログラムフォルダの\n"
+            "                        ストラーダpoiテンプレート.txt\n"
+            "  --add          出力の地点リストに追加します。名称・緯度・経度の文字が同じ地点は\n"
+            "                 加えません (編集画面の追加読み込みと同じ)\n"
+            "\n"
+            "出力ファイルは確認なしで置き換えます。書き終えるまで元のファイルは残ります。\n"
+            "例: pinwright-cli convert R_ResisteredInfo.bin points.txt\n"
+            "    pinwright-cli convert points.txt FavList.txt --to favlist\n"
+            "    pinwright-cli page 1 | pinwright-cli convert - page1.txt\n")
+            .arg(StandardFormats().readableIds().join(QStringLiteral("、")),
+                 StandardFormats().writableIds().join(u'|'));
     command.run = runConvert;
     return command;
 }

@@ -52,10 +52,10 @@ CliCommand TransformCommand(std::function<bool()> datumErrorFired) {
         "小数 9 桁でコンマ区切りに表示します。\n"
         "\n"
         "  --datum 測地系      JP (日本測地系) または WGS (世界測地系)。大文字小文字を区別します\n"
-        "  --direction 方向    BtoM: 世界測地系から測地系へ。それ以外 (MtoB など): "
-        "測地系から世界測地系へ\n"
+        "  --direction 方向    BtoM: 世界測地系から測地系へ。MtoB: 測地系から世界測地系へ\n"
         "\n"
         "知らない測地系では値を変えずに表示し、エラーを標準エラーに出して 2 で終わります。\n"
+        "BtoM と MtoB のほかの方向は、何も表示せずに 2 で終わります。\n"
         "例: pinwright-cli transform 35 135 --datum JP --direction MtoB\n");
     command.run = [datumErrorFired = std::move(datumErrorFired)](
                       const CliCommand& self, const QStringList& words, CliConsole& console) {
@@ -77,6 +77,10 @@ CliCommand TransformCommand(std::function<bool()> datumErrorFired) {
         if (!lon)
             return int(ExitUsage);
 
+        const QString direction = arguments.value(QStringLiteral("direction"));
+        if (direction != QStringLiteral("BtoM") && direction != QStringLiteral("MtoB"))
+            return UsageError(console, self,
+                              QStringLiteral("--direction は BtoM か MtoB です: ") + direction);
         const QString datum = arguments.value(QStringLiteral("datum"));
         TransformDatum(*lat, *lon, datum, arguments.value(QStringLiteral("direction")));
         console.printLine(FormatNineDecimals(*lat) + u',' + FormatNineDecimals(*lon));
@@ -101,12 +105,18 @@ CliCommand DegreesCommand() {
         "使い方: pinwright-cli degrees 文字列\n"
         "\n"
         "座標の文字列 (35/40/52.4、35 40 52.4、35-40-52.4、35:40:52.4、35.40.52.4、\n"
-        "35.681236 など) を度に直し、小数 9 桁で表示します。読めない文字列は 0 になります。\n"
+        "35.681236 など) を度に直し、小数 9 桁で表示します。度として読めない文字列は\n"
+        "エラーを標準エラーに出して 1 で終わります。\n"
         "いくつかの語に分けて渡すと、空白でつないだ一つの文字列として読みます。\n"
         "例: pinwright-cli degrees 35/40/52.4\n");
     command.run = [](const CliCommand& self, const QStringList& words, CliConsole& console) {
         return RunOnJoinedText(self, words, console, [&console](const QString& text) {
-            console.printLine(FormatNineDecimals(ParseDegreeText(text)));
+            const std::optional<double> degrees = DegreeValueOfText(text);
+            if (!degrees) {
+                console.error(QStringLiteral("度の値として読めません: ") + text);
+                return int(ExitFailure);
+            }
+            console.printLine(FormatNineDecimals(*degrees));
             return int(ExitSuccess);
         });
     };

@@ -2,9 +2,7 @@
 
 #include "cli/cli_arguments.h"
 #include "cli/page_source.h"
-#include "editor/model/grid.h"
-#include "editor/model/page_file.h"
-#include "editor/model/point_record.h"
+#include "formats/page_file.h"
 
 namespace pinwright {
 
@@ -53,12 +51,12 @@ CliCommand PageCommand() {
             return UsageError(console, self,
                               QStringLiteral("ページの番号は 1 から 10 です: ") +
                                   arguments.positional[0]);
-        Grid grid(1, PointColumnCount);
-        if (!LoadPage(grid, *number, console))
+        PointList points;
+        if (!LoadPage(points, *number, console))
             return int(ExitFailure);
         QString text;
-        for (int row = 1; row < grid.Rows(); ++row)
-            text += PointLine(grid, row) + u'\n';
+        for (const Point& point : points)
+            text += PointLine(point) + u'\n';
         console.print(text);
         return int(ExitSuccess);
     };

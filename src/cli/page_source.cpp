@@ -1,11 +1,9 @@
 #include "cli/page_source.h"
 
 #include "base/program_folder.h"
-#include "editor/model/grid.h"
-#include "editor/model/page_file.h"
-#include "editor/model/page_paths.h"
-#include "editor/model/tab_captions.h"
-#include "editor/model/tab_strip.h"
+#include "formats/page_file.h"
+#include "formats/page_paths.h"
+#include "formats/tab_captions.h"
 
 namespace pinwright {
 
@@ -19,29 +17,34 @@ constexpr int kPageGroup = 0;
 std::optional<int> PageNumberOf(const QString& text) {
     bool ok = false;
     const int number = text.trimmed().toInt(&ok);
-    if (!ok || number < 1 || number > TabStrip::kTabCount)
+    if (!ok || number < 1 || number > kPagesPerGroup)
         return std::nullopt;
     return number;
 }
 
 QStringList PageCaptions(CliConsole& console) {
-    TabStrip tabs;
+    TabCaptionList tabs;
     const CaptionsFileResult loaded = LoadTabCaptions(tabs, ProgramFolder(), kPageGroup);
     if (!loaded.ok)
         console.warning(loaded.errorText);
     QStringList captions;
-    for (int tab = 0; tab < TabStrip::kTabCount; ++tab)
-        captions << tabs.TabCaption(tab);
+    for (const QString& caption : tabs)
+        captions << caption;
     return captions;
 }
 
-bool LoadPage(Grid& grid, int number, CliConsole& console) {
-    const int pageIndex = kPageGroup * TabStrip::kTabCount + number - 1;
-    const PointFileReadResult read =
-        LoadPointFile(grid, ReplaceRows, PageFilePath(ProgramFolder(), pageIndex));
-    if (!read.ok)
+bool LoadPage(PointList& points, int number, CliConsole& console) {
+    const int pageIndex = kPageGroup * kPagesPerGroup + number - 1;
+    PageFileRead read = ReadPageFile(PageFilePath(ProgramFolder(), pageIndex));
+    if (!read.ok) {
         console.error(read.errorText);
-    return read.ok;
+        return false;
+    }
+    if (read.stoppedAtLine > 0)
+        console.warning(
+            PageStopWarning(PageFilePath(ProgramFolder(), pageIndex), read.stoppedAtLine));
+    points = std::move(read.points);
+    return true;
 }
 
 } // namespace pinwright

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "cli/cli_console.h"
+#include "formats/point.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace pinwright {
-
-class Grid;
 
 // The pages of the program folder, read as the editor reads them.
 
@@ -22,9 +21,9 @@ std::optional<int> PageNumberOf(const QString& text);
 // are told on the console as warnings.
 QStringList PageCaptions(CliConsole& console);
 
-// Loads page `number` (1 to 10) into the grid; a page never saved is
+// Loads the points of page `number` (1 to 10); a page never saved is
 // empty. False, with the reason on the console, when its file cannot be
 // read.
-bool LoadPage(Grid& grid, int number, CliConsole& console);
+bool LoadPage(PointList& points, int number, CliConsole& console);
 
 } // namespace pinwright

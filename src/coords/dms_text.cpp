@@ -37,39 +37,61 @@ QString DegToDmsText(double degrees, const QString& separator) {
     return dText + u'\u00B0' + mText + u'\'' + sText + u'"';
 }
 
-double ParseDegreeText(const QString& text) {
+namespace {
+
+// The text with a dotted "35.40.52.4" turned into "35/40/52.4", and the
+// separator of its fields (none for a single number).
+QString DegreeFieldsText(const QString& text, QChar& separator) {
     QString work = text;
     if (work.count(u'.') >= 2) {
         work.replace(u'.', u'/');
         work[work.lastIndexOf(u'/')] = u'.';
     }
-
-    QChar separator;
+    separator = QChar();
     for (QChar candidate : {u'/', u' ', u'-', u':'}) {
         if (work.contains(candidate)) {
             separator = candidate;
             break;
         }
     }
-    if (separator.isNull())
-        return NumericValue(work);
+    return work;
+}
 
+std::optional<double> DegreesOfFields(const QString& work, QChar separator) {
     const QStringList fields = work.split(separator);
     if (fields.size() != 3)
-        return 0.0;
+        return std::nullopt;
     double value[3];
     for (int i = 0; i < 3; ++i) {
         if (fields[i].isEmpty())
-            return 0.0;
+            return std::nullopt;
         const auto number = WholeNumberValue(fields[i]);
         if (!number)
-            return 0.0;
+            return std::nullopt;
         value[i] = *number;
     }
     // A sign before the degrees belongs to the whole value: -35/36/0 is
     // -(35 + 36/60).
     const double total = std::fabs(value[0]) + value[1] / 60 + value[2] / 3600;
     return fields[0].trimmed().startsWith(u'-') ? -total : total;
+}
+
+} // namespace
+
+double ParseDegreeText(const QString& text) {
+    QChar separator;
+    const QString work = DegreeFieldsText(text, separator);
+    if (separator.isNull())
+        return NumericValue(work);
+    return DegreesOfFields(work, separator).value_or(0.0);
+}
+
+std::optional<double> DegreeValueOfText(const QString& text) {
+    QChar separator;
+    const QString work = DegreeFieldsText(text, separator);
+    if (separator.isNull())
+        return WholeNumberValue(work);
+    return DegreesOfFields(work, separator);
 }
 
 } // namespace pinwright

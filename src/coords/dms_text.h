@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace pinwright {
 
@@ -27,5 +28,9 @@ QString DegToDmsText(double degrees, const QString& separator);
 //   field that is not a number gives 0.
 // - Text without any of them is read by its leading number (35.681236).
 double ParseDegreeText(const QString& text);
+
+// The same reading, but nothing for text that is no degree value: not one
+// whole number, and not three whole numbers split by one separator.
+std::optional<double> DegreeValueOfText(const QString& text);
 
 } // namespace pinwright

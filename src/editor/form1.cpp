@@ -53,6 +53,7 @@ void Form1::buildMenus() {
     menufile.add(QStringLiteral("menuwritedn056"),
                  QStringLiteral("DiNAVI形式で書き出し(RegisteredInfo.bin)"));
     menufile.add(QStringLiteral("menuwrite350"), QStringLiteral("BZN-350形式で書出(FavList.txt)"));
+    menufile.add(QStringLiteral("menuexport"), QStringLiteral("他の形式で書き出し…"));
 
     menurenban.add(QStringLiteral("menurenban_add"), QStringLiteral("名称の先頭に連番をつける"));
     menurenban.add(QStringLiteral("menurenban_remove"), QStringLiteral("名称の連番を消す"));

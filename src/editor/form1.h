@@ -140,6 +140,22 @@ public:
     // Converts a RegisteredInfo.bin into the staging file and shows the
     // home/office notice. False when the file could not be read or staged.
     bool ReadRegisteredInfo(const QString& path);
+    // The import of a chosen file, its format found by its content (then its
+    // extension): a device file through the staging file as from the card,
+    // any other format through the format table; a notice then tells what
+    // came in and what was skipped.
+    void ImportPointFile(const QString& path, const QString& mode);
+    void ImportRegisteredInfo(const QString& path, const QString& mode);
+    // Asks before an import replaces or extends a page that holds points;
+    // false when the user cancelled.
+    bool confirmPageOverwrite();
+    // "他の形式で書き出し…": the page in any format the table writes, chosen
+    // by the extension of the saved file.
+    void menuexport_Click();
+    // Drag and drop on the window: a file is imported after asking new or
+    // add; a text (a map address, coordinates) adds its point as "追加" does.
+    void DropFile(const QString& path);
+    void DropText(const QString& text);
     QByteArray BuildRegisteredInfo() const;
     void WriteRegisteredInfo();
     void menunewread_Click();

@@ -4,7 +4,6 @@
 #include "base/shift_jis.h"
 #include "editor/form1.h"
 #include "editor/model/page_file.h"
-#include "editor/model/page_paths.h"
 #include "editor/model/point_record.h"
 #include "editor/status_texts.h"
 #include "editor/page_step.h"
@@ -12,6 +11,8 @@
 #include "formats/device_file_texts.h"
 #include "formats/fav_list.h"
 #include "formats/file_menu_popup.h"
+#include "formats/format_table.h"
+#include "formats/page_paths.h"
 #include "formats/poi_drive_rule.h"
 #include "formats/poi_export.h"
 #include "formats/point_file_import.h"
@@ -49,6 +50,7 @@ void Form1::wireDeviceFileEvents() {
         {"menuaddread_sd", &Form1::menuaddread_sd_Click},
         {"menuwritedn056", &Form1::menuwritedn056_Click},
         {"menuwrite350", &Form1::menuwrite350_Click},
+        {"menuexport", &Form1::menuexport_Click},
     };
     for (const auto& [name, handler] : menuHandlers)
         if (MenuItem* item = menufile.item(QString::fromLatin1(name)))
@@ -99,11 +101,10 @@ void Form1::Command14_Click() {
 
 void Form1::ImportFile(const QString& source, const QString& mode) {
     QString path;
-    PointFileKind kind = PointFileKind::RegisteredInfo;
     if (source == kFileSource) {
         FileDialogOptions options;
         options.title = QStringLiteral("ファイル読み込み");
-        options.filter = QStringLiteral("*.txt;*.poi;*.dat;*.bin|*.txt;*.poi;*.dat;*.bin");
+        options.filter = StandardFormats().openFilter();
         options.defaultExtension = QStringLiteral(".bin");
         options.initialFolder = Initd;
         options.fileMustExist = true;
@@ -112,43 +113,47 @@ void Form1::ImportFile(const QString& source, const QString& mode) {
         if (!chosen)
             return;
         path = *chosen;
-        kind = pointFileKindOf(path);
-    } else {
-        if (SDdrive.isEmpty()) {
-            showNotice(kNoSdCard);
-            return;
-        }
-        if (SDdataname.isEmpty()) {
-            showNotice(kNoDataName);
-            return;
-        }
-        path = QDir(SDdrive).filePath(SDdataname);
-        if (!FileExists(path)) {
-            showNotice(kNoDataOnCard);
-            return;
-        }
+        ImportPointFile(path, mode);
+        return;
     }
+    if (SDdrive.isEmpty()) {
+        showNotice(kNoSdCard);
+        return;
+    }
+    if (SDdataname.isEmpty()) {
+        showNotice(kNoDataName);
+        return;
+    }
+    path = QDir(SDdrive).filePath(SDdataname);
+    if (!FileExists(path)) {
+        showNotice(kNoDataOnCard);
+        return;
+    }
+    if (!confirmPageOverwrite())
+        return;
+    ImportRegisteredInfo(path, mode);
+}
 
+bool Form1::confirmPageOverwrite() {
     if (PageHasPoints(programFolder_, currentPageIndex())) {
         ports_.dialogs.showFormMsg(kAskOverwritePage, true, besideWindow(2000, 2000));
         if (MsgResult == 1)
-            return;
+            return false;
     }
+    return true;
+}
 
-    QString listPath = path;
-    if (kind == PointFileKind::RegisteredInfo) {
-        if (!ReadRegisteredInfo(path)) {
-            showNotice(SDdrive + kImportErrorSuffix);
-            return;
-        }
-        listPath = stagingFilePath(programFolder_);
+void Form1::ImportRegisteredInfo(const QString& path, const QString& mode) {
+    if (!ReadRegisteredInfo(path)) {
+        showNotice(SDdrive + kImportErrorSuffix);
+        return;
     }
     if (pointFileModeOf(mode) == ReplaceRows)
         KeepPageBackup(currentPageIndex());
     PageStep step(*this,
                   mode == kNewMode ? QStringLiteral("新規読込") : QStringLiteral("追加読込"));
-    const PointFileReadResult loaded =
-        pinwright::LoadPointFile(MSFlexGrid1, pointFileModeOf(mode), listPath);
+    const PointFileReadResult loaded = pinwright::LoadPointFile(MSFlexGrid1, pointFileModeOf(mode),
+                                                                stagingFilePath(programFolder_));
     // Whatever was loaded is kept, so the page file follows the grid even
     // when the reading stopped early.
     Tmpsave(currentPageIndex());
@@ -190,7 +195,7 @@ bool Form1::chooseExportFile(const FileDialogOptions& options, const QString& no
 }
 
 QByteArray Form1::BuildRegisteredInfo() const {
-    return buildRegisteredInfo(MSFlexGrid1);
+    return buildRegisteredInfo(PointsOfGrid(MSFlexGrid1));
 }
 
 void Form1::WriteRegisteredInfo() {
@@ -208,7 +213,7 @@ void Form1::WriteRegisteredInfo() {
         return;
     }
     StatusText.setCaption(PointsExportedText(EditFname, MSFlexGrid1.Rows() - 1));
-    if (hasNamesOverFieldSize(MSFlexGrid1))
+    if (hasNamesOverFieldSize(PointsOfGrid(MSFlexGrid1)))
         showNotice(kNamesCutAtFieldSize);
 }
 
@@ -229,7 +234,7 @@ void Form1::menuwrite350_Click() {
     if (!side.ok)
         showNotice(kSideFileFailed + QStringLiteral("\r\n") + side.errorText);
     const TextWriteResult written =
-        WriteShiftJisLines(EditFname, favListLines(MSFlexGrid1), LineEnd::Lf);
+        WriteShiftJisLines(EditFname, favListLines(PointsOfGrid(MSFlexGrid1)), LineEnd::Lf);
     if (!written.ok) {
         showNotice(EditFname + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText);
         return;
@@ -289,8 +294,8 @@ void Form1::Command11_Click() {
         notice(loaded.errorText);
         return;
     }
-    const TextWriteResult written =
-        WriteShiftJisLines(EditFname, poiFilePieces(*loaded.sections, MSFlexGrid1), LineEnd::CrLf);
+    const TextWriteResult written = WriteShiftJisLines(
+        EditFname, poiFilePieces(*loaded.sections, PointsOfGrid(MSFlexGrid1)), LineEnd::CrLf);
     if (!written.ok) {
         notice(EditFname + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText);
         return;

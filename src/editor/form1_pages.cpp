@@ -1,8 +1,8 @@
 #include "base/file_exists.h"
 #include "editor/form1.h"
 #include "editor/model/page_file.h"
-#include "editor/model/page_paths.h"
 #include "editor/model/tab_captions.h"
+#include "formats/page_paths.h"
 
 namespace pinwright {
 

@@ -1,5 +1,6 @@
 #include "editor/form1.h"
 #include "editor/window_layout.h"
+#include "editor/model/grid_points.h"
 #include "formats/registered_info_rows.h"
 #include "sdcard/card_names.h"
 #include "sdcard/card_programs.h"
@@ -52,7 +53,8 @@ void Form1::Command7_Click() {
     if (MSFlexGrid1.Rows() <= 1 && !confirmEmptyCardWrite())
         return;
     SdCardSession session = SessionOf(*this);
-    MakeWriteSdCard(session, SSTab1.Caption(), [this] { return buildRegisteredInfo(MSFlexGrid1); });
+    MakeWriteSdCard(session, SSTab1.Caption(),
+                    [this] { return buildRegisteredInfo(PointsOfGrid(MSFlexGrid1)); });
 }
 
 // The write card copies the page over the device's registered points: an

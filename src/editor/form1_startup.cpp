@@ -1,7 +1,7 @@
 #include "editor/form1.h"
-#include "editor/model/page_paths.h"
 #include "editor/model/point_record.h"
 #include "editor/model/settings_file.h"
+#include "formats/page_paths.h"
 
 #include <QDir>
 #include <QFileInfo>

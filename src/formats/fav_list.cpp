@@ -1,8 +1,5 @@
 #include "formats/fav_list.h"
 
-#include "editor/model/grid.h"
-#include "editor/model/point_record.h"
-
 #include <QDir>
 
 namespace pinwright {
@@ -14,13 +11,11 @@ QString favListLine(const QString& name, const QString& latitude, const QString&
            QLatin1Char('1');
 }
 
-QStringList favListLines(const Grid& grid) {
+QStringList favListLines(const PointList& points) {
     QStringList lines;
-    lines.reserve(grid.Rows() - 1);
-    for (int row = 1; row < grid.Rows(); ++row)
-        lines << favListLine(grid.TextMatrix(row, ColName), grid.TextMatrix(row, ColLatitude),
-                             grid.TextMatrix(row, ColLongitude), grid.TextMatrix(row, ColScale),
-                             grid.TextMatrix(row, ColDate));
+    lines.reserve(static_cast<qsizetype>(points.size()));
+    for (const Point& point : points)
+        lines << favListLine(point.name, point.latitude, point.longitude, point.scale, point.date);
     return lines;
 }
 

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "formats/point.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace pinwright {
 
-class Grid;
-
-// FavList.txt of the BZN-350: one line per data row of the page, the texts
+// FavList.txt of the BZN-350: one line per point of the page, the texts
 // of the name, latitude, longitude, scale and date cells as they are, each
 // followed by a comma, then the digit 1. The symbol is not written. The
 // format has no quoting: a comma inside a cell gives the line more fields.
 QString favListLine(const QString& name, const QString& latitude, const QString& longitude,
                     const QString& scale, const QString& date);
-QStringList favListLines(const Grid& grid);
+QStringList favListLines(const PointList& points);
 
 // The folder part of a chosen path, up to and including its last separator,
 // as the side file "bzn.tmp" keeps it.

@@ -5,8 +5,6 @@
 #include "base/shift_jis.h"
 #include "coords/datum.h"
 #include "coords/dms_text.h"
-#include "editor/model/grid.h"
-#include "editor/model/point_record.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,14 +45,12 @@ QString poiRecordOfRow(const PoiTemplate& sections, const QString& name, const Q
                          DegToDmsText(lon, separator));
 }
 
-QStringList poiFilePieces(const PoiTemplate& sections, const Grid& grid) {
+QStringList poiFilePieces(const PoiTemplate& sections, const PointList& points) {
     QStringList pieces;
-    pieces.reserve(grid.Rows() + 1);
+    pieces.reserve(static_cast<qsizetype>(points.size()) + 2);
     pieces << sections.header;
-    for (int row = 1; row < grid.Rows(); ++row)
-        pieces << poiRecordOfRow(sections, grid.TextMatrix(row, ColName),
-                                 grid.TextMatrix(row, ColLatitude),
-                                 grid.TextMatrix(row, ColLongitude));
+    for (const Point& point : points)
+        pieces << poiRecordOfRow(sections, point.name, point.latitude, point.longitude);
     pieces << sections.footer;
     return pieces;
 }

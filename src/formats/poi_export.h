@@ -1,14 +1,13 @@
 #pragma once
 
 #include "formats/poi_template.h"
+#include "formats/point.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace pinwright {
-
-class Grid;
 
 struct PoiTemplateLoad {
     std::optional<PoiTemplate> sections;
@@ -28,7 +27,7 @@ QString poiRecordOfRow(const PoiTemplate& sections, const QString& name, const Q
                        const QString& longitude);
 
 // The pieces of the .poi file, each to be followed by CR LF: the header, one
-// record per data row of the grid, the footer.
-QStringList poiFilePieces(const PoiTemplate& sections, const Grid& grid);
+// record per point, the footer.
+QStringList poiFilePieces(const PoiTemplate& sections, const PointList& points);
 
 } // namespace pinwright

@@ -2,6 +2,7 @@
 
 #include "base/number_format.h"
 #include "base/numeric_value.h"
+#include "coords/datum.h"
 
 #include <cmath>
 
@@ -33,6 +34,14 @@ Point MakePoint(const QString& name, double latitude, double longitude, const QD
     point.date = FormatDateTime(date);
     point.symbol = QString::number(symbol);
     return point;
+}
+
+void ShiftTokyoToWgs84(Point& point) {
+    double latitude = LatitudeOf(point);
+    double longitude = LongitudeOf(point);
+    TransformDatum(latitude, longitude, QStringLiteral("JP"), QStringLiteral("MtoB"));
+    point.latitude = FormatFixed(latitude, 6);
+    point.longitude = FormatFixed(longitude, 6);
 }
 
 } // namespace pinwright

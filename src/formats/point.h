@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QString>
-
 #include <vector>
 
 namespace pinwright {
@@ -39,5 +38,9 @@ int SymbolOf(const Point& point);
 // scale 6259, the date as FormatDateTime writes `date`, the symbol in decimal.
 Point MakePoint(const QString& name, double latitude, double longitude, const QDateTime& date,
                 int symbol);
+
+// Moves the point's coordinates from the Tokyo datum to WGS84, written with
+// six decimals; for readers given ReadOptions::tokyoDatum.
+void ShiftTokyoToWgs84(Point& point);
 
 } // namespace pinwright

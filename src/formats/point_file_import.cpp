@@ -1,6 +1,8 @@
 #include "formats/point_file_import.h"
 
-#include "editor/model/page_file.h"
+#include "base/file_exists.h"
+#include "formats/page_file.h"
+#include "formats/point_duplicates.h"
 #include "formats/registered_info_staging.h"
 
 namespace pinwright {
@@ -11,8 +13,8 @@ PointFileKind pointFileKindOf(const QString& path) {
                : PointFileKind::RegisteredInfo;
 }
 
-PointFileImport importPointFile(Grid& grid, const QString& path, PointFileKind kind, int mode,
-                                const QString& stagingPath, const QDateTime& readAt) {
+PointFileImport importPointFile(PointList& points, const QString& path, PointFileKind kind,
+                                int mode, const QString& stagingPath, const QDateTime& readAt) {
     PointFileImport result;
     QString source = path;
     if (kind == PointFileKind::RegisteredInfo) {
@@ -26,9 +28,24 @@ PointFileImport importPointFile(Grid& grid, const QString& path, PointFileKind k
         result.stagedPoints = staged.points;
         source = stagingPath;
     }
-    const PointFileReadResult loaded = LoadPointFile(grid, mode, source);
+    // No file leaves the list as it is.
+    if (!FileExists(source)) {
+        result.ok = true;
+        return result;
+    }
+    PageFileRead loaded = ReadPageFile(source);
     result.ok = loaded.ok;
     result.errorText = loaded.errorText;
+    result.stoppedAtLine = loaded.stoppedAtLine;
+    if (!loaded.ok)
+        return result;
+    if (mode == 0) {
+        points = std::move(loaded.points);
+        return result;
+    }
+    PointList fresh = PointsNotIn(points, std::move(loaded.points));
+    points.insert(points.end(), std::make_move_iterator(fresh.begin()),
+                  std::make_move_iterator(fresh.end()));
     return result;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "formats/point.h"
+
 #include <QDateTime>
 #include <QString>
 
 namespace pinwright {
-
-class Grid;
 
 // The files the import reads: a ".txt" file (any letter case) is a point
 // list in the page-file format; every other file (".poi", ".dat", ".bin",
@@ -22,15 +22,18 @@ struct PointFileImport {
     // For a RegisteredInfo.bin: the points staged, that is its records less
     // the device's home and office entries.
     int stagedPoints = 0;
+    // The point list stopped early at this line (from 1) although lines
+    // follow it; 0 when it was read to its end.
+    int stoppedAtLine = 0;
     QString errorText; // Japanese; empty when ok
 };
 
-// Loads the points of a file into the grid without asking or saving
-// anything: mode 0 replaces the data rows, any other mode appends and skips
-// points already on the page. A RegisteredInfo.bin passes through the
+// Loads the points of a file into the list without asking or saving
+// anything: mode 0 replaces the points, any other mode appends and skips
+// points already in the list (PointsNotIn). A RegisteredInfo.bin passes through the
 // staging file at `stagingPath`, its points dated `readAt`. Points loaded
-// before a failure stay in the grid.
-PointFileImport importPointFile(Grid& grid, const QString& path, PointFileKind kind, int mode,
-                                const QString& stagingPath, const QDateTime& readAt);
+// before a failure stay in the list.
+PointFileImport importPointFile(PointList& points, const QString& path, PointFileKind kind,
+                                int mode, const QString& stagingPath, const QDateTime& readAt);
 
 } // namespace pinwright

@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <memory>
 
@@ -34,9 +33,18 @@ struct SkippedPoints {
 
 // What a finished read or write reports besides its points.
 struct FormatReport {
-    int points = 0;       // points delivered (read) or written
+    int points = 0; // points delivered (read) or written
     SkippedPoints skipped;
     QStringList warnings; // Japanese, each naming the file and line where there is one
+    // Read: some name was changed on its way in (a comma, a line break or a
+    // character without a Shift-JIS form replaced). Write: some text was
+    // written otherwise than given (a character without a Shift-JIS form as
+    // "?", a comma as "，").
+    bool textReplaced = false;
+    // Write: a name longer than the format's name field was written cut short.
+    bool namesCut = false;
+    // Read: the device's own home and office entries, left out.
+    int deviceEntries = 0;
 };
 
 // How a reader is to take its input.
@@ -45,13 +53,16 @@ struct ReadOptions {
     QDateTime readAt;        // the date given to points whose file has none
     int defaultSymbol = 0;   // the symbol given to points whose file has none
     bool tokyoDatum = false; // coordinates of the input are on the Tokyo datum
+    // The .poi template (the text of a template file) whose record line a
+    // .poi file is read against.
+    QString templateText;
 };
 
 // How a writer is to shape its output.
 struct WriteOptions {
-    QString fileName;       // shown in messages
-    QString encoding;       // "" for the format's own default, "shift_jis" for CSV's older tools
-    QString templateText;   // the .poi template; empty for the shipped one
+    QString fileName;     // shown in messages
+    QString encoding;     // "" for the format's own default, "shift_jis" for CSV's older tools
+    QString templateText; // the .poi template (the text of a template file)
 };
 
 // Receives the points a reader finds, in file order. Returning false stops the
@@ -83,6 +94,15 @@ public:
     // kilobytes) is its own: 0 not at all, 100 certain. Content wins over
     // the extension when the table picks a reader.
     virtual int sniff(QByteArrayView head) const = 0;
+
+    // The same for a whole input whose first bytes are `head`, for formats
+    // that recognise their files by more than the start (a size, a
+    // trailer). The input is open, at its start, and seekable; it is left
+    // at its start.
+    virtual int sniffInput(QIODevice& input, QByteArrayView head) const {
+        (void)input;
+        return sniff(head);
+    }
 
     virtual bool canRead() const = 0;
     virtual bool canWrite() const = 0;

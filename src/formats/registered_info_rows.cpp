@@ -3,8 +3,6 @@
 #include "base/number_format.h"
 #include "base/numeric_value.h"
 #include "coords/datum.h"
-#include "editor/model/grid.h"
-#include "editor/model/point_record.h"
 
 #include <cmath>
 
@@ -43,16 +41,14 @@ RegisteredRecord registeredRecordFromRow(const QString& name, const QString& lat
     return record;
 }
 
-QByteArray buildRegisteredInfo(const Grid& grid) {
+QByteArray buildRegisteredInfo(const PointList& points) {
     QByteArray image;
-    const int points = grid.Rows() - 1;
-    image.reserve(points * kRegisteredInfoRecordSize + 2 * kRegisteredInfoMarkerSize);
+    image.reserve(static_cast<qsizetype>(points.size()) * kRegisteredInfoRecordSize +
+                  2 * kRegisteredInfoMarkerSize);
     image.append(kRegisteredInfoMarker, kRegisteredInfoMarkerSize);
-    for (int row = 1; row < grid.Rows(); ++row)
-        appendRegisteredRecord(image, registeredRecordFromRow(grid.TextMatrix(row, ColName),
-                                                              grid.TextMatrix(row, ColLatitude),
-                                                              grid.TextMatrix(row, ColLongitude),
-                                                              grid.TextMatrix(row, ColSymbol)));
+    for (const Point& point : points)
+        appendRegisteredRecord(image, registeredRecordFromRow(point.name, point.latitude,
+                                                              point.longitude, point.symbol));
     image.append(kRegisteredInfoMarker, kRegisteredInfoMarkerSize);
     return image;
 }
@@ -85,9 +81,9 @@ QString stagingLineOf(const RegisteredRecord& record, const QString& readAtText)
     return line;
 }
 
-bool hasNamesOverFieldSize(const Grid& grid) {
-    for (int row = 1; row < grid.Rows(); ++row)
-        if (grid.TextMatrix(row, ColName).size() > kRegisteredInfoNameUnits)
+bool hasNamesOverFieldSize(const PointList& points) {
+    for (const Point& point : points)
+        if (point.name.size() > kRegisteredInfoNameUnits)
             return true;
     return false;
 }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "formats/point.h"
 #include "formats/registered_info.h"
 
 #include <QByteArray>
 #include <QString>
 
 namespace pinwright {
-
-class Grid;
 
 // Between the editor's point rows (WGS84, texts) and the device's records
 // (Tokyo datum, numbers).
@@ -27,13 +26,12 @@ bool isReservedDeviceName(const QString& name);
 RegisteredRecord registeredRecordFromRow(const QString& name, const QString& latitude,
                                          const QString& longitude, const QString& symbol);
 
-// BuildRegisteredInfo: the file image of the grid's data rows 1 to Rows - 1,
-// every row included.
-QByteArray buildRegisteredInfo(const Grid& grid);
+// BuildRegisteredInfo: the file image of the points, every point included.
+QByteArray buildRegisteredInfo(const PointList& points);
 
-// True when some data row's name is longer than the device's name field, so
+// True when some point's name is longer than the device's name field, so
 // that the file holds it cut short.
-bool hasNamesOverFieldSize(const Grid& grid);
+bool hasNamesOverFieldSize(const PointList& points);
 
 // The staging text of a device name: a comma would split the page-file line
 // and a line break would end it, so commas become "，" and CR or LF a blank.

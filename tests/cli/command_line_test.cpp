@@ -37,9 +37,12 @@ TEST_F(CliTest, EveryCommandAnswersHelpWithoutRunning) {
 }
 
 TEST_F(CliTest, HelpAfterDoubleDashIsText) {
+    // Read as the text to convert, which is no degree value: no help.
     const CliRun result = run({"degrees", "--", "--help"});
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, "0.000000000\n");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.out.isEmpty());
+    EXPECT_TRUE(result.errText().contains(QStringLiteral("度の値として読めません: --help")))
+        << result.errText().toStdString();
 }
 
 TEST_F(CliTest, WrongCommandLinesGoToStandardErrorWithExitTwo) {

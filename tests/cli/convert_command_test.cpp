@@ -3,7 +3,9 @@
 #include "cli_process.h"
 #include "formats/registered_info.h"
 
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace pinwright::testing {
 namespace {
@@ -167,16 +169,111 @@ TEST_F(Convert, MalformedDeviceFilesAreReadAsFarAsTheyGoWithAWarning) {
     // The record cut short keeps its name; its missing coordinates read as 0.
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("切れ,"))) << lines[1].toStdString();
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral(",2,0")));
+}
 
-    // Eight bytes of a picture: one record's start, all but its first bytes
-    // missing, so one nameless point at the datum shift of 0, 0.
+TEST_F(Convert, AFileOfNoKnownFormatIsRefusedAndNothingIsWritten) {
+    // Eight bytes of a picture under a device file's extension: no marker,
+    // no records, no format that reads it.
+    const QString out = homePath("out.txt");
+    writeBytes(out, "old");
     const CliRun junk = run({"convert", fixturePath("not_a_device_file.dat"), out});
-    EXPECT_EQ(junk.exitCode, 0);
-    EXPECT_TRUE(junk.errText().contains(QStringLiteral("になっていません")));
-    const QStringList junkLines = SplitLines(DecodeShiftJis(readBytes(out)), LineRule::LfOnly);
-    ASSERT_EQ(junkLines.size(), 1);
-    EXPECT_TRUE(junkLines[0].startsWith(QStringLiteral(",0.006155,0.004558,6259,")))
-        << junkLines[0].toStdString();
+    EXPECT_EQ(junk.exitCode, 1);
+    EXPECT_TRUE(junk.errText().contains(QStringLiteral("not_a_device_file.dat")))
+        << junk.errText().toStdString();
+    EXPECT_TRUE(junk.errText().contains(QStringLiteral("読み込める形式")));
+    EXPECT_EQ(readBytes(out), QByteArray("old"));
+
+    // Prose under any name but .txt, the same.
+    const QString notes = homePath("notes.md");
+    writeBytes(notes, "no points here\n");
+    EXPECT_EQ(run({"convert", notes, homePath("x.bin")}).exitCode, 1);
+    EXPECT_FALSE(QFile::exists(homePath("x.bin")));
+}
+
+TEST_F(Convert, ContentDecidesTheInputFormatNotTheName) {
+    // A device file called .txt is read as a device file.
+    const QString disguised = homePath("device.txt");
+    ASSERT_TRUE(QFile::copy(fixturePath("device.bin"), disguised));
+    const QString out = homePath("out.txt");
+    EXPECT_EQ(withoutDates(convertedLines({disguised, out}, out)),
+              (QStringList{QStringLiteral("東京,35.003198,134.997204,6259,DATE,3,0"),
+                           QStringLiteral("自宅(PC),35.503252,139.496796,6259,DATE,5,0")}));
+    // Point lines called .dat are a point list.
+    const QString list = homePath("list.dat");
+    ASSERT_TRUE(QFile::copy(fixturePath("points.txt"), list));
+    EXPECT_EQ(convertedLines({list, out}, out),
+              SplitLines(DecodeShiftJis(readBytes(fixturePath("points.txt"))), LineRule::LfOnly));
+}
+
+TEST_F(Convert, WhatPagePrintsConvertsBackUnchangedThroughStandardStreams) {
+    QDir().mkpath(homePath("ptmp"));
+    ASSERT_TRUE(QFile::copy(fixturePath("points.txt"), homePath("ptmp/tmp0.tmp")));
+    const CliRun page = run({"page", "1"});
+    ASSERT_EQ(page.exitCode, 0);
+
+    // page's UTF-8 output on standard input, the point list on standard output.
+    QTemporaryDir scratch;
+    const QString printed = QDir(scratch.path()).filePath("printed.txt");
+    writeBytes(printed, page.out);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PINWRIGHT_HOME"), home.path());
+    process.setProcessEnvironment(environment);
+    process.setStandardInputFile(printed);
+    process.start(cliProgram(), {"convert", "-", "-", "--to", "txt"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.readAllStandardOutput(), readBytes(fixturePath("points.txt")));
+
+    // Standard output needs --to.
+    EXPECT_EQ(run({"convert", fixturePath("points.txt"), "-"}).exitCode, 2);
+}
+
+TEST_F(Convert, TokyoDatumInputsAreMovedToWgs84) {
+    const QString tokyo = homePath("tokyo.txt");
+    writeBytes(tokyo, "A,35.000000,135.000000,6259,2008/05/01 13:45:00,3,0\n");
+    const QString out = homePath("out.txt");
+    EXPECT_EQ(convertedLines({tokyo, out, "--datum", "tokyo"}, out),
+              (QStringList{"A,35.003198,134.997204,6259,2008/05/01 13:45:00,3,0"}));
+    EXPECT_EQ(convertedLines({tokyo, out, "--datum", "wgs84"}, out),
+              (QStringList{"A,35.000000,135.000000,6259,2008/05/01 13:45:00,3,0"}));
+    const CliRun unknown = run({"convert", tokyo, out, "--datum", "jgd2000"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.errText().contains(QStringLiteral("tokyo か wgs84")));
+}
+
+TEST_F(Convert, APoiWrittenByTheExportReadsBack) {
+    const QString poi = homePath("spot.poi");
+    ASSERT_EQ(
+        run({"convert", fixturePath("points.txt"), poi, "--template", fixturePath("template.txt")})
+            .exitCode,
+        0);
+    const QString back = homePath("back.txt");
+    const QStringList lines =
+        withoutDates(convertedLines({poi, back, "--template", fixturePath("template.txt")}, back));
+    // Within the 0.1" of the file: the datum shift there and back moves a
+    // point by a few metres at most.
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("東京駅,35.6812"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("自宅,35.0000"))) << lines[1].toStdString();
+
+    // Without a template the .poi cannot be read.
+    const CliRun bare = run({"convert", poi, back});
+    EXPECT_EQ(bare.exitCode, 1);
+    EXPECT_TRUE(bare.errText().contains(QStringLiteral("テンプレート")));
+}
+
+TEST_F(Convert, APointListThatStopsEarlyIsReadToThereWithAWarning) {
+    const QString input = homePath("list.txt");
+    writeBytes(input, "A,35.000000,135.000000,6259,2008/05/01 13:45:00,3,0\n"
+                      "cut short\n"
+                      "B,35.000000,135.000000,6259,2008/05/01 13:45:00,3,0\n");
+    const QString out = homePath("out.txt");
+    const CliRun result = run({"convert", input, out});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.errText().contains(QStringLiteral("2 行目")))
+        << result.errText().toStdString();
+    EXPECT_EQ(SplitLines(DecodeShiftJis(readBytes(out)), LineRule::LfOnly).size(), 1);
 }
 
 TEST_F(Convert, FailuresLeaveNoOutputAndSaySo) {
@@ -191,8 +288,8 @@ TEST_F(Convert, FailuresLeaveNoOutputAndSaySo) {
         {{"convert", fixturePath("points.txt"), out, "--template", homePath("none.txt"), "--to",
           "poi"},
          1},
-        {{"convert", fixturePath("points.txt"), homePath("out.csv")}, 2},
-        {{"convert", fixturePath("points.txt"), out, "--to", "csv"}, 2},
+        {{"convert", fixturePath("points.txt"), homePath("out.xyz")}, 2},
+        {{"convert", fixturePath("points.txt"), out, "--to", "xyz"}, 2},
         {{"convert", fixturePath("points.txt"), out, "--add"}, 2},
         {{"convert", fixturePath("points.txt"), out, "--template", fixturePath("template.txt")}, 2},
         {{"convert", fixturePath("points.txt")}, 2},

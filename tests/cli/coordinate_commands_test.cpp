@@ -37,18 +37,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{{"transform", "35.003197515", "134.997204002", "--datum=JP", "--direction=BtoM"},
              "35.000000644,134.999999528\n",
              0},
-        // Any direction but BtoM goes into WGS84, the empty one too.
-        Case{{"transform", "35", "135", "--datum", "JP", "--direction", ""},
-             "35.003197515,134.997204002\n",
-             0},
         Case{{"transform", "-33.8", "-151.2", "--datum", "WGS", "--direction", "BtoM"},
              "-33.800000000,-151.200000000\n",
              0},
         Case{{"degrees", "35.40.52.4"}, "35.681222222\n", 0},
         Case{{"degrees", "35", "40", "52.4"}, "35.681222222\n", 0},
         Case{{"degrees", "139.767125"}, "139.767125000\n", 0},
-        // A minus sign is the separator "-": two fields, no coordinate.
-        Case{{"degrees", "-35.5"}, "0.000000000\n", 0},
         Case{{"dms", "35.5", "/"}, "35/30/0.0\n", 0},
         Case{{"dms", "35.6812345", ","}, "35,40,52.4\n", 0},
         Case{{"dms", "35.6812345", ":"}, "35°40'52.4\"\n", 0},
@@ -76,7 +70,24 @@ INSTANTIATE_TEST_SUITE_P(
         Case{{"msec", "abc"}, "", 2}, Case{{"sec", "nan"}, "", 2}, Case{{"sec", "inf"}, "", 2},
         Case{{"sec"}, "", 2}, Case{{"sec", "35", "36"}, "", 2},
         Case{{"dms", "35", "/", "x"}, "", 2}, Case{{"degrees"}, "", 2},
-        Case{{"msec", "35", "--to", "x"}, "", 2}));
+        Case{{"msec", "35", "--to", "x"}, "", 2},
+        // Only the two directions; the empty one names them.
+        Case{{"transform", "35", "135", "--datum", "JP", "--direction", ""}, "", 2},
+        Case{{"transform", "35", "135", "--datum", "JP", "--direction", "mtob"}, "", 2}));
+
+INSTANTIATE_TEST_SUITE_P(TextsThatAreNoDegreeValue, CoordinateCommands,
+                         ::testing::Values(
+                             // A minus sign is the separator "-": two fields, no coordinate.
+                             Case{{"degrees", "-35.5"}, "", 1}, Case{{"degrees", "north"}, "", 1},
+                             Case{{"degrees", "35/40"}, "", 1},
+                             Case{{"degrees", "35.5km"}, "", 1}));
+
+TEST_F(CliTest, AnUnknownDirectionNamesTheAcceptedOnes) {
+    const CliRun result = run({"transform", "35", "135", "--datum", "JP", "--direction", "up"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_TRUE(result.errText().contains(QStringLiteral("BtoM か MtoB")))
+        << result.errText().toStdString();
+}
 
 TEST_F(CliTest, TransformWithAnUnknownDatumKeepsTheValuesAndSaysSo) {
     for (const QString& key : {QStringLiteral("jp"), QStringLiteral("Tokyo"), QString()}) {

@@ -43,6 +43,9 @@ TEST_F(Pages, PagePrintsThePointsOfOnePage) {
     EXPECT_EQ(QString::fromUtf8(first.out),
               QStringLiteral("東京駅,35.681236,139.767125,6259,2008/05/01 13:45:00,3,0\n"
                              "A,35.5,139.25,6259,2008/05/01 13:45:00,1,0\n"));
+    // The page stops there, and the user is told where.
+    EXPECT_TRUE(first.errText().contains(QStringLiteral("3 行目")))
+        << first.errText().toStdString();
 
     const CliRun never = run({"page", "10"});
     EXPECT_EQ(never.exitCode, 0);

@@ -2,6 +2,7 @@
 #include "editor/model/point_record.h"
 #include "fakes/form1_harness.h"
 #include "formats/device_file_texts.h"
+#include "formats/format_table.h"
 #include "formats/registered_info.h"
 #include "support/qt_printers.h"
 
@@ -70,7 +71,10 @@ TEST_F(Form1DeviceFilesTest, FileDialogIsAskedForAnyPointFile) {
     const FileDialogOptions& options = h.dialogs.openRequests[0];
     EXPECT_EQ(options.title, QStringLiteral("ファイル読み込み"));
     EXPECT_EQ(options.initialFileName, QString());
-    EXPECT_EQ(options.filter, QStringLiteral("*.txt;*.poi;*.dat;*.bin|*.txt;*.poi;*.dat;*.bin"));
+    // Every format the table reads, together and each on its own.
+    EXPECT_EQ(options.filter, StandardFormats().openFilter());
+    EXPECT_TRUE(options.filter.startsWith(
+        QStringLiteral("読み込める地点ファイル|*.txt;*.bin;*.dat;*.poi|")));
     EXPECT_EQ(options.defaultExtension, QStringLiteral(".bin"));
     EXPECT_EQ(options.initialFolder, QStringLiteral("/start/here/"));
     EXPECT_TRUE(options.fileMustExist);

@@ -1,6 +1,6 @@
 #include "base/shift_jis.h"
-#include "editor/model/page_paths.h"
 #include "editor/model/tab_captions.h"
+#include "formats/page_paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,3 @@
-#include "editor/model/grid.h"
-#include "editor/model/point_record.h"
 #include "formats/fav_list.h"
 #include "support/qt_printers.h"
 
@@ -8,23 +6,22 @@
 using namespace pinwright;
 
 TEST(FavList, WritesFiveCellsAndTheDigitOneWithoutTheSymbol) {
-    Grid grid(4, PointColumnCount);
-    const QString tokyo[] = {QStringLiteral("東京駅"),
-                             QStringLiteral("35.681236"),
-                             QStringLiteral("139.767125"),
-                             QStringLiteral("6259"),
-                             QStringLiteral("2008/05/01 13:45:00"),
-                             QStringLiteral("3")};
-    for (int col = ColName; col <= ColSymbol; ++col)
-        grid.setTextMatrix(1, col, tokyo[col - 1]);
-    // Row 2 stays blank; row 3 holds a name with a comma, written as it is.
-    grid.setTextMatrix(3, ColName, QStringLiteral("A,B"));
-    grid.setTextMatrix(3, ColSymbol, QStringLiteral("5"));
+    PointList points(3);
+    points[0] = {QStringLiteral("東京駅"),
+                 QStringLiteral("35.681236"),
+                 QStringLiteral("139.767125"),
+                 QStringLiteral("6259"),
+                 QStringLiteral("2008/05/01 13:45:00"),
+                 QStringLiteral("3"),
+                 {}};
+    // Point 2 stays blank; point 3 holds a name with a comma, written as it is.
+    points[2].name = QStringLiteral("A,B");
+    points[2].symbol = QStringLiteral("5");
 
-    EXPECT_EQ(favListLines(grid),
+    EXPECT_EQ(favListLines(points),
               (QStringList{QStringLiteral("東京駅,35.681236,139.767125,6259,2008/05/01 13:45:00,1"),
                            QStringLiteral(",,,,,1"), QStringLiteral("A,B,,,,,1")}));
-    EXPECT_TRUE(favListLines(Grid(1, PointColumnCount)).isEmpty());
+    EXPECT_TRUE(favListLines(PointList{}).isEmpty());
 }
 
 TEST(FavList, FolderPartKeepsTheLastSeparator) {

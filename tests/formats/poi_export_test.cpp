@@ -1,5 +1,3 @@
-#include "editor/model/grid.h"
-#include "editor/model/point_record.h"
 #include "formats/poi_export.h"
 #include "support/qt_printers.h"
 
@@ -14,16 +12,16 @@ namespace {
 const PoiTemplate kTemplate{QStringLiteral("H1\r\nH2"), QStringLiteral("<#NAME#|#LAT#|#LON#>"),
                             QStringLiteral("F")};
 
-Grid pageOf(std::initializer_list<std::array<const char*, 3>> rows) {
-    Grid grid(1, PointColumnCount);
+PointList pageOf(std::initializer_list<std::array<const char*, 3>> rows) {
+    PointList points;
     for (const auto& cells : rows) {
-        const int row = grid.Rows();
-        grid.setRows(row + 1);
-        grid.setTextMatrix(row, ColName, QString::fromUtf8(cells[0]));
-        grid.setTextMatrix(row, ColLatitude, QString::fromUtf8(cells[1]));
-        grid.setTextMatrix(row, ColLongitude, QString::fromUtf8(cells[2]));
+        Point point;
+        point.name = QString::fromUtf8(cells[0]);
+        point.latitude = QString::fromUtf8(cells[1]);
+        point.longitude = QString::fromUtf8(cells[2]);
+        points.push_back(point);
     }
-    return grid;
+    return points;
 }
 
 } // namespace

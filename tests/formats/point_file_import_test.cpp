@@ -1,5 +1,3 @@
-#include "editor/model/grid.h"
-#include "editor/model/point_record.h"
 #include "formats/point_file_import.h"
 
 #include <QFile>
@@ -16,12 +14,10 @@ QString fixture(const char* name) {
     return QStringLiteral(PINWRIGHT_TEST_DATA_DIR "/formats/") + QLatin1String(name);
 }
 
-QStringList names(const Grid& grid) {
+QStringList names(const PointList& points) {
     QStringList result;
-    for (int row = 1; row < grid.Rows(); ++row) {
-        EXPECT_EQ(grid.TextMatrix(row, ColNo), QString::number(row));
-        result << grid.TextMatrix(row, ColName);
-    }
+    for (const Point& point : points)
+        result << point.name;
     return result;
 }
 
@@ -56,9 +52,8 @@ TEST(PointFileImport, ReplacesOrAppendsBothKinds) {
     const QString binary = fixture("three_records_office_second.bin");
 
     for (const int mode : {0, 1}) {
-        Grid grid(2, PointColumnCount);
-        grid.setTextMatrix(1, ColNo, QStringLiteral("1"));
-        grid.setTextMatrix(1, ColName, QStringLiteral("old"));
+        PointList grid(1);
+        grid[0].name = QStringLiteral("old");
 
         auto imported = importPointFile(grid, text, pointFileKindOf(text), mode, staging, kReadAt);
         EXPECT_TRUE(imported.ok) << imported.errorText.toStdString();
@@ -76,11 +71,11 @@ TEST(PointFileImport, ReplacesOrAppendsBothKinds) {
 
 TEST(PointFileImport, UnopenableBinaryIsAnError) {
     QTemporaryDir dir;
-    Grid grid(1, PointColumnCount);
+    PointList grid;
     const auto imported = importPointFile(grid, dir.filePath(QStringLiteral("absent.dat")),
                                           PointFileKind::RegisteredInfo, 0,
                                           dir.filePath(QStringLiteral("tmp")), kReadAt);
     EXPECT_FALSE(imported.ok);
     EXPECT_FALSE(imported.errorText.isEmpty());
-    EXPECT_EQ(grid.Rows(), 1);
+    EXPECT_TRUE(grid.empty());
 }

@@ -1,6 +1,4 @@
 #include "base/number_format.h"
-#include "editor/model/grid.h"
-#include "editor/model/point_record.h"
 #include "formats/registered_info.h"
 #include "formats/registered_info_rows.h"
 #include "support/qt_printers.h"
@@ -13,25 +11,25 @@ namespace {
 
 const QDateTime kReadAt{QDate(2008, 5, 1), QTime(13, 45, 0)};
 
-Grid gridWith(std::initializer_list<std::array<const char*, 4>> rows) {
-    Grid grid(1, PointColumnCount);
+PointList pointsWith(std::initializer_list<std::array<const char*, 4>> rows) {
+    PointList points;
     for (const auto& cells : rows) {
-        const int row = grid.Rows();
-        grid.setRows(row + 1);
-        grid.setTextMatrix(row, ColName, QString::fromUtf8(cells[0]));
-        grid.setTextMatrix(row, ColLatitude, QString::fromUtf8(cells[1]));
-        grid.setTextMatrix(row, ColLongitude, QString::fromUtf8(cells[2]));
-        grid.setTextMatrix(row, ColScale, QStringLiteral("6259"));
-        grid.setTextMatrix(row, ColSymbol, QString::fromUtf8(cells[3]));
+        Point point;
+        point.name = QString::fromUtf8(cells[0]);
+        point.latitude = QString::fromUtf8(cells[1]);
+        point.longitude = QString::fromUtf8(cells[2]);
+        point.scale = QStringLiteral("6259");
+        point.symbol = QString::fromUtf8(cells[3]);
+        points.push_back(point);
     }
-    return grid;
+    return points;
 }
 
 } // namespace
 
 TEST(RegisteredInfoRows, EmptyPageAndOnePointImages) {
-    EXPECT_EQ(buildRegisteredInfo(gridWith({})), QByteArray::fromHex("15021502"));
-    const QByteArray one = buildRegisteredInfo(gridWith({{"A", "35.0", "135.0", "3"}}));
+    EXPECT_EQ(buildRegisteredInfo(pointsWith({})), QByteArray::fromHex("15021502"));
+    const QByteArray one = buildRegisteredInfo(pointsWith({{"A", "35.0", "135.0", "3"}}));
     ASSERT_EQ(one.size(), 540);
     EXPECT_EQ(one.first(2), QByteArray::fromHex("1502"));
     EXPECT_EQ(one.sliced(538), QByteArray::fromHex("1502"));
@@ -39,7 +37,7 @@ TEST(RegisteredInfoRows, EmptyPageAndOnePointImages) {
 
 TEST(RegisteredInfoRows, WritesTheTokyoDatumAndReadsBackWithTheKnownDrift) {
     const auto records =
-        decodeRegisteredInfo(buildRegisteredInfo(gridWith({{"P", "35.0", "135.0", "3"}})));
+        decodeRegisteredInfo(buildRegisteredInfo(pointsWith({{"P", "35.0", "135.0", "3"}})));
     ASSERT_EQ(records.size(), 1u);
     EXPECT_NEAR(records[0].latitude, 34.996803, 5e-7);
     EXPECT_NEAR(records[0].longitude, 135.002796, 5e-7);
@@ -49,7 +47,7 @@ TEST(RegisteredInfoRows, WritesTheTokyoDatumAndReadsBackWithTheKnownDrift) {
 
 TEST(RegisteredInfoRows, EveryRowIsWrittenBlankOnesAsZero) {
     const auto records = decodeRegisteredInfo(
-        buildRegisteredInfo(gridWith({{"A", "35", "135", "1"}, {"", "", "", ""}})));
+        buildRegisteredInfo(pointsWith({{"A", "35", "135", "1"}, {"", "", "", ""}})));
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1].symbol, 0);
     EXPECT_TRUE(records[1].name.isEmpty());

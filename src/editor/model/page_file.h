@@ -1,44 +1,31 @@
 #pragma once
 
 #include "editor/model/grid.h"
+#include "editor/model/grid_points.h"
+#include "formats/page_file.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace pinwright {
 
-// The page file format, which is also the editor's plain-text point list:
-// one line per point, "name,lat,lon,scale,date,symbol,0", Shift-JIS, LF.
+// The page file format (formats/page_file.h) for the editor's grid.
 
-// How LoadPointFile treats the grid's rows.
-enum PointFileMode : int {
-    ReplaceRows = 0, // any other value appends, skipping duplicates
-    AppendRows = 1,
-};
-
-// The line of a data row: the texts of columns 1 to 6, each followed by a
-// comma, then "0". Texts that the format cannot hold are written as
-// StorableCellText makes them.
+// The line of a data row, as PointLine writes its point.
 QString PointLine(const Grid& grid, int row);
 
-struct PageSaveResult {
-    bool ok = false;
-    // Some cell held text that the file cannot hold as it is (a comma, a
-    // line break, a character without a Shift-JIS form); the grid now holds
-    // exactly what was written.
-    bool cellsAdjusted = false;
-    bool lostCharacters = false;
-    QString errorText; // Japanese; empty when ok
-};
-
 // Writes the grid's data rows to the page file at path. The old file is
-// replaced only once the new one is completely written. With no data rows
-// the file is empty.
+// replaced only once the new one is completely written; with no data rows
+// the file is empty. Cells that the file could not hold as they were now
+// hold exactly what was written.
 PageSaveResult SavePageFile(Grid& grid, const QString& path);
 
 struct PointFileReadResult {
     bool ok = true;    // false when the file exists but could not be read
     QString errorText; // Japanese; empty when ok
+    // Reading stopped early at this line (from 1) although lines follow it;
+    // 0 when the file was read to its end.
+    int stoppedAtLine = 0;
 };
 
 // Reads a file in the page file format into the grid. No file at path

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formats/point.h" // kNewPointScale
+
 namespace pinwright {
 
 // Columns of the point grid. Column 0 holds the row number; columns 1 to 6
@@ -14,8 +16,5 @@ enum PointColumn : int {
     ColSymbol = 6,
     PointColumnCount = 7,
 };
-
-// Scale given to every new point.
-inline constexpr int kNewPointScale = 6259;
 
 } // namespace pinwright

@@ -4,8 +4,8 @@
 #include "base/number_format.h"
 #include "base/numeric_value.h"
 #include "base/shift_jis.h"
-#include "editor/model/cell_text.h"
-#include "editor/model/page_paths.h"
+#include "formats/page_paths.h"
+#include "formats/storable_text.h"
 
 #include <QDir>
 

@@ -13,11 +13,15 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <tuple>
+#include <QUrl>
 
 namespace pinwright {
 
@@ -49,6 +53,7 @@ QPushButton* MakeElement(QWidget* parent, const char* name, int index, const Pla
 
 MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), form_(form) {
     setObjectName(QStringLiteral("Form1"));
+    setAcceptDrops(true);
     // A Japanese face where there is one, as the captions are Japanese; its
     // narrow digits also keep full coordinates inside their columns.
     QFont windowFont = font();
@@ -82,6 +87,9 @@ void MainWindow::buildControls() {
     form_.SSTab1.setPosition(kTabs.left, kTabs.top);
 
     grid_ = new GridView(form_.MSFlexGrid1, client);
+    // Drops on the grid go to the window, which adds their point.
+    grid_->setAcceptDrops(false);
+    grid_->viewport()->setAcceptDrops(false);
     Put(grid_, kGrid);
     form_.MSFlexGrid1.setPosition(kGrid.left, kGrid.top);
     grid_->wheelHandler = MakeGridWheelHandler(form_.MSFlexGrid1_hWnd());
@@ -113,7 +121,11 @@ void MainWindow::buildControls() {
         BindButton(form_.Command6[static_cast<std::size_t>(i)],
                    MakeElement(client, "Command6", i, kCommand6[i]));
 
-    BindTextBox(form_.Text2, Make<QLineEdit>(client, "Text2", kText2));
+    auto* pasteBox = Make<QLineEdit>(client, "Text2", kText2);
+    BindTextBox(form_.Text2, pasteBox);
+    // A drop on the paste box adds its point at once, as the window does,
+    // instead of inserting the text.
+    pasteBox->setAcceptDrops(false);
     BindButton(form_.Command4, Make<QPushButton>(client, "Command4", kCommand4));
 
     // The status line: Label1 (the SD card drive, its width from the
@@ -181,6 +193,43 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     form_.Form_Unload();
     event->accept();
+}
+
+namespace {
+
+// A drop the editor takes: a local file, or a text (a map address dragged
+// from a browser comes as a URL).
+bool IsTakenDrop(const QMimeData* data) {
+    return data && (data->hasUrls() || data->hasText());
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (IsTakenDrop(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+    if (IsTakenDrop(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (!IsTakenDrop(data))
+        return;
+    event->acceptProposedAction();
+    if (data->hasUrls()) {
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile()) {
+                form_.DropFile(url.toLocalFile());
+                return;
+            }
+    }
+    const QString text = data->hasText() ? data->text() : data->urls().value(0).toString();
+    if (!text.isEmpty())
+        form_.DropText(text);
 }
 
 } // namespace pinwright

@@ -138,8 +138,9 @@ TEST_F(MainWindowTest, TheMenusCarryTheirItemsAndThePopUpsStayOutOfTheMenuBar) {
               (QStringList{"新規読込 ファイルから", "追加読込 ファイルから", "-",
                            "新規読込 SDカード", "追加読込 SDカード", "NAVIデータ読込SDカード作成",
                            "-", "DiNAVI形式で書き出し(RegisteredInfo.bin)",
-                           "BZN-350形式で書出(FavList.txt)"}));
-    for (const char* name : {"menunewread", "menuaddread", "menuwritedn056", "menuwrite350"})
+                           "BZN-350形式で書出(FavList.txt)", "他の形式で書き出し…"}));
+    for (const char* name :
+         {"menunewread", "menuaddread", "menuwritedn056", "menuwrite350", "menuexport"})
         EXPECT_NE(window->findChild<QAction*>(name), nullptr) << name;
     EXPECT_EQ(actionTexts(find<QMenu>("menurenban")),
               (QStringList{"名称の先頭に連番をつける", "名称の連番を消す"}));

@@ -1,4 +1,4 @@
-#include "editor/model/page_paths.h"
+#include "formats/page_paths.h"
 
 #include "base/file_exists.h"
 

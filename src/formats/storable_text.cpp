@@ -1,4 +1,4 @@
-#include "editor/model/cell_text.h"
+#include "formats/storable_text.h"
 
 namespace pinwright {
 

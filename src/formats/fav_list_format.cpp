@@ -1,0 +1,64 @@
+#include "formats/fav_list_format.h"
+
+#include "base/shift_jis.h"
+#include "formats/fav_list.h"
+
+#include <QIODevice>
+
+namespace pinwright {
+
+namespace {
+
+class FavListWriter : public PointWriter {
+public:
+    FavListWriter(QIODevice& output, const WriteOptions& options)
+        : output_(output), options_(options) {}
+
+    Status write(const Point& point) override {
+        const EncodedText encoded = EncodeShiftJis(
+            favListLine(point.name, point.latitude, point.longitude, point.scale, point.date) +
+            u'\n');
+        report_.textReplaced = report_.textReplaced || encoded.lostCharacters;
+        if (output_.write(encoded.bytes) != encoded.bytes.size())
+            return Status::failure(
+                QStringLiteral("%1 に書き込めませんでした。").arg(options_.fileName));
+        ++report_.points;
+        return {};
+    }
+
+    Result<FormatReport> finish() override { return report_; }
+
+private:
+    QIODevice& output_;
+    WriteOptions options_;
+    FormatReport report_;
+};
+
+class FavListFormat : public PointFormat {
+public:
+    QString id() const override { return QStringLiteral("favlist"); }
+    QString displayName() const override { return QStringLiteral("BZN-350 (FavList.txt)"); }
+    QStringList extensions() const override { return {QStringLiteral("txt")}; }
+    int sniff(QByteArrayView) const override { return 0; }
+    bool canRead() const override { return false; }
+    bool canWrite() const override { return true; }
+
+    Result<FormatReport> read(QIODevice&, const ReadOptions& options,
+                              const PointSink&) const override {
+        return Result<FormatReport>::failure(
+            QStringLiteral("%1: FavList.txt は書き出しだけの形式です").arg(options.fileName));
+    }
+
+    std::unique_ptr<PointWriter> writer(QIODevice& output,
+                                        const WriteOptions& options) const override {
+        return std::make_unique<FavListWriter>(output, options);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<PointFormat> MakeFavListFormat() {
+    return std::make_unique<FavListFormat>();
+}
+
+} // namespace pinwright

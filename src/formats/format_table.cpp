@@ -1,0 +1,255 @@
+#include "formats/format_table.h"
+
+#include "formats/fav_list_format.h"
+#include "formats/interop_formats.h"
+#include "formats/poi_format.h"
+#include "formats/point_list_format.h"
+#include "formats/registered_info_format.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cstdio>
+
+namespace pinwright {
+
+namespace {
+
+// How much of an input the sniffers see.
+constexpr qint64 kHeadSize = 64 * 1024;
+
+const QString kStandardStream = QStringLiteral("-");
+
+FormatTable BuildStandardFormats() {
+    FormatTable table;
+    table.add(MakePointListFormat());
+    table.add(MakeRegisteredInfoFormat());
+    table.add(MakeFavListFormat());
+    table.add(MakePoiFormat());
+    // Formats of other programs. They come after the editor's own, so that
+    // ".txt" still means the point list when a file is written.
+    table.add(MakeGpxFormat());
+    table.add(MakeKmlFormat());
+    table.add(MakeKmzFormat());
+    table.add(MakeGeoJsonFormat());
+    table.add(MakeCsvFormat());
+    return table;
+}
+
+QString ExtensionOf(const QString& path) {
+    return QFileInfo(path).suffix().toLower();
+}
+
+QString Patterns(const PointFormat& format) {
+    QStringList patterns;
+    for (const QString& extension : format.extensions())
+        patterns << QStringLiteral("*.") + extension;
+    return patterns.join(u';');
+}
+
+QString Shown(const QString& path) {
+    return path == kStandardStream ? QStringLiteral("標準入力") : QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+void FormatTable::add(std::unique_ptr<PointFormat> format) {
+    formats_.push_back(std::move(format));
+}
+
+const PointFormat* FormatTable::byId(const QString& id) const {
+    for (const auto& format : formats_)
+        if (format->id() == id)
+            return format.get();
+    return nullptr;
+}
+
+const PointFormat* FormatTable::readerByExtension(const QString& path) const {
+    const QString extension = ExtensionOf(path);
+    for (const auto& format : formats_)
+        if (format->canRead() && format->extensions().contains(extension))
+            return format.get();
+    return nullptr;
+}
+
+const PointFormat* FormatTable::writerByExtension(const QString& path) const {
+    const QString extension = ExtensionOf(path);
+    for (const auto& format : formats_)
+        if (format->canWrite() && format->extensions().contains(extension))
+            return format.get();
+    return nullptr;
+}
+
+Result<const PointFormat*> FormatTable::readerFor(QIODevice& input, const QString& path) const {
+    input.seek(0);
+    const QByteArray head = input.peek(kHeadSize);
+    const PointFormat* best = nullptr;
+    int bestScore = 0;
+    const PointFormat* byExtension = readerByExtension(path);
+    int extensionScore = 0;
+    for (const auto& format : formats_) {
+        if (!format->canRead())
+            continue;
+        const int score = format->sniffInput(input, head);
+        if (score > bestScore) {
+            best = format.get();
+            bestScore = score;
+        }
+        if (format.get() == byExtension)
+            extensionScore = score;
+    }
+    if (best && bestScore >= kSureSniff)
+        return best;
+    if (byExtension && extensionScore > 0)
+        return byExtension;
+
+    QStringList names;
+    for (const auto& format : formats_)
+        if (format->canRead())
+            names << format->displayName();
+    return Result<const PointFormat*>::failure(
+        QStringLiteral("%1 は読み込める形式のファイルではありません (読み込める形式: %2)")
+            .arg(Shown(path), names.join(QStringLiteral("、"))));
+}
+
+QStringList FormatTable::readableIds() const {
+    QStringList ids;
+    for (const auto& format : formats_)
+        if (format->canRead())
+            ids << format->id();
+    return ids;
+}
+
+QStringList FormatTable::writableIds() const {
+    QStringList ids;
+    for (const auto& format : formats_)
+        if (format->canWrite())
+            ids << format->id();
+    return ids;
+}
+
+QString FormatTable::openFilter() const {
+    QStringList all;
+    QStringList entries;
+    for (const auto& format : formats_) {
+        if (!format->canRead())
+            continue;
+        for (const QString& extension : format->extensions())
+            if (!all.contains(QStringLiteral("*.") + extension))
+                all << QStringLiteral("*.") + extension;
+        entries << format->displayName() << Patterns(*format);
+    }
+    return (QStringList{QStringLiteral("読み込める地点ファイル"), all.join(u';')} + entries)
+        .join(u'|');
+}
+
+QString FormatTable::saveFilter() const {
+    QStringList taken;
+    QStringList entries;
+    for (const auto& format : formats_) {
+        if (!format->canWrite() || taken.contains(format->extensions().value(0)))
+            continue;
+        taken << format->extensions();
+        entries << format->displayName() << Patterns(*format);
+    }
+    return entries.join(u'|');
+}
+
+const FormatTable& StandardFormats() {
+    static const FormatTable table = BuildStandardFormats();
+    return table;
+}
+
+Result<PointsRead> ReadPoints(QIODevice& input, const ReadOptions& options,
+                              const FormatTable& table) {
+    // The sniffers look at the size and the end of an input: a pipe is
+    // taken in whole first.
+    QBuffer buffered;
+    QIODevice* source = &input;
+    if (input.isSequential()) {
+        buffered.setData(input.readAll());
+        buffered.open(QIODevice::ReadOnly);
+        source = &buffered;
+    }
+    const Result<const PointFormat*> format = table.readerFor(*source, options.fileName);
+    if (!format)
+        return Result<PointsRead>::failure(format.errorText());
+
+    PointsRead read;
+    read.format = format.value();
+    Result<FormatReport> report = read.format->read(*source, options, [&read](Point&& point) {
+        read.points.push_back(std::move(point));
+        return true;
+    });
+    if (!report)
+        return Result<PointsRead>::failure(report.errorText());
+    read.report = std::move(report.value());
+    return read;
+}
+
+Result<PointsRead> ReadPointsFile(const QString& path, ReadOptions options,
+                                  const FormatTable& table) {
+    options.fileName = Shown(path);
+    QFile file;
+    if (path == kStandardStream) {
+        if (!file.open(stdin, QIODevice::ReadOnly))
+            return Result<PointsRead>::failure(QStringLiteral("標準入力を読めません"));
+    } else {
+        // Only an ordinary file: a pipe or a device could block or never end.
+        if (const QFileInfo info(path); info.exists() && !info.isFile())
+            return Result<PointsRead>::failure(
+                QStringLiteral("%1 はファイルではありません").arg(options.fileName));
+        file.setFileName(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return Result<PointsRead>::failure(
+                QStringLiteral("%1 を開けません: %2").arg(options.fileName, file.errorString()));
+    }
+    return ReadPoints(file, options, table);
+}
+
+Result<FormatReport> WritePoints(const PointFormat& format, QIODevice& output,
+                                 const PointList& points, const WriteOptions& options) {
+    const std::unique_ptr<PointWriter> writer = format.writer(output, options);
+    for (const Point& point : points)
+        if (const Status written = writer->write(point); !written)
+            return Result<FormatReport>::failure(written.errorText());
+    return writer->finish();
+}
+
+Result<FormatReport> WritePointsFile(const PointFormat& format, const QString& path,
+                                     const PointList& points, WriteOptions options) {
+    const QString cannotWrite =
+        QStringLiteral("%1 に書き込めませんでした。").arg(QDir::toNativeSeparators(path));
+    if (path == kStandardStream) {
+        options.fileName = QStringLiteral("標準出力");
+        // Written whole once complete, so that a failure leaves nothing half-written.
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        Result<FormatReport> report = WritePoints(format, buffer, points, options);
+        if (!report)
+            return report;
+        QFile out;
+        if (!out.open(stdout, QIODevice::WriteOnly) ||
+            out.write(buffer.data()) != buffer.data().size() || !out.flush())
+            return Result<FormatReport>::failure(
+                QStringLiteral("標準出力に書き込めませんでした。"));
+        return report;
+    }
+    if (options.fileName.isEmpty())
+        options.fileName = QDir::toNativeSeparators(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Result<FormatReport>::failure(cannotWrite);
+    Result<FormatReport> report = WritePoints(format, file, points, options);
+    if (!report) {
+        file.cancelWriting();
+        return report;
+    }
+    if (!file.commit())
+        return Result<FormatReport>::failure(cannotWrite);
+    return report;
+}
+
+} // namespace pinwright

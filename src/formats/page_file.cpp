@@ -1,0 +1,141 @@
+#include "formats/page_file.h"
+
+#include "base/file_exists.h"
+#include "base/safe_file.h"
+#include "base/shift_jis.h"
+#include "formats/storable_text.h"
+
+#include <array>
+
+namespace pinwright {
+
+namespace {
+
+constexpr int kMinimumFields = 6;
+
+// The six stored texts of a point, in file order.
+std::array<QString*, 6> StoredTexts(Point& point) {
+    return {&point.name,  &point.latitude, &point.longitude,
+            &point.scale, &point.date,     &point.symbol};
+}
+
+// Appends the line of a point whose texts are storable: each followed by a
+// comma, then "0".
+void AppendStoredLine(QString& text, const Point& point) {
+    for (const QString* field : {&point.name, &point.latitude, &point.longitude, &point.scale,
+                                 &point.date, &point.symbol}) {
+        text += *field;
+        text += u',';
+    }
+    text += u'0';
+}
+
+bool HasTextAfter(const QStringList& lines, qsizetype index) {
+    for (qsizetype i = index + 1; i < lines.size(); ++i)
+        if (!lines[i].isEmpty())
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool MakePointStorable(Point& point) {
+    bool changed = false;
+    for (QString* text : StoredTexts(point)) {
+        QString storable = StorableCellText(*text);
+        if (storable != *text) {
+            *text = std::move(storable);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+QString PointLine(const Point& point) {
+    Point storable = point;
+    MakePointStorable(storable);
+    QString line;
+    AppendStoredLine(line, storable);
+    return line;
+}
+
+QByteArray PageFileBytes(PointList& points, PageSaveResult& result) {
+    for (Point& point : points)
+        if (MakePointStorable(point))
+            result.cellsAdjusted = true;
+
+    QString text;
+    for (const Point& point : points) {
+        AppendStoredLine(text, point);
+        text += u'\n';
+    }
+    EncodedText encoded = EncodeShiftJis(text);
+    if (encoded.lostCharacters) {
+        // Each point gets the text that the file now holds for it.
+        for (Point& point : points)
+            for (QString* field : StoredTexts(point)) {
+                const EncodedText one = EncodeShiftJis(*field);
+                if (one.lostCharacters)
+                    *field = DecodeShiftJis(one.bytes);
+            }
+        result.lostCharacters = true;
+        result.cellsAdjusted = true;
+    }
+    return std::move(encoded.bytes);
+}
+
+PageSaveResult SavePageFile(PointList& points, const QString& path) {
+    PageSaveResult result;
+    const QByteArray bytes = PageFileBytes(points, result);
+    const FileWriteResult written = WriteFileSafely(path, bytes);
+    result.ok = written.ok;
+    result.errorText = written.errorText;
+    return result;
+}
+
+PageLinesRead PointsOfPageLines(const QStringList& lines) {
+    PageLinesRead read;
+    read.points.reserve(static_cast<std::size_t>(lines.size()));
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const QStringList fields = lines[index].split(u',');
+        if (fields.size() < kMinimumFields) {
+            if (HasTextAfter(lines, index))
+                read.stoppedAtLine = static_cast<int>(index + 1);
+            break;
+        }
+        Point point;
+        point.name = fields[0];
+        point.latitude = fields[1];
+        point.longitude = fields[2];
+        point.scale = fields[3];
+        point.date = fields[4];
+        point.symbol = fields[5];
+        read.points.push_back(std::move(point));
+    }
+    return read;
+}
+
+QString PageStopWarning(const QString& fileName, int line) {
+    return QStringLiteral("%1 の %2 行目は項目が 6 つに足りないため、そこで読み込みを止めました。"
+                          "それより後の行は読んでいません")
+        .arg(fileName)
+        .arg(line);
+}
+
+PageFileRead ReadPageFile(const QString& path) {
+    PageFileRead result;
+    if (!FileExists(path))
+        return result;
+    const TextReadResult read = ReadShiftJisLines(path, LineRule::LfOnly);
+    if (!read.ok) {
+        result.ok = false;
+        result.errorText = read.errorText;
+        return result;
+    }
+    PageLinesRead lines = PointsOfPageLines(read.lines);
+    result.points = std::move(lines.points);
+    result.stoppedAtLine = lines.stoppedAtLine;
+    return result;
+}
+
+} // namespace pinwright

@@ -1,0 +1,184 @@
+#include "formats/poi_format.h"
+
+#include "base/shift_jis.h"
+#include "coords/datum.h"
+#include "formats/poi_export.h"
+#include "formats/text_encoding.h"
+
+#include <QIODevice>
+#include <QRegularExpression>
+
+namespace pinwright {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+std::optional<PoiTemplate> SectionsOf(const QString& templateText) {
+    return parsePoiTemplate(SplitLines(templateText, LineRule::CrLfOrLf));
+}
+
+QString NoTemplate(const QString& fileName) {
+    return QStringLiteral("%1: .poi のテンプレートが正しくありません。"
+                          "見出し・地点・末尾を「#」だけの行で区切ってください。")
+        .arg(fileName);
+}
+
+// The record of the template as a pattern: its text as it is, the name any
+// text within a line, each coordinate degrees, minutes and seconds
+// separated by ",". A placeholder that comes again must repeat its first text.
+struct RecordPattern {
+    QRegularExpression expression;
+    int nameGroup = 0;
+    int latitudeGroup = 0;
+    int longitudeGroup = 0;
+};
+
+std::optional<RecordPattern> PatternOf(QString record) {
+    record.replace(kCrLf, QStringLiteral("\n"));
+    static const QRegularExpression placeholder(QStringLiteral("#(NAME|LAT|LON)#"));
+    const QString dms = QStringLiteral("(-?\\d+,\\d+,\\d+(?:\\.\\d+)?)");
+    RecordPattern pattern;
+    QString text = QStringLiteral("^");
+    qsizetype last = 0;
+    int groups = 0;
+    for (auto it = placeholder.globalMatch(record); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        text += QRegularExpression::escape(record.mid(last, match.capturedStart() - last));
+        last = match.capturedEnd();
+        const QString which = match.captured(1);
+        int& group = which == u"NAME"  ? pattern.nameGroup
+                     : which == u"LAT" ? pattern.latitudeGroup
+                                       : pattern.longitudeGroup;
+        if (group > 0) {
+            text += QStringLiteral("\\%1").arg(group);
+            continue;
+        }
+        group = ++groups;
+        text += which == u"NAME" ? QStringLiteral("([^\\n]*?)") : dms;
+    }
+    text += QRegularExpression::escape(record.mid(last)) + QStringLiteral("$");
+    if (pattern.latitudeGroup == 0 || pattern.longitudeGroup == 0)
+        return std::nullopt;
+    pattern.expression.setPattern(text);
+    pattern.expression.setPatternOptions(QRegularExpression::MultilineOption);
+    return pattern;
+}
+
+double DegreesOfDms(const QString& text) {
+    const QStringList parts = text.split(u',');
+    return parts[0].toDouble() + parts[1].toDouble() / 60 + parts[2].toDouble() / 3600;
+}
+
+class PoiWriter : public PointWriter {
+public:
+    PoiWriter(QIODevice& output, const WriteOptions& options, PoiTemplate sections)
+        : output_(output), options_(options), sections_(std::move(sections)) {}
+
+    Status write(const Point& point) override {
+        if (!started_) {
+            started_ = true;
+            if (!put(sections_.header))
+                return failed();
+        }
+        if (!put(poiRecordOfRow(sections_, point.name, point.latitude, point.longitude)))
+            return failed();
+        ++report_.points;
+        return {};
+    }
+
+    Result<FormatReport> finish() override {
+        if ((!started_ && !put(sections_.header)) || !put(sections_.footer))
+            return Result<FormatReport>::failure(failed().errorText());
+        return report_;
+    }
+
+private:
+    bool put(const QString& piece) {
+        const EncodedText encoded = EncodeShiftJis(piece + kCrLf);
+        report_.textReplaced = report_.textReplaced || encoded.lostCharacters;
+        return output_.write(encoded.bytes) == encoded.bytes.size();
+    }
+    Status failed() const {
+        return Status::failure(
+            QStringLiteral("%1 に書き込めませんでした。").arg(options_.fileName));
+    }
+
+    QIODevice& output_;
+    WriteOptions options_;
+    PoiTemplate sections_;
+    FormatReport report_;
+    bool started_ = false;
+};
+
+// A writer that has nothing to write with: its template is missing.
+class RefusingWriter : public PointWriter {
+public:
+    explicit RefusingWriter(QString errorText) : errorText_(std::move(errorText)) {}
+    Status write(const Point&) override { return Status::failure(errorText_); }
+    Result<FormatReport> finish() override { return Result<FormatReport>::failure(errorText_); }
+
+private:
+    QString errorText_;
+};
+
+class PoiFormat : public PointFormat {
+public:
+    QString id() const override { return QStringLiteral("poi"); }
+    QString displayName() const override { return QStringLiteral("ゴリラ/ストラーダ (.poi)"); }
+    QStringList extensions() const override { return {QStringLiteral("poi")}; }
+    // Its layout is the user's template: only the extension tells a .poi.
+    int sniff(QByteArrayView head) const override { return LooksLikeText(head) ? 10 : 0; }
+    bool canRead() const override { return true; }
+    bool canWrite() const override { return true; }
+
+    Result<FormatReport> read(QIODevice& input, const ReadOptions& options,
+                              const PointSink& sink) const override {
+        const std::optional<PoiTemplate> sections = SectionsOf(options.templateText);
+        if (!sections)
+            return Result<FormatReport>::failure(NoTemplate(options.fileName));
+        const std::optional<RecordPattern> pattern = PatternOf(sections->record);
+        if (!pattern)
+            return Result<FormatReport>::failure(
+                QStringLiteral("%1: .poi のテンプレートの地点に #LAT# と #LON# がありません")
+                    .arg(options.fileName));
+        const QByteArray bytes = input.readAll();
+        // The lines joined by LF, as the pattern's are.
+        const QString text = SplitLines(DecodeDetectedText(bytes), LineRule::CrLfOrLf).join(u'\n');
+
+        FormatReport report;
+        for (auto it = pattern->expression.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            double latitude = DegreesOfDms(match.captured(pattern->latitudeGroup));
+            double longitude = DegreesOfDms(match.captured(pattern->longitudeGroup));
+            TransformDatum(latitude, longitude, QStringLiteral("JP"), QStringLiteral("MtoB"));
+            const QString name =
+                pattern->nameGroup > 0 ? match.captured(pattern->nameGroup) : QString();
+            ++report.points;
+            if (!sink(MakePoint(name, latitude, longitude, options.readAt, options.defaultSymbol)))
+                break;
+        }
+        return report;
+    }
+
+    std::unique_ptr<PointWriter> writer(QIODevice& output,
+                                        const WriteOptions& options) const override {
+        std::optional<PoiTemplate> sections = SectionsOf(options.templateText);
+        if (!sections)
+            return std::make_unique<RefusingWriter>(NoTemplate(options.fileName));
+        return std::make_unique<PoiWriter>(output, options, std::move(*sections));
+    }
+};
+
+} // namespace
+
+QString PoiTemplateText(const PoiTemplate& sections) {
+    return sections.header + kCrLf + u'#' + kCrLf + sections.record + kCrLf + u'#' + kCrLf +
+           sections.footer + kCrLf;
+}
+
+std::unique_ptr<PointFormat> MakePoiFormat() {
+    return std::make_unique<PoiFormat>();
+}
+
+} // namespace pinwright

@@ -1,0 +1,144 @@
+#include "formats/registered_info_format.h"
+
+#include "base/number_format.h"
+#include "base/shift_jis.h"
+#include "formats/registered_info.h"
+#include "formats/registered_info_rows.h"
+
+namespace pinwright {
+
+namespace {
+
+const QByteArrayView kMarker(kRegisteredInfoMarker, kRegisteredInfoMarkerSize);
+
+// A point as the staging line of the record holds it once read back: the
+// line's fields, the name in the characters that Shift-JIS has.
+Point PointOfRecord(const RegisteredRecord& record, const QString& readAtText, bool& replaced) {
+    const QString line = stagingLineOf(record, readAtText);
+    QStringList fields = line.split(u',');
+    const EncodedText encoded = EncodeShiftJis(fields[0]);
+    if (encoded.lostCharacters) {
+        fields[0] = DecodeShiftJis(encoded.bytes);
+        replaced = true;
+    }
+    if (stagingNameOf(record.name) != record.name)
+        replaced = true;
+    return {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], QString()};
+}
+
+class RegisteredInfoWriter : public PointWriter {
+public:
+    RegisteredInfoWriter(QIODevice& output, const WriteOptions& options)
+        : output_(output), options_(options) {}
+
+    Status write(const Point& point) override {
+        if (!started_) {
+            started_ = true;
+            if (!put(QByteArray(kRegisteredInfoMarker, kRegisteredInfoMarkerSize)))
+                return failed();
+        }
+        QByteArray record;
+        appendRegisteredRecord(record, registeredRecordFromRow(point.name, point.latitude,
+                                                               point.longitude, point.symbol));
+        if (!put(record))
+            return failed();
+        if (point.name.size() > kRegisteredInfoNameUnits)
+            report_.namesCut = true;
+        ++report_.points;
+        return {};
+    }
+
+    Result<FormatReport> finish() override {
+        if (!started_ && !put(QByteArray(kRegisteredInfoMarker, kRegisteredInfoMarkerSize)))
+            return Result<FormatReport>::failure(failed().errorText());
+        if (!put(QByteArray(kRegisteredInfoMarker, kRegisteredInfoMarkerSize)))
+            return Result<FormatReport>::failure(failed().errorText());
+        return report_;
+    }
+
+private:
+    bool put(const QByteArray& bytes) { return output_.write(bytes) == bytes.size(); }
+    Status failed() const {
+        return Status::failure(
+            QStringLiteral("%1 に書き込めませんでした。").arg(options_.fileName));
+    }
+
+    QIODevice& output_;
+    WriteOptions options_;
+    FormatReport report_;
+    bool started_ = false;
+};
+
+class RegisteredInfoFormat : public PointFormat {
+public:
+    QString id() const override { return QStringLiteral("bin"); }
+    QString displayName() const override {
+        return QStringLiteral("DiNAVI 地点登録 (RegisteredInfo.bin)");
+    }
+    QStringList extensions() const override {
+        return {QStringLiteral("bin"), QStringLiteral("dat")};
+    }
+
+    // From the first bytes alone: a file that starts with the marker may be
+    // one cut short; its extension decides.
+    int sniff(QByteArrayView head) const override { return head.startsWith(kMarker) ? 30 : 0; }
+
+    int sniffInput(QIODevice& input, QByteArrayView head) const override {
+        return HasRegisteredInfoShape(input) ? 100 : sniff(head);
+    }
+
+    bool canRead() const override { return true; }
+    bool canWrite() const override { return true; }
+
+    Result<FormatReport> read(QIODevice& input, const ReadOptions& options,
+                              const PointSink& sink) const override {
+        FormatReport report;
+        if (!HasRegisteredInfoShape(input))
+            report.warnings << QStringLiteral(
+                                   "%1 は RegisteredInfo.bin の形 (15 02、536 バイトの"
+                                   "記録、15 02) になっていません。読めた分を変換しました")
+                                   .arg(options.fileName);
+        const QString readAtText = FormatDateTime(options.readAt);
+        bool wanted = true;
+        const bool complete = readRegisteredRecords(input, [&](const RegisteredRecord& record) {
+            if (!wanted)
+                return;
+            if (isReservedDeviceName(record.name)) {
+                ++report.deviceEntries;
+                return;
+            }
+            ++report.points;
+            wanted = sink(PointOfRecord(record, readAtText, report.textReplaced));
+        });
+        if (!complete)
+            return Result<FormatReport>::failure(
+                QStringLiteral("%1 を最後まで読めませんでした").arg(options.fileName));
+        return report;
+    }
+
+    std::unique_ptr<PointWriter> writer(QIODevice& output,
+                                        const WriteOptions& options) const override {
+        return std::make_unique<RegisteredInfoWriter>(output, options);
+    }
+};
+
+} // namespace
+
+bool HasRegisteredInfoShape(QIODevice& input) {
+    const qint64 size = input.size();
+    bool shaped = false;
+    if (size >= 2 * kRegisteredInfoMarkerSize &&
+        (size - 2 * kRegisteredInfoMarkerSize) % kRegisteredInfoRecordSize == 0 && input.seek(0)) {
+        const QByteArray head = input.read(kRegisteredInfoMarkerSize);
+        if (input.seek(size - kRegisteredInfoMarkerSize))
+            shaped = head == kMarker && input.read(kRegisteredInfoMarkerSize) == kMarker;
+    }
+    input.seek(0);
+    return shaped;
+}
+
+std::unique_ptr<PointFormat> MakeRegisteredInfoFormat() {
+    return std::make_unique<RegisteredInfoFormat>();
+}
+
+} // namespace pinwright

@@ -1,0 +1,61 @@
+#include "formats/tab_captions.h"
+
+#include "base/file_exists.h"
+#include "base/shift_jis.h"
+#include "formats/page_paths.h"
+#include "formats/storable_text.h"
+
+namespace pinwright {
+
+namespace {
+
+const QString kPageMarker = QStringLiteral("*");
+
+int PageIndexOf(int pageGroup, int tab) {
+    return pageGroup * kPagesPerGroup + tab;
+}
+
+QString WithMarker(const QString& caption, const QString& programFolder, int pageIndex) {
+    return PageHasPoints(programFolder, pageIndex) ? caption + kPageMarker : caption;
+}
+
+} // namespace
+
+QString DefaultTabCaption(int pageGroup, int tab) {
+    return QStringLiteral("P%1").arg(PageIndexOf(pageGroup, tab) + 1);
+}
+
+CaptionsFileResult SaveTabCaptions(const TabCaptionList& captions, const QString& programFolder,
+                                   int pageGroup) {
+    QStringList lines;
+    for (int tab = 0; tab < kPagesPerGroup; ++tab) {
+        QString caption = captions[static_cast<std::size_t>(tab)];
+        caption.remove(kPageMarker);
+        lines << SingleLineText(caption);
+    }
+    const TextWriteResult written =
+        WriteShiftJisLines(TabCaptionsPath(programFolder, pageGroup), lines, LineEnd::CrLf);
+    return {written.ok, written.lostCharacters, written.errorText};
+}
+
+CaptionsFileResult LoadTabCaptions(TabCaptionList& captions, const QString& programFolder,
+                                   int pageGroup) {
+    const QString path = TabCaptionsPath(programFolder, pageGroup);
+    if (!FileExists(path)) {
+        for (int tab = 0; tab < kPagesPerGroup; ++tab)
+            captions[static_cast<std::size_t>(tab)] = WithMarker(
+                DefaultTabCaption(pageGroup, tab), programFolder, PageIndexOf(pageGroup, tab));
+        return SaveTabCaptions(captions, programFolder, pageGroup);
+    }
+
+    const TextReadResult read = ReadShiftJisLines(path, LineRule::CrLfOrLf);
+    for (int tab = 0; tab < kPagesPerGroup; ++tab) {
+        const QString caption =
+            tab < read.lines.size() ? read.lines[tab] : DefaultTabCaption(pageGroup, tab);
+        captions[static_cast<std::size_t>(tab)] =
+            WithMarker(caption, programFolder, PageIndexOf(pageGroup, tab));
+    }
+    return {read.ok, false, read.errorText};
+}
+
+} // namespace pinwright

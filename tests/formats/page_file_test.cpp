@@ -1,0 +1,116 @@
+#include "base/shift_jis.h"
+#include "formats/page_file.h"
+#include "formats/point_duplicates.h"
+#include "support/qt_printers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace pinwright;
+
+namespace {
+
+Point PointNamed(const QString& name, const QString& latitude = QStringLiteral("35.000000")) {
+    return {name,
+            latitude,
+            QStringLiteral("135.000000"),
+            QStringLiteral("6259"),
+            QStringLiteral("2008/05/01 13:45:00"),
+            QStringLiteral("3"),
+            {}};
+}
+
+} // namespace
+
+TEST(PointListPageFile, TextsThePageCannotHoldAreStoredAndThePointsTakeThem) {
+    PointList points{PointNamed(QStringLiteral("A,B\r\nC")), PointNamed(QStringLiteral("熱🍣"))};
+    PageSaveResult result;
+    const QByteArray bytes = PageFileBytes(points, result);
+    EXPECT_EQ(bytes, EncodeShiftJis(
+                         QStringLiteral("A，B C,35.000000,135.000000,6259,2008/05/01 13:45:00,3,0\n"
+                                        "熱?,35.000000,135.000000,6259,2008/05/01 13:45:00,3,0\n"))
+                         .bytes);
+    EXPECT_TRUE(result.cellsAdjusted);
+    EXPECT_TRUE(result.lostCharacters);
+    EXPECT_EQ(points[0].name, QStringLiteral("A，B C"));
+    EXPECT_EQ(points[1].name, QStringLiteral("熱?"));
+    // The line of a point is what the file holds, without its LF.
+    EXPECT_EQ(PointLine(PointNamed(QStringLiteral("x,y"))),
+              QStringLiteral("x，y,35.000000,135.000000,6259,2008/05/01 13:45:00,3,0"));
+
+    PointList plain{PointNamed(QStringLiteral("A"))};
+    PageSaveResult untouched;
+    PageFileBytes(plain, untouched);
+    EXPECT_FALSE(untouched.cellsAdjusted);
+    EXPECT_FALSE(untouched.lostCharacters);
+}
+
+TEST(PointListPageFile, ReadingStopsAtAShortLineAndSaysWhereWhenLinesFollow) {
+    const QString good = QStringLiteral("A,35,135,6259,d,3,0");
+    const struct {
+        QStringList lines;
+        int points;
+        int stoppedAt;
+    } cases[] = {
+        {{good, good}, 2, 0},
+        {{good, QStringLiteral("short,line"), good}, 1, 2},
+        {{good, QString(), good}, 1, 2},
+        {{QStringLiteral("x"), good, good}, 0, 1},
+        // A short last line, or blank lines after it, ends the list quietly.
+        {{good, QStringLiteral("short")}, 1, 0},
+        {{good, QString(), QString()}, 1, 0},
+        // Six fields are enough; more are left out.
+        {{QStringLiteral("A,1,2,3,4,5"), QStringLiteral("B,1,2,3,4,5,0,extra")}, 2, 0},
+    };
+    for (const auto& c : cases) {
+        const PageLinesRead read = PointsOfPageLines(c.lines);
+        EXPECT_EQ(static_cast<int>(read.points.size()), c.points)
+            << c.lines.join(u'|').toStdString();
+        EXPECT_EQ(read.stoppedAtLine, c.stoppedAt) << c.lines.join(u'|').toStdString();
+    }
+    const PageLinesRead read = PointsOfPageLines({QStringLiteral("B,1,2,3,4,5,0,extra")});
+    EXPECT_EQ(read.points[0],
+              (Point{QStringLiteral("B"), QStringLiteral("1"), QStringLiteral("2"),
+                     QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QString()}));
+    EXPECT_TRUE(
+        PageStopWarning(QStringLiteral("list.txt"), 7).contains(QStringLiteral("list.txt")));
+    EXPECT_TRUE(PageStopWarning(QStringLiteral("list.txt"), 7).contains(QStringLiteral("7 行目")));
+}
+
+TEST(PointListPageFile, SaveAndReadKeepTheBytes) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tmp0.tmp"));
+    EXPECT_TRUE(ReadPageFile(path).ok); // no file: no points
+    EXPECT_TRUE(ReadPageFile(path).points.empty());
+
+    PointList points{PointNamed(QStringLiteral("東京駅")), PointNamed(QStringLiteral("B"))};
+    ASSERT_TRUE(SavePageFile(points, path).ok);
+    const PageFileRead read = ReadPageFile(path);
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(read.points, points);
+
+    // A failed save leaves the old file as it was.
+    const PageSaveResult failed =
+        SavePageFile(points, dir.filePath(QStringLiteral("no/such/folder/tmp0.tmp")));
+    EXPECT_FALSE(failed.ok);
+    EXPECT_FALSE(failed.errorText.isEmpty());
+}
+
+TEST(PointDuplicates, AddingLeavesOutPointsAlreadyThereComparedExactly) {
+    const PointList existing{PointNamed(QStringLiteral("A")), PointNamed(QStringLiteral("B"))};
+    PointList incoming{PointNamed(QStringLiteral("A")),
+                       PointNamed(QStringLiteral("A"), QStringLiteral("35.0")),
+                       PointNamed(QStringLiteral("C")), PointNamed(QStringLiteral("C"))};
+    incoming[0].date = QStringLiteral("other date"); // not part of the comparison
+    const PointList fresh = PointsNotIn(existing, incoming);
+    ASSERT_EQ(fresh.size(), 2u);
+    EXPECT_EQ(fresh[0].latitude, QStringLiteral("35.0"));
+    EXPECT_EQ(fresh[1].name, QStringLiteral("C"));
+
+    EXPECT_TRUE(IsDuplicatePoint(existing, {QStringLiteral("B"), QStringLiteral("35.000000"),
+                                            QStringLiteral("135.000000")}));
+    EXPECT_FALSE(IsDuplicatePoint(
+        existing, {QStringLiteral("B"), QStringLiteral("35"), QStringLiteral("135.000000")}));
+    EXPECT_FALSE(IsDuplicatePoint(existing, {QStringLiteral("B")}));
+}
