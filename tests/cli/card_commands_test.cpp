@@ -97,7 +97,7 @@ TEST_F(Card, SaysWhichBuildOfTheRunnerTheCardCarries) {
     };
 
     // A runner whose build cannot be told: the line, nothing more.
-    const CliRun unknown = run({"card", "write", card.path()});
+    const CliRun unknown = run({"card", "write", card.path(), "--allow-empty"});
     ASSERT_EQ(unknown.exitCode, 0);
     EXPECT_EQ(errLines(unknown), QStringList({QStringLiteral("Quellrunner: 種類が分かりません")}));
 
@@ -108,9 +108,9 @@ TEST_F(Card, SaysWhichBuildOfTheRunnerTheCardCarries) {
         QStringList arguments;
         QStringList err;
     } cases[] = {
-        {{"card", "write", card.path()}, {simulator, made}},
+        {{"card", "write", card.path(), "--allow-empty"}, {simulator, made}},
         {{"card", "read", card.path()}, {simulator, made}},
-        {{"card", "write", card.path(), "--simulator"}, {simulator}},
+        {{"card", "write", card.path(), "--simulator", "--allow-empty"}, {simulator}},
         {{"card", "read", card.path(), "--simulator"}, {simulator}},
     };
     for (const auto& c : cases) {

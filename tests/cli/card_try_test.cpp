@@ -101,7 +101,7 @@ TEST_F(CardTry, FailuresSaySo) {
     EXPECT_EQ(noScript.exitCode, 1);
     EXPECT_TRUE(noScript.errText().contains(QStringLiteral("Quellrunner.txt")));
     // No simulator build in the program folder.
-    ASSERT_EQ(run({"card", "write", card.path(), "--simulator"}).exitCode, 0);
+    ASSERT_EQ(run({"card", "write", card.path(), "--simulator", "--allow-empty"}).exitCode, 0);
     ASSERT_TRUE(QDir(homePath("writesd")).removeRecursively());
     ASSERT_TRUE(QDir(homePath("readsd")).removeRecursively());
     const CliRun noRunner = run({"card", "try", card.path()});
