@@ -54,15 +54,15 @@ bool MakeCellsStorable(Grid& grid) {
     return changed;
 }
 
-// After characters were lost in encoding: each cell gets the text that the
-// file now holds for it.
+// After encoding changed some character (lost, or swapped for its Windows
+// twin): each cell gets the text that the file now holds for it.
 void TakeEncodedCells(Grid& grid) {
     for (int row = 1; row < grid.Rows(); ++row)
         for (int col = ColName; col <= ColSymbol; ++col) {
             const QString text = grid.TextMatrix(row, col);
-            const EncodedText encoded = EncodeShiftJis(text);
-            if (encoded.lostCharacters)
-                grid.setTextMatrix(row, col, DecodeShiftJis(encoded.bytes));
+            const QString stored = DecodeShiftJis(EncodeShiftJis(text).bytes);
+            if (stored != text)
+                grid.setTextMatrix(row, col, stored);
         }
 }
 
@@ -96,9 +96,10 @@ PageSaveResult SavePageFile(Grid& grid, const QString& path) {
         text += u'\n';
     }
     const EncodedText encoded = EncodeShiftJis(text);
-    if (encoded.lostCharacters) {
-        TakeEncodedCells(grid);
+    if (encoded.lostCharacters)
         result.lostCharacters = true;
+    if (DecodeShiftJis(encoded.bytes) != text) {
+        TakeEncodedCells(grid);
         result.cellsAdjusted = true;
     }
     const FileWriteResult written = WriteFileSafely(path, encoded.bytes);
