@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds and runs the whole test suite: the normal build, the sanitizer
-# build, and, where the mingw-w64 cross compiler and wine are present, the
+# build, a short run of every fuzz target, and, where the mingw-w64 cross compiler and wine are present, the
 # Windows build of the device side.
 set -eu
 cd "$(dirname "$0")/.."
@@ -14,6 +14,8 @@ for preset in default sanitize; do
     echo "== $preset: test"
     ctest --preset "$preset" -j"$jobs"
 done
+
+./scripts/test-fuzz.sh
 
 if [ -x scripts/test-win32.sh ]; then
     ./scripts/test-win32.sh

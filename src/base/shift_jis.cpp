@@ -59,19 +59,107 @@ EncodedText ReplaceSubstitutes(const QByteArray& raw) {
     return result;
 }
 
+// Variation selectors only choose a glyph of the character before them;
+// code page 932 has no way to say that, so they are dropped with their base
+// character kept.
+bool IsVariationSelector(char32_t c) {
+    return (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+// Characters that print nothing and that the converter leaves out without
+// saying so (the default-ignorable code points); written as "?" instead.
+bool IsInvisible(char32_t c) {
+    return c == 0x00AD || c == 0x034F || c == 0x061C || (c >= 0x115F && c <= 0x1160) ||
+           (c >= 0x17B4 && c <= 0x17B5) || (c >= 0x180B && c <= 0x180F) ||
+           (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2060 && c <= 0x206F) || c == 0x3164 || c == 0xFEFF || c == 0xFFA0 ||
+           (c >= 0xFFF0 && c <= 0xFFF8) || (c >= 0x1BCA0 && c <= 0x1BCA3) ||
+           (c >= 0x1D173 && c <= 0x1D17A) || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+// The code point at `i` (a lone surrogate stands for itself) and its length.
+char32_t CodePointAt(const QString& text, qsizetype i, qsizetype& length) {
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        length = 2;
+        return QChar::surrogateToUcs4(c, text[i + 1]);
+    }
+    length = 1;
+    return c.unicode();
+}
+
+qsizetype CodePointCount(const QString& text) {
+    qsizetype count = 0;
+    for (qsizetype i = 0, length = 1; i < text.size(); i += length) {
+        CodePointAt(text, i, length);
+        ++count;
+    }
+    return count;
+}
+
+// The text with twins swapped in, variation selectors dropped and invisible
+// characters made "?"; `lost` is set when a character was dropped or
+// replaced. Copies the text only when something changes.
+QString WithoutSilentCharacters(const QString& text, bool& lost) {
+    QString result;
+    bool copied = false;
+    for (qsizetype i = 0, length = 1; i < text.size(); i += length) {
+        const char32_t c = CodePointAt(text, i, length);
+        const bool drop = IsVariationSelector(c);
+        const bool invisible = !drop && IsInvisible(c);
+        const QChar twin = length == 1 ? Twin(text[i]) : text[i];
+        const bool change = drop || invisible || twin != text[i];
+        if (change && !copied) {
+            result = text.left(i);
+            copied = true;
+        }
+        if (drop || invisible)
+            lost = true;
+        if (!copied)
+            continue;
+        if (invisible)
+            result += u'?';
+        else if (!drop)
+            result += length == 1 ? QString(twin) : text.mid(i, length);
+    }
+    return copied ? result : text;
+}
+
+// The slow and sure way: one character at a time, "?" for each that gives
+// no bytes or no code page 932 form.
+EncodedText EncodeEachCharacter(const QString& text) {
+    EncodedText result;
+    for (qsizetype i = 0, length = 1; i < text.size(); i += length) {
+        CodePointAt(text, i, length);
+        QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
+        const QByteArray bytes = encoder.encode(QStringView(text).mid(i, length));
+        const bool valid = !encoder.hasError() && !bytes.isEmpty() &&
+                           !(bytes.size() == 2 && static_cast<unsigned char>(bytes[0]) == 0xFC &&
+                             static_cast<unsigned char>(bytes[1]) == 0xFC);
+        if (valid) {
+            result.bytes += bytes;
+        } else {
+            result.bytes += '?';
+            result.lostCharacters = true;
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 EncodedText EncodeShiftJis(const QString& text) {
-    // Copies the text only when it holds a character to swap for its twin.
-    QString mapped = text;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (const QChar twin = Twin(text[i]); twin != text[i])
-            mapped[i] = twin;
+    bool lost = false;
+    const QString mapped = WithoutSilentCharacters(text, lost);
     QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
     const QByteArray raw = encoder.encode(mapped);
-    if (!encoder.hasError())
-        return {raw, false};
-    return ReplaceSubstitutes(raw);
+    EncodedText encoded = encoder.hasError() ? ReplaceSubstitutes(raw) : EncodedText{raw, false};
+    // Every character of `mapped` has to come out as one character of the
+    // file; a converter that skipped some silently is not trusted.
+    if (CodePointCount(mapped) != DecodeShiftJis(encoded.bytes).size())
+        encoded = EncodeEachCharacter(mapped);
+    encoded.lostCharacters = encoded.lostCharacters || lost;
+    return encoded;
 }
 
 QString DecodeShiftJis(const QByteArray& bytes) {

@@ -18,7 +18,11 @@ struct EncodedText {
 // well-known twin it has are written as the twin (U+301C wave dash as
 // U+FF5E "～", U+2212 as "－", U+2016 as "∥", U+00A2/U+00A3/U+00AC as
 // "￠￡￢", U+2014 as "―"); every other character without a code page 932
-// form becomes "?". 0x5C is the backslash, U+FF61 "｡" the single byte 0xA1.
+// form becomes "?", the invisible ones included (soft hyphen, zero-width and
+// direction marks, the byte order mark...). A variation selector (U+FE00 to
+// U+FE0F, U+E0100 to U+E01EF) is dropped and its base character kept. Every
+// "?" and every dropped selector sets lostCharacters. 0x5C is the backslash,
+// U+FF61 "｡" the single byte 0xA1.
 EncodedText EncodeShiftJis(const QString& text);
 
 // Decodes code page 932 bytes; byte sequences that are not characters of the

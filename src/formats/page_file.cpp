@@ -70,15 +70,17 @@ QByteArray PageFileBytes(PointList& points, PageSaveResult& result) {
         text += u'\n';
     }
     EncodedText encoded = EncodeShiftJis(text);
-    if (encoded.lostCharacters) {
-        // Each point gets the text that the file now holds for it.
+    if (encoded.lostCharacters)
+        result.lostCharacters = true;
+    if (encoded.lostCharacters || DecodeShiftJis(encoded.bytes) != text) {
+        // Some character was lost or swapped for its Windows twin: each point
+        // gets the text that the file now holds for it.
         for (Point& point : points)
             for (QString* field : StoredTexts(point)) {
-                const EncodedText one = EncodeShiftJis(*field);
-                if (one.lostCharacters)
-                    *field = DecodeShiftJis(one.bytes);
+                const QString stored = DecodeShiftJis(EncodeShiftJis(*field).bytes);
+                if (stored != *field)
+                    *field = stored;
             }
-        result.lostCharacters = true;
         result.cellsAdjusted = true;
     }
     return std::move(encoded.bytes);

@@ -1,5 +1,6 @@
 #include "formats/registered_info_rows.h"
 
+#include "base/control_characters.h"
 #include "base/number_format.h"
 #include "base/numeric_value.h"
 #include "coords/datum.h"
@@ -34,7 +35,8 @@ RegisteredRecord registeredRecordFromRow(const QString& name, const QString& lat
                                          const QString& longitude, const QString& symbol) {
     RegisteredRecord record;
     record.symbol = symbolByteOf(symbol);
-    record.name = isReservedDeviceName(name) ? name + kPcSuffix : name;
+    const QString written = WithControlCharactersBlank(name);
+    record.name = isReservedDeviceName(written) ? written + kPcSuffix : written;
     record.latitude = NumericValue(latitude);
     record.longitude = NumericValue(longitude);
     TransformDatum(record.latitude, record.longitude, kTokyoDatum, kIntoDatum);
@@ -54,10 +56,8 @@ QByteArray buildRegisteredInfo(const PointList& points) {
 }
 
 QString stagingNameOf(const QString& deviceName) {
-    QString name = deviceName;
+    QString name = WithControlCharactersBlank(deviceName);
     name.replace(QLatin1Char(','), QChar(0xFF0C));
-    name.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    name.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return name;
 }
 

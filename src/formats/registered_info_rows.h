@@ -17,7 +17,8 @@ namespace pinwright {
 bool isReservedDeviceName(const QString& name);
 
 // The record of one point row, as BuildRegisteredInfo stores it:
-// - the name, with "(PC)" appended to "自宅" and "会社";
+// - the name, with control characters made blanks and "(PC)" appended to
+//   "自宅" and "会社";
 // - the leading numbers of the latitude and longitude texts (0 when there is
 //   none), moved from WGS84 to the Tokyo datum;
 // - the leading number of the symbol text; a symbol that a byte cannot hold
@@ -34,7 +35,8 @@ QByteArray buildRegisteredInfo(const PointList& points);
 bool hasNamesOverFieldSize(const PointList& points);
 
 // The staging text of a device name: a comma would split the page-file line
-// and a line break would end it, so commas become "，" and CR or LF a blank.
+// and a line break would end it, so commas become "，" and CR, LF and every
+// other control character a blank.
 QString stagingNameOf(const QString& deviceName);
 
 // The page-file line of one record read from a device (without its LF):

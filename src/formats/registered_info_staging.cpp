@@ -12,6 +12,16 @@
 
 namespace pinwright {
 
+namespace {
+// The name reads back from the staging file exactly as the device holds it:
+// no comma or control character replaced, no character swapped for its
+// Windows twin or lost in Shift-JIS.
+bool IsKeptAsItIs(const QString& deviceName) {
+    const QString staged = stagingNameOf(deviceName);
+    return staged == deviceName && DecodeShiftJis(EncodeShiftJis(staged).bytes) == staged;
+}
+} // namespace
+
 QString stagingFilePath(const QString& programFolder) {
     return QDir(programFolder).filePath(QStringLiteral("tmp"));
 }
@@ -39,7 +49,7 @@ StagingRead readRegisteredInfoIntoStaging(const QString& path, const QString& st
             ++result.reservedSkipped;
             return;
         }
-        if (stagingNameOf(record.name) != record.name)
+        if (!result.namesAltered && !IsKeptAsItIs(record.name))
             result.namesAltered = true;
         lines << stagingLineOf(record, readAtText);
     });

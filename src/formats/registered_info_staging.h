@@ -22,7 +22,8 @@ struct StagingRead {
     // place; errorText says why.
     bool staged = false;
     // Some name was changed on its way into the line format: a comma, a line
-    // break or a character without a Shift-JIS form was replaced.
+    // break or other control character, a character without a Shift-JIS form
+    // was replaced, or a character was swapped for its Windows twin.
     bool namesAltered = false;
     int points = 0;
     // The device's home and office entries that were passed over.

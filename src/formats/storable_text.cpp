@@ -1,5 +1,7 @@
 #include "formats/storable_text.h"
 
+#include "base/control_characters.h"
+
 namespace pinwright {
 
 QString SingleLineText(const QString& text) {
@@ -13,7 +15,7 @@ QString SingleLineText(const QString& text) {
 }
 
 QString StorableCellText(const QString& text) {
-    QString result = SingleLineText(text);
+    QString result = WithControlCharactersBlank(SingleLineText(text));
     result.replace(u',', QChar(0xFF0C));
     return result;
 }

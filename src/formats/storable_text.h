@@ -7,7 +7,8 @@ namespace pinwright {
 // The page file and the editor's other line formats have no quoting: a
 // comma would split a field and a line break would split a line. Text that
 // enters a cell is therefore made storable: every comma becomes the
-// full-width comma "，" and every line break (CR LF, CR or LF) one blank.
+// full-width comma "，", every line break (CR LF, CR or LF) one blank and
+// every other control character (U+0000 to U+001F, U+007F) a blank.
 // Other text is returned unchanged.
 QString StorableCellText(const QString& text);
 

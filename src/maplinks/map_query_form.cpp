@@ -1,6 +1,7 @@
 #include "maplinks/map_query_form.h"
 
 #include "coords/dms_text.h"
+#include "maplinks/coordinate_ranges.h"
 
 namespace pinwright {
 
@@ -25,8 +26,11 @@ bool ReadMapQueryForm(const QString& text, double& lat, double& lon) {
     const qsizetype form = text.indexOf(QStringLiteral("?MAP="));
     if (form < 0)
         return false;
-    lon = ParseDegreeText(numberAfter(text, u'E', form));
-    lat = ParseDegreeText(numberAfter(text, u'N', form));
+    // Like every other reading, only values in the ranges of Japan count.
+    const double east = ParseDegreeText(numberAfter(text, u'E', form));
+    const double north = ParseDegreeText(numberAfter(text, u'N', form));
+    lon = IsLongitudeDegrees(east) ? east : 0;
+    lat = IsLatitudeDegrees(north) ? north : 0;
     return true;
 }
 

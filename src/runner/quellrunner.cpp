@@ -8,15 +8,7 @@
 
 namespace pinwright::runner {
 
-int RunQuellrunner(const ce::String& commandLine) {
-    PluginTable table;
-    ScriptReader reader;
-    const ce::String folder = RunnerFolder();
-    if (!OpenScript(reader, folder, commandLine)) {
-        StartProgram(u"\\Windows\\Explorer.exe", u"");
-        return kExitNoScript;
-    }
-    LoadPlugins(folder, table);
+void RunScriptCommands(ScriptReader& reader, PluginTable& table) {
     for (;;) {
         const std::optional<ce::String> line = reader.ReadScriptLine();
         if (!line || line->empty()) {
@@ -29,6 +21,18 @@ int RunQuellrunner(const ce::String& commandLine) {
             RunCommand(*slot, reader);
         }
     }
+}
+
+int RunQuellrunner(const ce::String& commandLine) {
+    PluginTable table;
+    ScriptReader reader;
+    const ce::String folder = RunnerFolder();
+    if (!OpenScript(reader, folder, commandLine)) {
+        StartProgram(u"\\Windows\\Explorer.exe", u"");
+        return kExitNoScript;
+    }
+    LoadPlugins(folder, table);
+    RunScriptCommands(reader, table);
     reader.Close();
     UnloadPlugins(table);
     return kExitScriptRun;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ce/ce.h"
+#include "runner/plugin_table.h"
+#include "runner/script_reader.h"
 
 namespace pinwright::runner {
 
@@ -11,5 +13,10 @@ inline constexpr int kExitNoScript = -1;
 // the start key selects), loads the plug-ins beside the runner and carries out
 // the script's commands. Without a script it starts the device's Explorer.
 int RunQuellrunner(const ce::String& commandLine);
+
+// The command loop of a run: each ":TAG" line is handed, with the lines that
+// follow it, to the loaded plug-in of that tag; other lines are skipped. Ends
+// at the end of the script or at an empty line.
+void RunScriptCommands(ScriptReader& reader, PluginTable& table);
 
 } // namespace pinwright::runner

@@ -44,8 +44,10 @@ void MakeWriteSdCard(SdCardSession& session, const QString& tabCaption,
         return;
     }
     const WriteCard card = CardOf(session);
-    const bool written = card.removeOldScript() && card.writeScript(tabCaption).ok &&
-                         card.writeData(pageImage()).ok && card.dataIsFresh();
+    // The script goes last: a card interrupted on the way has no script, so
+    // the device never runs a new script on an old or missing data file.
+    const bool written = card.removeOldScript() && card.writeData(pageImage()).ok &&
+                         card.dataIsFresh() && card.writeScript(tabCaption).ok;
     if (!written) {
         SdNotice(session, session.SDdrive + kSdErrorSuffix);
         return;

@@ -74,14 +74,13 @@ CardStep WriteCard::build(const QString& tabCaption, const QByteArray& registere
     if (!removeOldScript())
         return CardStep::failed(QStringLiteral("古いスクリプトを削除できません: ") +
                                 QDir::toNativeSeparators(scriptPath()));
-    if (CardStep step = writeScript(tabCaption); !step.ok)
-        return step;
+    // The script goes last (see make_write_sd_card.cpp).
     if (CardStep step = writeData(registeredInfo); !step.ok)
         return step;
     if (!dataIsFresh())
         return CardStep::failed(QStringLiteral("書き込んだデータファイルが古いままです: ") +
                                 QDir::toNativeSeparators(dataPath()));
-    return {};
+    return writeScript(tabCaption);
 }
 
 QByteArray WriteCardScriptBytes(const QString& tabCaption) {

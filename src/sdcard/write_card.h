@@ -13,6 +13,9 @@ namespace pinwright {
 // the runner script "Quellrunner.txt" and the page as "W_RegisteredInfo.bin",
 // all in the card's root. Each step is separate so that the editor can ask
 // and report between them; build() makes the whole card without questions.
+// The old script is removed first and the new one written last, after the
+// data file, so that a card left half-written never pairs a script with an
+// old or missing data file.
 class WriteCard {
 public:
     WriteCard(QString cardFolder, QString programFolder, const Clock& clock);

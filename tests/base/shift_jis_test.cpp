@@ -73,6 +73,44 @@ TEST(ShiftJisTest, UnmappableCharactersBecomeQuestionMarks) {
     EXPECT_TRUE(loneSurrogate.lostCharacters);
 }
 
+TEST(ShiftJisTest, InvisibleCharactersBecomeQuestionMarksToo) {
+    // Each of them was once left out without a word.
+    std::vector<char32_t> invisible = {0x00AD, 0xFEFF};
+    for (char32_t c = 0x200B; c <= 0x200F; ++c)
+        invisible.push_back(c);
+    for (char32_t c = 0x202A; c <= 0x202E; ++c)
+        invisible.push_back(c);
+    for (char32_t c = 0x2060; c <= 0x206F; ++c)
+        invisible.push_back(c);
+    for (char32_t c = 0xFFF0; c <= 0xFFF8; ++c)
+        invisible.push_back(c);
+    for (const char32_t c : invisible) {
+        const EncodedText encoded = EncodeShiftJis(QString(QChar(char16_t(c))) + u'x');
+        EXPECT_EQ(encoded.bytes, "?x") << std::hex << unsigned(c);
+        EXPECT_TRUE(encoded.lostCharacters) << std::hex << unsigned(c);
+    }
+}
+
+TEST(ShiftJisTest, VariationSelectorsAreDroppedWithTheirBaseKeptAndReported) {
+    const QByteArray kuzu = EncodeShiftJis(QStringLiteral("葛")).bytes;
+    ASSERT_EQ(kuzu.size(), 2);
+    for (const char32_t selector :
+         {char32_t(0xFE00), char32_t(0xFE0F), char32_t(0xE0100), char32_t(0xE01EF)}) {
+        const char32_t text[] = {U'葛', selector, U'a'};
+        const EncodedText encoded = EncodeShiftJis(QString::fromUcs4(text, 3));
+        EXPECT_EQ(encoded.bytes, kuzu + "a") << std::hex << unsigned(selector);
+        EXPECT_TRUE(encoded.lostCharacters);
+    }
+}
+
+TEST(ShiftJisTest, WhatIsEncodedReadsBackCharacterForCharacter) {
+    // Across mixed text, each character gives exactly one character back.
+    const QString text = QString::fromUcs4(U"東京\u00ad駅\u301c\U0001F600\u200b葛\U000E0100 x");
+    const EncodedText encoded = EncodeShiftJis(text);
+    EXPECT_EQ(DecodeShiftJis(encoded.bytes), QString::fromUcs4(U"東京?駅\uff5e??葛 x"));
+    EXPECT_TRUE(encoded.lostCharacters);
+}
+
 TEST(ShiftJisTest, DecodesBackslashAndHalfWidthKatakana) {
     EXPECT_EQ(DecodeShiftJis(Bytes({0x5C, 0xA1, 0xB1, 0x81, 0x60})), u"\\\uFF61\uFF71\uFF5E");
 }

@@ -26,6 +26,66 @@ TEST(DevicePaths, BackslashPathsLieUnderTheDeviceRoot) {
     }
 }
 
+TEST(DevicePaths, DevicePathsThatWouldLeaveTheRootAreRefused) {
+    const fs::path root = "/tmp/device";
+    for (const PathRule rule : {PathRule::HostPathsAsTheyAre, PathRule::Confined}) {
+        for (const String& path : std::vector<String>{
+                 u"\\..\\etc\\passwd", u"\\SDMMC\\..\\..\\x", u"\\..", u"\\\\etc\\passwd",
+                 u"\\\\server\\share\\x", u"\\/etc/passwd", u"\\SDMMC/../../../x"}) {
+            EXPECT_EQ(MapDevicePath(path, root, rule), fs::path()) << ToUtf8(path);
+        }
+        // ".." that stays inside is fine.
+        EXPECT_EQ(MapDevicePath(u"\\SDMMC\\..\\Windows\\a.wav", root, rule),
+                  fs::path("/tmp/device/Windows/a.wav"));
+    }
+}
+
+TEST(DevicePaths, ALinkLeadingOutOfTheRootIsRefused) {
+    const fs::path root = fs::temp_directory_path() / "qr_paths_link_root";
+    fs::remove_all(root);
+    fs::create_directories(root / "SDMMC");
+    fs::create_directory_symlink("/etc", root / "SDMMC" / "out");
+    EXPECT_EQ(MapDevicePath(u"\\SDMMC\\out\\passwd", root), fs::path());
+    EXPECT_EQ(MapDevicePath(u"\\SDMMC\\in.txt", root), root / "SDMMC" / "in.txt");
+    fs::remove_all(root);
+}
+
+TEST(DevicePaths, ConfinedModeMapsEveryPathInsideTheRoot) {
+    const fs::path root = "/tmp/device";
+    struct Case {
+        String path;
+        fs::path host;
+    };
+    for (const Case& c : std::vector<Case>{
+             {u"\\SDMMC\\a.txt", "/tmp/device/SDMMC/a.txt"},
+             {u"SDMMC\\a.txt", "/tmp/device/SDMMC/a.txt"},
+             {u"/home/user/script.txt", "/tmp/device/home/user/script.txt"},
+             {u"relative/file.txt", "/tmp/device/relative/file.txt"},
+             {u"../outside", ""},
+             {u"/../../outside", ""},
+             {u"", ""},
+         }) {
+        EXPECT_EQ(MapDevicePath(c.path, root, PathRule::Confined), c.host) << ToUtf8(c.path);
+    }
+}
+
+TEST(DevicePaths, ConfinedModeComesFromTheEnvironmentOrTheProgram) {
+    ::setenv("QR_DEVICE_ROOT", "/tmp/named", 1);
+    ::unsetenv("QR_CONFINED");
+    EXPECT_FALSE(Confined());
+    EXPECT_EQ(ToHostPath(u"/etc/passwd"), fs::path("/etc/passwd"));
+    ::setenv("QR_CONFINED", "1", 1);
+    EXPECT_TRUE(Confined());
+    EXPECT_EQ(ToHostPath(u"/etc/passwd"), fs::path("/tmp/named/etc/passwd"));
+    ::unsetenv("QR_CONFINED");
+    SetConfined(true);
+    EXPECT_TRUE(Confined());
+    EXPECT_EQ(ToHostPath(u"/etc/passwd"), fs::path("/tmp/named/etc/passwd"));
+    SetConfined(false);
+    EXPECT_FALSE(Confined());
+    ::unsetenv("QR_DEVICE_ROOT");
+}
+
 TEST(DevicePaths, HostFilesUnderTheRootAreShownAsDevicePaths) {
     const fs::path root = fs::temp_directory_path() / "qr_paths_root";
     EXPECT_EQ(DevicePathOf(root / "SDMMC" / "quellrunner", root), u"\\SDMMC\\quellrunner");

@@ -84,6 +84,50 @@ TEST_F(HostDevice, FilesAreOpenedAndCopiedUnderTheRoot) {
     EXPECT_THAT(Trace(), IsEmpty());
 }
 
+TEST_F(HostDevice, PathsLeavingTheRootAreRefusedLikeMissingFilesAndTraced) {
+    Write("SDMMC/a.bin", "new");
+    const fs::path outside = root_.parent_path() / (root_.filename().string() + "_outside");
+    fs::create_directories(outside);
+    std::ofstream(outside / "secret.txt") << "host file";
+    const std::string name = outside.filename().string();
+    const String escape = u"\\..\\" + host::FromUtf8(name) + u"\\secret.txt";
+
+    EXPECT_FALSE(OpenExistingUnshared(escape));
+    EXPECT_FALSE(OpenForReading(escape));
+    EXPECT_FALSE(CopyFileReplacing(escape, u"\\SDMMC\\copy.txt"));
+    EXPECT_FALSE(fs::exists(root_ / "SDMMC" / "copy.txt"));
+    EXPECT_FALSE(CopyFileReplacing(u"\\SDMMC\\a.bin", escape));
+    EXPECT_FALSE(OpenExistingUnshared(u"\\\\" + host::FromUtf8(outside.string().substr(1)) +
+                                      u"\\secret.txt"));
+    EXPECT_THAT(FindFileNames(u"\\..\\" + host::FromUtf8(name) + u"\\*.txt"), IsEmpty());
+    EXPECT_FALSE(LoadLibraryFile(escape));
+    std::ifstream in(outside / "secret.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "host file");
+    const std::string refused = "PathRefused\t\\..\\" + name + "\\secret.txt";
+    EXPECT_THAT(Trace(), ::testing::Contains(refused));
+    fs::remove_all(outside);
+}
+
+TEST_F(HostDevice, ConfinedModeKeepsEveryPathAndProgramInsideTheRoot) {
+    ::setenv("QR_CONFINED", "1", 1);
+    fs::create_directories(root_ / "etc");
+    Write("etc/hostname", "inside");
+    EXPECT_TRUE(OpenExistingUnshared(u"/etc/hostname"));
+    EXPECT_TRUE(OpenExistingUnshared(u"etc\\hostname"));
+    // A host program is not started: its path lies under the root, where there is none.
+    EXPECT_FALSE(ShellOpen(u"/bin/true", u""));
+    // A program inside the root is.
+    Write("SDMMC/run.sh", "#!/bin/sh\necho ran > \"$1\"\n");
+    fs::permissions(root_ / "SDMMC" / "run.sh", fs::perms::owner_all);
+    const ProcessHandle started =
+        ShellOpen(u"\\SDMMC\\run.sh", host::FromUtf8((root_ / "ran.txt").string()));
+    ASSERT_TRUE(started);
+    WaitForProcess(started, 5000);
+    CloseProcess(started);
+    EXPECT_EQ(Read("ran.txt"), "ran\n");
+    ::unsetenv("QR_CONFINED");
+}
+
 TEST_F(HostDevice, DirectorySearchListsMatchingNamesInOrder) {
     for (const char* name : {"Wait.QRX", "Copy.QRX", "notes.txt", "lower.qrx", "Tap.QRX"}) {
         Write(std::string("SDMMC/") + name, "");

@@ -28,8 +28,8 @@ TEST_F(CliTest, PointPrintsWhatThePasteBoxWouldAdd) {
 }
 
 TEST_F(CliTest, PointWithoutAPointSaysSoAndExitsWithOne) {
-    for (const QString& text :
-         {QStringLiteral("26.0"), QStringLiteral("東京駅"), QStringLiteral("48.0,150.0")}) {
+    for (const QString& text : {QStringLiteral("26.0"), QStringLiteral("東京駅"),
+                                QStringLiteral("48.0,150.0"), QStringLiteral("?MAP=E646N5")}) {
         const CliRun result = run({"point", text});
         EXPECT_EQ(result.exitCode, 1) << text.toStdString();
         EXPECT_TRUE(result.out.isEmpty());

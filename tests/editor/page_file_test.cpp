@@ -177,6 +177,33 @@ TEST_F(PageFileTest, TextTheFormatCannotHoldIsStoredInAFormItCanAndTheGridFollow
     EXPECT_EQ(loaded.TextMatrix(2, ColName), "two lines here");
 }
 
+TEST_F(PageFileTest, AfterASaveTheGridShowsWhatTheFileHolds) {
+    const struct {
+        QString name;
+        QString stored;
+        bool lost;
+    } cases[] = {
+        {QString::fromUcs4(U"A\u200bB"), QStringLiteral("A?B"), true},
+        {QString::fromUcs4(U"\u00adA\ufeff"), QStringLiteral("?A?"), true},
+        {QString::fromUcs4(U"\u845b\U000E0100"), QStringLiteral("葛"), true},
+        {QString::fromUcs4(U"A\u301cB"), QString::fromUcs4(U"A\uff5eB"), false},
+        {QString::fromUcs4(U"A\u001aB\u001c\u007f"), QStringLiteral("A B  "), false},
+    };
+    for (const auto& c : cases) {
+        Grid grid = emptyPage();
+        addPoint(grid, {c.name, "1", "2", "6259", "d", "3"});
+        const PageSaveResult saved = SavePageFile(grid, path("p.tmp"));
+        ASSERT_TRUE(saved.ok);
+        EXPECT_TRUE(saved.cellsAdjusted) << c.name.toStdString();
+        EXPECT_EQ(saved.lostCharacters, c.lost) << c.name.toStdString();
+        EXPECT_EQ(grid.TextMatrix(1, ColName), c.stored);
+        Grid loaded = emptyPage();
+        LoadPointFile(loaded, ReplaceRows, path("p.tmp"));
+        ASSERT_EQ(loaded.Rows(), 2);
+        EXPECT_EQ(loaded.TextMatrix(1, ColName), c.stored);
+    }
+}
+
 TEST_F(PageFileTest, AFailedSaveIsReportedInJapanese) {
     const QString missingFolder = dir.filePath("gone/tmp0.tmp");
     Grid grid = emptyPage();

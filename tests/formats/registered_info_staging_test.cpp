@@ -115,6 +115,15 @@ TEST_F(StagingTest, NamesThatCannotPassAsTheyAreAreReplacedAndReported) {
         {QStringLiteral("A,B"), QStringLiteral("A，B")},
         {QStringLiteral("A\r\nB"), QStringLiteral("A  B")},
         {QString::fromUcs4(U"caf\u00e9\U0001F600"), QStringLiteral("caf??")},
+        // Swapped for the Windows twin that the file holds.
+        {QString::fromUcs4(U"A\u00acB"), QString::fromUcs4(U"A\uffe2B")},
+        {QString::fromUcs4(U"A\u2014B"), QString::fromUcs4(U"A\u2015B")},
+        {QString::fromUcs4(U"A\u301cB"), QString::fromUcs4(U"A\uff5eB")},
+        // Control characters other than line breaks.
+        {QString::fromUcs4(U"A\u001aB\u001c\u007f"), QStringLiteral("A B  ")},
+        // Invisible characters and a variation selector.
+        {QString::fromUcs4(U"A\u200bB"), QStringLiteral("A?B")},
+        {QString::fromUcs4(U"\u845b\U000E0100"), QString::fromUcs4(U"\u845b")},
     };
     for (const auto& c : cases) {
         const QString source =

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <thread>
@@ -112,6 +113,46 @@ TEST_F(Commands, ExecStartsTheProgramWithEmptyParameters) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     EXPECT_EQ(device.ReadFile("SDMMC/ran.txt"), "0 \n");
+}
+
+TEST_F(Commands, PathsLeavingTheDeviceRootAreRefusedAndTraced) {
+    const std::filesystem::path outside =
+        device.Root().parent_path() / (device.Root().filename().string() + "_host");
+    std::filesystem::create_directories(outside);
+    { std::ofstream(outside / "secret.txt") << "host"; }
+    const std::string up = "\\..\\" + outside.filename().string();
+    device.WriteFile("SDMMC/a.bin", "device");
+
+    const RunnerResult result =
+        RunScript(":COPY\r\n" + up + "\\secret.txt\r\n\\SDMMC\\got.txt\r\n" +
+                  ":COPY\r\n\\SDMMC\\a.bin\r\n" + up + "\\secret.txt\r\n");
+
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_FALSE(std::filesystem::exists(device.Card() / "got.txt"));
+    std::ifstream in(outside / "secret.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "host");
+    EXPECT_THAT(result.trace, ::testing::Contains("PathRefused\t" + up + "\\secret.txt"));
+    EXPECT_THAT(result.trace,
+                ::testing::Contains(
+                    "MessageBox\tQuellrunner:Copy\tコピー元ファイルが存在しません。\t0x40010"));
+    std::filesystem::remove_all(outside);
+}
+
+TEST_F(Commands, ConfinedModeTakesHostPathsInsideTheRootAndStartsOnlyProgramsThere) {
+    device.WriteFile("tmp/inside.txt", "inside");
+    device.WriteFile("SDMMC/tool.sh", "#!/bin/sh\necho ran > \"$(dirname \"$0\")/ran.txt\"\n");
+    std::filesystem::permissions(device.Card() / "tool.sh", std::filesystem::perms::owner_all);
+    device.WriteFile("SDMMC/Quellrunner.txt", ":COPY\r\n/tmp/inside.txt\r\nSDMMC\\copied.txt\r\n"
+                                              ":EXEC\r\n/bin/sh\r\n-c\r\n"
+                                              ":EXEC\r\nSDMMC/tool.sh\r\n\r\n");
+    const RunnerResult result = device.Run({"\\SDMMC\\Quellrunner.txt"}, {{"QR_CONFINED", "1"}});
+
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(device.ReadFile("SDMMC/copied.txt"), "inside");
+    for (int i = 0; i < 50 && !std::filesystem::exists(device.Card() / "ran.txt"); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(device.ReadFile("SDMMC/ran.txt"), "ran\n");
 }
 
 TEST_F(Commands, TagsOtherThanTheExactOnesRunNothing) {

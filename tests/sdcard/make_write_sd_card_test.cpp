@@ -96,8 +96,8 @@ TEST_F(MakeWriteSdCardTest, ScriptOrDataThatCannotBeWrittenEndsWithTheError) {
         const char* blocked;
         bool scriptWritten;
     } cases[] = {
-        {"Quellrunner.txt", false},     // an old script that cannot be removed
-        {"W_RegisteredInfo.bin", true}, // a data file that cannot be replaced
+        {"Quellrunner.txt", false},      // an old script that cannot be removed
+        {"W_RegisteredInfo.bin", false}, // a data file that cannot be replaced: no script
     };
     for (const auto& c : cases) {
         SetUp();
@@ -118,6 +118,8 @@ TEST_F(MakeWriteSdCardTest, DataFileThatStaysOldIsReported) {
     clock.fixed = clock.fixed.addSecs(-3600);
     run();
     EXPECT_EQ(dialogs.formMsgTexts(), QStringList({question(), error()}));
+    EXPECT_FALSE(QFileInfo::exists(onCard(QStringLiteral("Quellrunner.txt"))))
+        << "no script beside a data file that is not the new one";
 }
 
 TEST_F(MakeWriteSdCardTest, MissingOrEmptyProgramSetIsReportedBeforeAsking) {
