@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "base/error_reporter.h"
+#include "base/program_folder.h"
 #include "cli/card_commands.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_command.h"
@@ -70,7 +71,9 @@ QString overallHelp(const std::vector<CliCommand>& commands) {
         "各コマンドの説明: pinwright-cli コマンド --help\n"
         "終了コード: 0 成功、1 失敗 (ファイルがない・読めない・書けない、地点がないなど)、\n"
         "            2 コマンドラインの誤り、transform の知らない測地系\n"
-        "プログラムフォルダ: 環境変数 PINWRIGHT_HOME、なければ pinwright-cli のあるフォルダ\n");
+        "プログラムフォルダ: 環境変数 PINWRIGHT_HOME、なければ pinwright-cli のあるフォルダ\n"
+        "            (インストールしたものはユーザーごとのフォルダ。pinwright-cli --version "
+        "で表示)\n");
     return text;
 }
 
@@ -114,6 +117,10 @@ int RunCli(const QStringList& words, CliConsole& console) {
         return ExitUsage;
     }
     const QString& name = words.first();
+    if (name == QStringLiteral("--version")) {
+        console.print(VersionReport(QStringLiteral("pinwright-cli"), CurrentProgramFolderChoice()));
+        return ExitSuccess;
+    }
     if (name == QStringLiteral("--help") || name == QStringLiteral("-h") ||
         name == QStringLiteral("help")) {
         if (words.size() > 1) {

@@ -97,7 +97,6 @@ void Form1::Command14_Click() {
 
 void Form1::ImportFile(const QString& source, const QString& mode) {
     QString path;
-    PointFileKind kind = PointFileKind::RegisteredInfo;
     if (source == kFileSource) {
         FileDialogOptions options;
         options.title = QStringLiteral("ファイル読み込み");
@@ -110,7 +109,6 @@ void Form1::ImportFile(const QString& source, const QString& mode) {
         if (!chosen)
             return;
         path = *chosen;
-        kind = pointFileKindOf(path);
     } else {
         if (SDdrive.isEmpty()) {
             showNotice(kNoSdCard);
@@ -126,7 +124,16 @@ void Form1::ImportFile(const QString& source, const QString& mode) {
             return;
         }
     }
+    importPointFile(path,
+                    source != kFileSource || pointFileKindOf(path) == PointFileKind::RegisteredInfo,
+                    mode);
+}
 
+void Form1::ImportFileAt(const QString& path, const QString& mode) {
+    importPointFile(path, pointFileKindOf(path) == PointFileKind::RegisteredInfo, mode);
+}
+
+void Form1::importPointFile(const QString& path, bool registeredInfo, const QString& mode) {
     if (PageHasPoints(programFolder_, currentPageIndex())) {
         ports_.dialogs.showFormMsg(kAskOverwritePage, true, besideWindow(2000, 2000));
         if (MsgResult == 1)
@@ -134,7 +141,7 @@ void Form1::ImportFile(const QString& source, const QString& mode) {
     }
 
     QString listPath = path;
-    if (kind == PointFileKind::RegisteredInfo) {
+    if (registeredInfo) {
         if (!ReadRegisteredInfo(path)) {
             showNotice(SDdrive + kImportErrorSuffix);
             return;

@@ -49,7 +49,10 @@ void Form1::AddUrl(const QString& text, const QString& name) {
                 besideWindow(kPasteNoticeCorner.left, kPasteNoticeCorner.top));
         return;
     }
+    AddPoint(lat, lon, name);
+}
 
+void Form1::AddPoint(double lat, double lon, const QString& name) {
     MSFlexGrid1.setRows(MSFlexGrid1.Rows() + 1);
     const int row = MSFlexGrid1.Rows() - 1;
     MSFlexGrid1.setTextMatrix(row, ColNo, QString::number(row));
