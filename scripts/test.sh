@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds and runs the whole test suite: the normal build, the sanitizer
+# Builds and runs the whole test suite: the normal build (and the Debian
+# package made from it, scripts/test-package.sh), the sanitizer
 # build, and, where the mingw-w64 cross compiler and wine are present, the
 # Windows build of the device side.
 set -eu
@@ -13,6 +14,9 @@ for preset in default sanitize; do
     cmake --build --preset "$preset" -j"$jobs"
     echo "== $preset: test"
     ctest --preset "$preset" -j"$jobs"
+    if [ "$preset" = default ]; then
+        ./scripts/test-package.sh build/default
+    fi
 done
 
 if [ -x scripts/test-win32.sh ]; then

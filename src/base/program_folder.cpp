@@ -42,7 +42,7 @@ QString KindText(ProgramFolderKind kind) {
     case ProgramFolderKind::Environment:
         return QStringLiteral("環境変数 PINWRIGHT_HOME で指定");
     case ProgramFolderKind::Portable:
-        return QStringLiteral("プログラムと同じフォルダ (ポータブル)");
+        return QStringLiteral("ポータブル: プログラムと同じフォルダ");
     case ProgramFolderKind::PerUser:
         return QStringLiteral("ユーザーごとのフォルダ");
     }
