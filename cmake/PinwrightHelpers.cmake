@@ -17,12 +17,21 @@ function(pinwright_library target)
     target_link_libraries(${target} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# pinwright_tests([LIBS <libs...>] [ENVIRONMENT <VAR=value...>])
+# pinwright_tests([LIBS <libs...>] [ENVIRONMENT <VAR=value...>]
+#                 [LABELS <labels...>] [PROCESS_TESTS <names...>])
 # One test program per *_test.cpp in the current folder, each linked with
 # GoogleTest's main and the given libraries, registered with CTest.
 # Qt-based tests run headless (offscreen platform).
+# LABELS name the slice of the suite the folder's tests belong to (default
+# "unit"; "gui" for widgets, "process" for tests that start programs), so that
+# `ctest -L <label>` runs one slice alone. PROCESS_TESTS names test files
+# (without .cpp) of the folder that start programs: they are labelled
+# "process" instead.
 function(pinwright_tests)
-    cmake_parse_arguments(ARG "" "" "LIBS;ENVIRONMENT;EXTRA_SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "LIBS;ENVIRONMENT;EXTRA_SOURCES;LABELS;PROCESS_TESTS" ${ARGN})
+    if(NOT ARG_LABELS)
+        set(ARG_LABELS unit)
+    endif()
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
     get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
     foreach(test_source ${tests})
@@ -37,9 +46,14 @@ function(pinwright_tests)
             ${target} PRIVATE PINWRIGHT_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
                               PINWRIGHT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                               PINWRIGHT_BINARY_DIR="${PROJECT_BINARY_DIR}")
+        set(labels ${ARG_LABELS})
+        if(name IN_LIST ARG_PROCESS_TESTS)
+            set(labels process)
+        endif()
         gtest_discover_tests(
             ${target}
             DISCOVERY_TIMEOUT 60
-            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}" TIMEOUT 300)
+            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}" TIMEOUT 300
+                       LABELS "${labels}")
     endforeach()
 endfunction()

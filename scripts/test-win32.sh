@@ -14,9 +14,8 @@ fi
 
 build=build/win32
 echo "== win32: configure and build (mingw-w64)"
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-    -DPINWRIGHT_DEVICE_ONLY=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake --preset win32 >/dev/null
+cmake --build --preset win32 -j"$(nproc)"
 
 echo "== win32: exports of the plug-ins"
 expected="Execute Finalize GetRequireLines GetTagName"

@@ -1,6 +1,8 @@
 #!/bin/sh
-# Builds and runs the whole test suite: the normal build, the sanitizer
-# build, a short run of every fuzz target, and, where the mingw-w64 cross compiler and wine are present, the
+# Builds and runs the whole test suite: the normal build (and the Debian
+# package made from it, scripts/test-package.sh), the sanitizer build, a
+# short run of every fuzz target, and, where the mingw-w64 cross compiler
+# and wine are present, the
 # Windows build of the device side.
 set -eu
 cd "$(dirname "$0")/.."
@@ -13,6 +15,9 @@ for preset in default sanitize; do
     cmake --build --preset "$preset" -j"$jobs"
     echo "== $preset: test"
     ctest --preset "$preset" -j"$jobs"
+    if [ "$preset" = default ]; then
+        ./scripts/test-package.sh build/default
+    fi
 done
 
 ./scripts/test-fuzz.sh

@@ -67,10 +67,19 @@ QString FormatFixed(double value, int decimals) {
     if (scaled.size() < static_cast<size_t>(decimals) + 1)
         scaled.insert(0, decimals + 1 - scaled.size(), '0');
     const bool zero = scaled.find_first_not_of('0') == std::string::npos;
-    std::string text = (negative && !zero) ? "-" : "";
-    text += scaled.substr(0, scaled.size() - decimals);
-    if (decimals > 0)
-        text += "." + scaled.substr(scaled.size() - decimals);
+    // Appended piece by piece into one string: no temporary string is built
+    // with `"." + ...`, whose inlined copy GCC 12 at -O3 takes for an
+    // overlapping memcpy (a false -Wrestrict).
+    const size_t integerDigits = scaled.size() - static_cast<size_t>(decimals);
+    std::string text;
+    text.reserve(scaled.size() + 2);
+    if (negative && !zero)
+        text.push_back('-');
+    text.append(scaled, 0, integerDigits);
+    if (decimals > 0) {
+        text.push_back('.');
+        text.append(scaled, integerDigits);
+    }
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 

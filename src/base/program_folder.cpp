@@ -1,20 +1,112 @@
 #include "base/program_folder.h"
 
+#include "base/data_seeding.h"
+#include "base/version.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace pinwright {
 
-QString ProgramFolder() {
-    const QString home = qEnvironmentVariable("PINWRIGHT_HOME");
-    if (!home.isEmpty())
-        return QDir::cleanPath(QDir(home).absolutePath());
+namespace {
+
+const QString kMapTemplateFile = QStringLiteral("Mapdata03.txt");
+const QString kPerUserFolderName = QStringLiteral("pinwright");
+
+QString CleanAbsolute(const QString& path) {
+    return QDir::cleanPath(QDir(path).absolutePath());
+}
+
+QString ExecutableFolder() {
     if (QCoreApplication::instance())
         return QCoreApplication::applicationDirPath();
-    // No application object (command-line helpers, tests): ask the system.
+    // No application object (pinwright-cli, tests, --version): ask the system.
     const QFileInfo executable(QStringLiteral("/proc/self/exe"));
     return QFileInfo(executable.symLinkTarget()).absolutePath();
+}
+
+// The system's per-user data folder for a program named "pinwright" without
+// an organisation: what QStandardPaths::AppDataLocation gives for it, built
+// from the generic location so that the editor's displayed application name
+// does not move it.
+QString PerUserFolder() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(kPerUserFolderName);
+}
+
+QString KindText(ProgramFolderKind kind) {
+    switch (kind) {
+    case ProgramFolderKind::Environment:
+        return QStringLiteral("環境変数 PINWRIGHT_HOME で指定");
+    case ProgramFolderKind::Portable:
+        return QStringLiteral("ポータブル: プログラムと同じフォルダ");
+    case ProgramFolderKind::PerUser:
+        return QStringLiteral("ユーザーごとのフォルダ");
+    }
+    return QString();
+}
+
+} // namespace
+
+ProgramFolderChoice ChooseProgramFolder(const QString& homeVariable,
+                                        const QString& executableFolder,
+                                        const QString& perUserFolder) {
+    if (!homeVariable.isEmpty())
+        return {CleanAbsolute(homeVariable), ProgramFolderKind::Environment, QString()};
+    const QString executable = CleanAbsolute(executableFolder);
+    const QDir executableDir(executable);
+    if (QFileInfo(executableDir.filePath(kMapTemplateFile)).isFile())
+        return {executable, ProgramFolderKind::Portable, QString()};
+    if (QFileInfo(executable).fileName() == QLatin1String("bin")) {
+        const QString installed = QDir::cleanPath(
+            executableDir.filePath(QStringLiteral("../share/") + kPerUserFolderName));
+        if (QFileInfo(installed).isDir())
+            return {CleanAbsolute(perUserFolder), ProgramFolderKind::PerUser, installed};
+    }
+    return {executable, ProgramFolderKind::Portable, QString()};
+}
+
+ProgramFolderChoice CurrentProgramFolderChoice() {
+    return ChooseProgramFolder(qEnvironmentVariable("PINWRIGHT_HOME"), ExecutableFolder(),
+                               PerUserFolder());
+}
+
+QString ProgramFolder() {
+    return CurrentProgramFolderChoice().folder;
+}
+
+Result<ProgramFolderChoice> PrepareProgramFolder() {
+    ProgramFolderChoice choice = CurrentProgramFolderChoice();
+    if (choice.kind != ProgramFolderKind::PerUser)
+        return choice;
+    const Status seeded = SeedFolder(choice.installedData, choice.folder);
+    if (!seeded)
+        return Result<ProgramFolderChoice>::failure(seeded.errorText());
+    return choice;
+}
+
+Status CheckFolderWritable(const QString& folder) {
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (!QDir().mkpath(folder))
+        return Status::failure(QStringLiteral("フォルダ %1 を作れません。").arg(shown));
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write-check-XXXXXX")));
+    if (!probe.open() || probe.write("x", 1) != 1 || !probe.flush())
+        return Status::failure(
+            QStringLiteral("フォルダ %1 に書き込めません (%2)。").arg(shown, probe.errorString()));
+    return Status();
+}
+
+QString VersionReport(const QString& programName, const ProgramFolderChoice& choice) {
+    QString text = QStringLiteral("%1 %2\n").arg(programName, QLatin1String(kPinwrightVersion));
+    text += QStringLiteral("プログラムフォルダ: %1 (%2)\n")
+                .arg(QDir::toNativeSeparators(choice.folder), KindText(choice.kind));
+    if (choice.kind == ProgramFolderKind::PerUser)
+        text += QStringLiteral("インストールされたデータ: %1\n")
+                    .arg(QDir::toNativeSeparators(choice.installedData));
+    return text;
 }
 
 } // namespace pinwright

@@ -74,7 +74,9 @@ QString overallHelp(const std::vector<CliCommand>& commands) {
         "版と、カードの Quellrunner がどの機械用か: pinwright-cli --version\n"
         "終了コード: 0 成功、1 失敗 (ファイルがない・読めない・書けない、地点がないなど)、\n"
         "            2 コマンドラインの誤り、transform の知らない測地系\n"
-        "プログラムフォルダ: 環境変数 PINWRIGHT_HOME、なければ pinwright-cli のあるフォルダ\n");
+        "プログラムフォルダ: 環境変数 PINWRIGHT_HOME、なければ pinwright-cli のあるフォルダ\n"
+        "            (インストールしたものはユーザーごとのフォルダ。pinwright-cli --version "
+        "で表示)\n");
     return text;
 }
 
@@ -119,8 +121,8 @@ int RunCli(const QStringList& words, CliConsole& console) {
     }
     const QString& name = words.first();
     if (name == QStringLiteral("--version")) {
-        // The version, and which build of the runner the cards get.
-        console.printLine(QStringLiteral("pinwright-cli ") + QStringLiteral(PINWRIGHT_VERSION));
+        console.print(VersionReport(QStringLiteral("pinwright-cli"), CurrentProgramFolderChoice()));
+        // Which build of the runner the cards get.
         console.printLine(RunnerBuildLine(CardRunnerOf(ProgramFolder(), kWriteProgramSetFolder)));
         return ExitSuccess;
     }

@@ -1,3 +1,4 @@
+#include "base/program_folder.h"
 #include "cli/cli.h"
 #include "cli/cli_console.h"
 
@@ -13,5 +14,13 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         words << QString::fromUtf8(argv[i]);
     pinwright::CliConsole console(stdout, stderr);
+    // An installed program works in a folder of the user's, seeded from the
+    // installation, as the editor does.
+    if (words != QStringList{QStringLiteral("--version")}) {
+        const pinwright::Result<pinwright::ProgramFolderChoice> prepared =
+            pinwright::PrepareProgramFolder();
+        if (!prepared)
+            console.error(prepared.errorText());
+    }
     return pinwright::RunCli(words, console);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/error_reporter.h"
+#include "base/program_folder.h"
 #include "editor/form1_ports.h"
 #include "editor/grid_window.h"
 #include "editor/model/controls.h"
@@ -100,6 +101,10 @@ public:
 
     void Combo1_Change();
 
+    // Start-up's check that the program folder takes new files (the real
+    // one unless a test puts another in).
+    std::function<Status(const QString& folder)> checkFolderWritable = CheckFolderWritable;
+
     // Grid wheel scrolling installs these; start-up and closing call them.
     std::function<bool()> hookGridWheel;
     std::function<bool()> unhookGridWheel;
@@ -125,6 +130,9 @@ public:
     // Several lines pasted at once: one point for each line that holds one,
     // in order, each read from its own line alone; the page is saved once.
     void AddPastedLines(const QStringList& lines);
+    // Appends a point row (WGS 84 degrees) named `name`, dated now, with the
+    // default symbol, and saves the page: what "追加" does with a point found.
+    void AddPoint(double lat, double lon, const QString& name);
     void ik2(const QString& text, double& lat, double& lon);
     void Command10_Click();
     void FetchMapcode(double lat, double lon, QString& code);
@@ -137,6 +145,9 @@ public:
     // text the SD card's data file SDdataname; mode "new" replaces the page's
     // rows, any other mode appends them.
     void ImportFile(const QString& source, const QString& mode);
+    // The same import of a file already chosen (the path given), as the
+    // open dialog's choice would go on.
+    void ImportFileAt(const QString& path, const QString& mode);
     // Converts a RegisteredInfo.bin into the staging file and shows the
     // home/office notice. False when the file could not be read or staged.
     bool ReadRegisteredInfo(const QString& path);
@@ -167,6 +178,20 @@ public:
     void Command6_Click(int index);
     void Command11_Click();
     void Command14_Click();
+    // --- The program's command line (form1_command_line.cpp) ---------------
+    // The arguments after the program's name, once the window is shown:
+    // each "geo:" address (RFC 5870) adds its point as "追加" does, every
+    // other argument is a file to import (a path or a "file:" URL); the word
+    // "edit" is left to start-up.
+    void OpenCommandLine(const QStringList& arguments);
+    // Adds the point of a "geo:" address; an address that cannot be read, or
+    // one in another coordinate system than WGS 84, is refused with a notice.
+    void AddGeoUri(const QString& uri);
+    // Imports each file in turn, asking for each whether it replaces the
+    // page ("新規読込") or is added to it ("追加読込"); closing the question
+    // skips the file.
+    void OpenFilesFromCommandLine(const QStringList& paths);
+
     // --- Cell editing (form1_editing.cpp) -----------------------------------
     // Opens the in-place editor over the current data cell.
     void BeginCellEdit();
@@ -271,6 +296,10 @@ private:
     QString programFolder_;
     QString commandLine_;
     bool ended_ = false;
+    // False once start-up found that the program folder cannot be written; it
+    // said so then, and the failing saves of pages, captions and settings
+    // report nothing more.
+    bool programFolderWritable_ = true;
     ErrorReporter previousErrorReporter_;
     HttpClient* mapcodeHttp_ = nullptr; // the client of the mapcode run under way
     GridWindow gridWindow_{MSFlexGrid1};

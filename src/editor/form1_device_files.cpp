@@ -134,6 +134,10 @@ void Form1::ImportFile(const QString& source, const QString& mode) {
     ImportRegisteredInfo(path, mode);
 }
 
+void Form1::ImportFileAt(const QString& path, const QString& mode) {
+    ImportPointFile(path, mode);
+}
+
 bool Form1::confirmPageOverwrite() {
     if (PageHasPoints(programFolder_, currentPageIndex())) {
         ports_.dialogs.showFormMsg(kAskOverwritePage, true, besideWindow(2000, 2000));

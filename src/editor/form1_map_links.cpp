@@ -68,6 +68,12 @@ void Form1::AddUrl(const QString& text, const QString& name) {
     StatusText.setCaption(PointAddedText(reading.source, lat, lon, placeName));
 }
 
+void Form1::AddPoint(double lat, double lon, const QString& name) {
+    PageStep step(*this, QStringLiteral("地点の追加"));
+    appendPastedPoint(lat, lon, name);
+    Tmpsave(currentPageIndex());
+}
+
 void Form1::appendPastedPoint(double lat, double lon, const QString& name) {
     MSFlexGrid1.setRows(MSFlexGrid1.Rows() + 1);
     const int row = MSFlexGrid1.Rows() - 1;

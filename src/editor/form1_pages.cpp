@@ -19,7 +19,7 @@ int Form1::currentPageIndex() const {
 
 void Form1::Tmpsave(int index) {
     const PageSaveResult saved = SavePageFile(MSFlexGrid1, PageFilePath(programFolder_, index));
-    if (!saved.ok)
+    if (!saved.ok && programFolderWritable_)
         ports_.dialogs.messageBox(QStringLiteral("ページ P%1 を保存できませんでした。\r\n%2")
                                       .arg(index + 1)
                                       .arg(saved.errorText));
@@ -55,13 +55,13 @@ bool Form1::IsDuplicatePoint(const QStringList& fields) const {
 
 void Form1::LoadTabCaptions() {
     const CaptionsFileResult result = pinwright::LoadTabCaptions(SSTab1, programFolder_, Page);
-    if (!result.ok)
+    if (!result.ok && programFolderWritable_)
         ports_.dialogs.messageBox(result.errorText);
 }
 
 void Form1::SaveTabCaptions() {
     const CaptionsFileResult result = pinwright::SaveTabCaptions(SSTab1, programFolder_, Page);
-    if (!result.ok)
+    if (!result.ok && programFolderWritable_)
         ports_.dialogs.messageBox(result.errorText);
     else if (result.lostCharacters)
         ports_.dialogs.messageBox(kLostCharactersNotice);

@@ -29,6 +29,11 @@ const ColumnLayout kColumns[PointColumnCount] = {
     {u"縮尺", 0},  {u"日付", 2000}, {u"記号", 500},
 };
 
+// Said once at start when the program folder cannot take pages and settings.
+const QString kProgramFolderWayOut =
+    QStringLiteral("ページと設定は保存されません。書き込めるフォルダを環境変数 PINWRIGHT_HOME "
+                   "に指定して、起動し直してください。");
+
 } // namespace
 
 bool Form1::Forminit() {
@@ -41,6 +46,15 @@ bool Form1::Forminit() {
     // 2. The device program sets for the SD cards.
     if (!QFileInfo::exists(QDir(programFolder_).filePath(QStringLiteral("readsd"))))
         ports_.dialogs.messageBox(QStringLiteral("読み込み書き込みSDソフトがありません"));
+
+    // The program folder must take pages and settings. When it cannot, that
+    // is said here once, with the reason and the way out; the saves that
+    // fail afterwards for the same reason stay silent.
+    const Status writable = checkFolderWritable(programFolder_);
+    programFolderWritable_ = writable.ok();
+    if (!writable)
+        ports_.dialogs.messageBox(writable.errorText() + QStringLiteral("\r\n") +
+                                  kProgramFolderWayOut);
 
     // 3. Two-line captions of the SD card buttons.
     Command7.setCaption(QStringLiteral("ナビに出力\r\n(SDカード作成)"));
@@ -121,7 +135,7 @@ bool Form1::Forminit() {
 
 void Form1::SaveSettings() {
     const SettingsFileResult written = WriteSettings(programFolder_, SDdrive, DefaultSymbol);
-    if (!written.ok)
+    if (!written.ok && programFolderWritable_)
         ports_.dialogs.messageBox(written.errorText);
 }
 

@@ -222,3 +222,49 @@ TEST(Form1Startup, TheWindowIsNamedAndShownOnlyAfterItsInitialisationGoesOn) {
         }
     }
 }
+
+TEST(Form1Startup, AProgramFolderThatCannotBeWrittenIsReportedOnceWithTheWayOut) {
+    Form1Harness h;
+    Form1& form = *h.form;
+    form.checkFolderWritable = [](const QString& folder) {
+        return Status::failure(
+            QStringLiteral("フォルダ %1 に書き込めません (Permission denied)。").arg(folder));
+    };
+    // Every later save in this folder fails: the page folder and the captions
+    // file are taken by things of the wrong kind, and so is the settings file.
+    h.writeFile("ptmp", "not a folder");
+    QDir(h.folder()).mkpath("tabcaption0.txt");
+    QDir(h.folder()).mkpath("pinwright.ini");
+    ASSERT_TRUE(form.Forminit());
+    ASSERT_EQ(h.dialogs.messageBoxes.size(), 1);
+    const QString notice = h.dialogs.messageBoxes[0];
+    EXPECT_TRUE(notice.contains(h.folder())) << notice.toStdString();
+    EXPECT_TRUE(notice.contains("Permission denied")) << notice.toStdString();
+    EXPECT_TRUE(notice.contains("PINWRIGHT_HOME")) << notice.toStdString();
+
+    form.MSFlexGrid1.setRows(2);
+    form.MSFlexGrid1.setTextMatrix(1, 1, "A");
+    form.Tmpsave(0);
+    form.SSTab1.setCaption("自宅");
+    form.SaveTabCaptions();
+    form.Form_Unload();
+    EXPECT_EQ(h.dialogs.messageBoxes.size(), 1) << h.dialogs.messageBoxes.last().toStdString();
+}
+
+TEST(Form1Startup, AWritableProgramFolderStillReportsAFailedSave) {
+    Form1Harness h;
+    Form1& form = *h.form;
+    QStringList checked;
+    form.checkFolderWritable = [&checked](const QString& folder) {
+        checked << folder;
+        return CheckFolderWritable(folder);
+    };
+    ASSERT_TRUE(form.Forminit());
+    EXPECT_EQ(checked, QStringList{h.folder()});
+    EXPECT_TRUE(h.dialogs.messageBoxes.isEmpty());
+    QDir(h.path("ptmp")).removeRecursively();
+    h.writeFile("ptmp", "not a folder");
+    form.Tmpsave(0);
+    ASSERT_EQ(h.dialogs.messageBoxes.size(), 1);
+    EXPECT_TRUE(h.dialogs.messageBoxes[0].startsWith("ページ P1 を保存できませんでした。"));
+}

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QTimer>
+#include <cstdio>
 
 using namespace pinwright;
 
@@ -19,24 +21,38 @@ namespace {
 
 // The arguments after the program's name, as one text.
 QString CommandLine(const QStringList& arguments) {
-    return arguments.mid(1).join(u' ');
+    return arguments.join(u' ');
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // "--version" needs no window system: answered before the application starts.
+    if (argc == 2 && QByteArray(argv[1]) == "--version") {
+        const QByteArray text =
+            VersionReport(QStringLiteral("pinwright"), CurrentProgramFolderChoice()).toUtf8();
+        std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
+        return 0;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QtDialogs::programTitle());
+    const QStringList arguments = QApplication::arguments().mid(1);
 
     QtDialogs dialogs;
     QtSafetyDialogs safety;
+    // An installed program works in a folder of the user's, seeded from the
+    // installation; a failure there is said, and start-up goes on.
+    const Result<ProgramFolderChoice> prepared = PrepareProgramFolder();
+    if (!prepared)
+        dialogs.messageBox(prepared.errorText());
     QtShell shell;
     SystemClock clock;
     const std::unique_ptr<DriveList> drives = MakeSystemDriveList();
     QtClipboard clipboard;
     QtProgressDialog progress;
     Form1 form(Form1Ports{dialogs, shell, clock, *drives, nullptr, &clipboard, &progress, &safety},
-               ProgramFolder(), CommandLine(QApplication::arguments()));
+               ProgramFolder(), CommandLine(arguments));
     MainWindow window(form);
     dialogs.setParentWindow(&window);
     progress.setParentWindow(&window);
@@ -44,5 +60,7 @@ int main(int argc, char* argv[]) {
 
     if (!StartMainWindow(form, [&window] { window.show(); }))
         return 0;
+    // Files and geo: addresses of the command line, once the window is up.
+    QTimer::singleShot(0, &window, [&form, arguments] { form.OpenCommandLine(arguments); });
     return QApplication::exec();
 }
