@@ -1,6 +1,6 @@
 #include "editor/form1.h"
 #include "editor/model/page_file.h"
-#include "editor/model/page_paths.h"
+#include "formats/page_paths.h"
 #include "editor/page_backups.h"
 #include "editor/page_step.h"
 

@@ -3,7 +3,7 @@
 #include "base/numeric_value.h"
 #include "editor/form1.h"
 #include "editor/mapcode_run.h"
-#include "editor/model/cell_text.h"
+#include "formats/storable_text.h"
 #include "editor/model/point_record.h"
 #include "editor/status_texts.h"
 #include "editor/page_step.h"

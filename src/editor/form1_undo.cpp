@@ -1,6 +1,6 @@
 #include "base/file_exists.h"
 #include "editor/form1.h"
-#include "editor/model/page_paths.h"
+#include "formats/page_paths.h"
 #include "editor/page_step.h"
 
 #include <QFile>

@@ -11,6 +11,7 @@
 // it failed, 2 on a wrong command line.
 #include "base/ports/clock.h"
 #include "base/shift_jis.h"
+#include "editor/model/grid_points.h"
 #include "editor/model/page_file.h"
 #include "editor/model/point_record.h"
 #include "editor/model/settings_file.h"
@@ -64,14 +65,14 @@ int main(int argc, char** argv) {
     }
     if (what == QStringLiteral("export")) {
         const TextWriteResult written = WriteShiftJisLines(
-            words[1], poiFilePieces(FaultPoiTemplate(), PageOf(generation)), LineEnd::CrLf);
+            words[1], poiFilePieces(FaultPoiTemplate(), PointsOfGrid(PageOf(generation))), LineEnd::CrLf);
         return Report(written.ok, written.errorText);
     }
     if (what == QStringLiteral("card") && words.size() == 4) {
         const SystemClock clock;
         const WriteCard card(words[1], words[2], clock);
         const CardStep step =
-            card.build(FaultCardCaption(generation), buildRegisteredInfo(PageOf(generation)));
+            card.build(FaultCardCaption(generation), buildRegisteredInfo(PointsOfGrid(PageOf(generation))));
         return Report(step.ok, step.error);
     }
     return 2;
