@@ -125,9 +125,9 @@ TEST_F(Card, SaysWhichBuildOfTheRunnerTheCardCarries) {
     const CliRun version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     const QStringList lines = QString::fromUtf8(version.out).split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 2);
+    ASSERT_EQ(lines.size(), 3); // version, program folder, runner
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("pinwright-cli ")));
-    EXPECT_EQ(lines[1], simulator);
+    EXPECT_EQ(lines[2], simulator);
 }
 
 TEST_F(Card, FailuresSaySoWithoutQuestions) {

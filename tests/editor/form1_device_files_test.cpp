@@ -74,7 +74,7 @@ TEST_F(Form1DeviceFilesTest, FileDialogIsAskedForAnyPointFile) {
     // Every format the table reads, together and each on its own.
     EXPECT_EQ(options.filter, StandardFormats().openFilter());
     EXPECT_TRUE(options.filter.startsWith(
-        QStringLiteral("読み込める地点ファイル|*.txt;*.bin;*.dat;*.poi|")));
+        QStringLiteral("読み込める地点ファイル|*.txt;*.bin;*.dat;*.poi;*.gpx;*.kml;*.kmz;")));
     EXPECT_EQ(options.defaultExtension, QStringLiteral(".bin"));
     EXPECT_EQ(options.initialFolder, QStringLiteral("/start/here/"));
     EXPECT_TRUE(options.fileMustExist);

@@ -59,9 +59,9 @@ TEST_F(Form1FileImportTest, TheContentDecidesNotTheExtension) {
         QStringList names;
         QStringList messages;
     } cases[] = {
-        // A device file under a point list's name is read as a device file,
-        // with the device file's notices as always.
-        {"device.txt", device, {QStringLiteral("駅")}, {kHomeOfficeSkipped}},
+        // A device file under a point list's name is read as a device file;
+        // it held no home or office entry, so nothing is said of them.
+        {"device.txt", device, {QStringLiteral("駅")}, {}},
         // Point lines under a device file's name are a point list, silently.
         {"list.bin", kTextLine, {QStringLiteral("T1")}, {}},
         // A UTF-8 point list as pinwright-cli prints it.

@@ -54,8 +54,10 @@ Result<PointsRead> readBytes(const QByteArray& bytes, ReadOptions options) {
 
 TEST(FormatTable, FindsFormatsByIdAndExtension) {
     const FormatTable& table = StandardFormats();
-    EXPECT_EQ(table.readableIds(), (QStringList{"txt", "bin", "poi"}));
-    EXPECT_EQ(table.writableIds(), (QStringList{"txt", "bin", "favlist", "poi"}));
+    EXPECT_EQ(table.readableIds(),
+              (QStringList{"txt", "bin", "poi", "gpx", "kml", "kmz", "geojson", "csv"}));
+    EXPECT_EQ(table.writableIds(),
+              (QStringList{"txt", "bin", "favlist", "poi", "gpx", "kml", "kmz", "geojson", "csv"}));
     for (const QString& id : table.writableIds())
         EXPECT_EQ(table.byId(id)->id(), id);
     EXPECT_EQ(table.byId(QStringLiteral("gpxx")), nullptr);
@@ -271,7 +273,8 @@ TEST(FormatTable, AFailedWriteLeavesTheOldFileAsItWas) {
 
 TEST(FormatTable, DialogFiltersComeFromTheTable) {
     const QString open = StandardFormats().openFilter();
-    EXPECT_TRUE(open.startsWith(QStringLiteral("読み込める地点ファイル|*.txt;*.bin;*.dat;*.poi|")))
+    EXPECT_TRUE(open.startsWith(QStringLiteral("読み込める地点ファイル|*.txt;*.bin;*.dat;*.poi;*.gpx;*.kml;"
+                                                 "*.kmz;*.geojson;*.json;*.csv;*.tsv|")))
         << open.toStdString();
     EXPECT_EQ(open.split(u'|').size() % 2, 0);
     const QString save = StandardFormats().saveFilter();
