@@ -21,6 +21,7 @@ const QString kTo = QStringLiteral("to");
 const QString kTemplate = QStringLiteral("template");
 const QString kAdd = QStringLiteral("add");
 const QString kDatum = QStringLiteral("datum");
+const QString kEncoding = QStringLiteral("encoding");
 const QString kStandardStream = QStringLiteral("-");
 
 QString shown(const QString& path) {
@@ -52,8 +53,8 @@ void reportRead(const FormatReport& report, CliConsole& console) {
 }
 
 int runConvert(const CliCommand& self, const QStringList& words, CliConsole& console) {
-    const CliArguments arguments =
-        ParseCliArguments(words, {{kTo, true}, {kTemplate, true}, {kAdd, false}, {kDatum, true}});
+    const CliArguments arguments = ParseCliArguments(
+        words, {{kTo, true}, {kTemplate, true}, {kAdd, false}, {kDatum, true}, {kEncoding, true}});
     if (!arguments.error.isEmpty())
         return UsageError(console, self, arguments.error);
     if (arguments.positional.size() != 2)
@@ -90,6 +91,9 @@ int runConvert(const CliCommand& self, const QStringList& words, CliConsole& con
         !input.endsWith(QStringLiteral(".poi"), Qt::CaseInsensitive))
         return UsageError(console, self,
                           QStringLiteral("--template は poi の読み書きだけに使えます"));
+    if (arguments.has(kEncoding) && format->id() != QStringLiteral("csv"))
+        return UsageError(console, self,
+                          QStringLiteral("--encoding は csv への出力だけに使えます"));
     bool tokyoDatum = false;
     if (arguments.has(kDatum)) {
         const QString datum = arguments.value(kDatum);
@@ -145,6 +149,7 @@ int runConvert(const CliCommand& self, const QStringList& words, CliConsole& con
 
     WriteOptions writeOptions;
     writeOptions.templateText = templateText;
+    writeOptions.encoding = arguments.value(kEncoding);
     const Result<FormatReport> written = WritePointsFile(*format, output, points, writeOptions);
     if (!written) {
         console.error(written.errorText());
@@ -169,13 +174,13 @@ CliCommand ConvertCommand() {
     CliCommand command;
     command.name = QStringLiteral("convert");
     command.synopsis = QStringLiteral("convert 入力 出力 [--to 形式] [--datum tokyo] "
-                                      "[--template ファイル] [--add]");
+                                      "[--template ファイル] [--add] [--encoding shift_jis]");
     command.summary = QStringLiteral(
         "地点リストや RegisteredInfo.bin、ほかのプログラムの地点ファイルを別の形式にする");
     command.help =
         QStringLiteral(
             "使い方: pinwright-cli convert 入力 出力 [--to 形式] [--datum tokyo] "
-            "[--template ファイル] [--add]\n"
+            "[--template ファイル] [--add] [--encoding shift_jis]\n"
             "\n"
             "入力を編集画面のファイル読み込みと同じく読み、出力を編集画面の書き出しと同じバイトで"
             "書きます。\n"
@@ -203,6 +208,9 @@ CliCommand ConvertCommand() {
             "                        ストラーダpoiテンプレート.txt\n"
             "  --add          出力の地点リストに追加します。名称・緯度・経度の文字が同じ地点は\n"
             "                 加えません (編集画面の追加読み込みと同じ)\n"
+            "  --encoding shift_jis  csv を BOM なしの Shift-JIS で書きます "
+            "(古い表計算ソフト用)。\n"
+            "                 省略すると BOM 付きの UTF-8\n"
             "\n"
             "出力ファイルは確認なしで置き換えます。書き終えるまで元のファイルは残ります。\n"
             "例: pinwright-cli convert R_ResisteredInfo.bin points.txt\n"

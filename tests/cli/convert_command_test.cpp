@@ -242,6 +242,37 @@ TEST_F(Convert, TokyoDatumInputsAreMovedToWgs84) {
     EXPECT_TRUE(unknown.errText().contains(QStringLiteral("tokyo か wgs84")));
 }
 
+TEST_F(Convert, OtherProgramsFormatsGoOutAndComeBack) {
+    const QString list = homePath("list.txt");
+    const QByteArray line =
+        EncodeShiftJis(QStringLiteral("東京駅,35.681236,139.767125,6259,2024/05/01 09:30:00,3,0\n"))
+            .bytes;
+    writeBytes(list, line);
+    // Every format of other programs: out, and back into the same point list.
+    for (const char* id : {"gpx", "kml", "kmz", "geojson", "csv"}) {
+        SCOPED_TRACE(id);
+        const QString file = homePath(QStringLiteral("out.") + QString::fromLatin1(id));
+        const CliRun out = run({"convert", list, file});
+        ASSERT_EQ(out.exitCode, 0) << out.errText().toStdString();
+        const QString back = homePath("back.txt");
+        const QStringList lines = convertedLines({file, back}, back);
+        ASSERT_EQ(lines.size(), 1);
+        const QStringList fields = lines[0].split(u',');
+        EXPECT_EQ(fields.mid(0, 3),
+                  (QStringList{QStringLiteral("東京駅"), "35.681236", "139.767125"}));
+    }
+    // CSV is UTF-8 with a byte-order mark unless the older tools' encoding is asked for.
+    const QString csv = homePath("out.csv");
+    ASSERT_EQ(run({"convert", list, csv}).exitCode, 0);
+    EXPECT_TRUE(readBytes(csv).startsWith("\xEF\xBB\xBFname,lat,lon"));
+    EXPECT_TRUE(readBytes(csv).contains(QStringLiteral("東京駅").toUtf8()));
+    ASSERT_EQ(run({"convert", list, csv, "--encoding", "shift_jis"}).exitCode, 0);
+    EXPECT_TRUE(readBytes(csv).startsWith("name,lat,lon"));
+    EXPECT_TRUE(readBytes(csv).contains(EncodeShiftJis(QStringLiteral("東京駅")).bytes));
+    // The encoding is a CSV matter only.
+    EXPECT_EQ(run({"convert", list, homePath("x.gpx"), "--encoding", "shift_jis"}).exitCode, 2);
+}
+
 TEST_F(Convert, APoiWrittenByTheExportReadsBack) {
     const QString poi = homePath("spot.poi");
     ASSERT_EQ(
