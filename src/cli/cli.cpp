@@ -12,6 +12,8 @@
 #include "sdcard/card_names.h"
 #include "sdcard/card_programs.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -121,9 +123,17 @@ int RunCli(const QStringList& words, CliConsole& console) {
     }
     const QString& name = words.first();
     if (name == QStringLiteral("--version")) {
-        console.print(VersionReport(QStringLiteral("pinwright-cli"), CurrentProgramFolderChoice()));
-        // Which build of the runner the cards get.
-        console.printLine(RunnerBuildLine(CardRunnerOf(ProgramFolder(), kWriteProgramSetFolder)));
+        const ProgramFolderChoice choice = CurrentProgramFolderChoice();
+        console.print(VersionReport(QStringLiteral("pinwright-cli"), choice));
+        // Which build of the runner the cards get. A per-user folder not yet
+        // seeded (--version writes nothing) gets its programs from the
+        // installed data at the first start.
+        const QString programs =
+            choice.kind == ProgramFolderKind::PerUser &&
+                    !QFileInfo::exists(QDir(choice.folder).filePath(kWriteProgramSetFolder))
+                ? choice.installedData
+                : choice.folder;
+        console.printLine(RunnerBuildLine(CardRunnerOf(programs, kWriteProgramSetFolder)));
         return ExitSuccess;
     }
     if (name == QStringLiteral("--help") || name == QStringLiteral("-h") ||
