@@ -2,8 +2,6 @@
 // its own layout reads as the same sections; each exported record is the
 // template's record filled in.
 #include "base/shift_jis.h"
-#include "editor/model/grid.h"
-#include "editor/model/point_record.h"
 #include "formats/poi_export.h"
 #include "formats/poi_template.h"
 #include "fuzz/fuzz_support.h"
@@ -35,24 +33,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                again->footer == sections->footer);
 
     // The template's own lines serve as point names and coordinate texts.
-    Grid grid(1, PointColumnCount);
-    for (qsizetype i = 0; i + 2 < lines.size() && grid.Rows() < 8; i += 3) {
-        std::vector<QString> cells(PointColumnCount);
-        cells[ColName] = lines[i];
-        cells[ColLatitude] = lines[i + 1];
-        cells[ColLongitude] = lines[i + 2];
-        grid.appendRow(cells);
+    PointList points;
+    for (qsizetype i = 0; i + 2 < lines.size() && points.size() < 7; i += 3) {
+        Point point;
+        point.name = lines[i];
+        point.latitude = lines[i + 1];
+        point.longitude = lines[i + 2];
+        points.push_back(point);
     }
-    const QStringList pieces = poiFilePieces(*sections, grid);
-    FUZZ_CHECK(pieces.size() == grid.Rows() + 1);
+    const QStringList pieces = poiFilePieces(*sections, points);
+    FUZZ_CHECK(pieces.size() == static_cast<qsizetype>(points.size()) + 2);
     FUZZ_CHECK(pieces.front() == sections->header && pieces.back() == sections->footer);
     const bool namePlaced = sections->record.contains(QStringLiteral("#NAME#"));
-    for (int row = 1; row < grid.Rows(); ++row) {
-        const QString name = grid.TextMatrix(row, ColName);
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        const qsizetype piece = static_cast<qsizetype>(index) + 1;
+        const QString& name = points[index].name;
         if (namePlaced && !name.contains(u'#'))
-            FUZZ_CHECK(pieces[row].contains(name));
+            FUZZ_CHECK(pieces[piece].contains(name));
         if (!sections->record.contains(u'#'))
-            FUZZ_CHECK(pieces[row] == sections->record);
+            FUZZ_CHECK(pieces[piece] == sections->record);
     }
     return 0;
 }
