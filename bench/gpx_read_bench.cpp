@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
 #include <stdexcept>
 
 using namespace pinwright;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 #include <utility>
 
@@ -10,8 +9,7 @@ namespace pinwright {
 // The outcome of an operation that can fail: a value, or a Japanese error text
 // for the user. Callers test it (`if (!result)`), then read `value()` or
 // `errorText()`; an error never carries a value.
-template <class T>
-class Result {
+template <class T> class Result {
 public:
     Result(T value) : value_(std::move(value)) {}
     static Result failure(QString errorText) {

@@ -1,8 +1,8 @@
 #include "editor/form1.h"
 #include "editor/model/page_file.h"
-#include "formats/page_paths.h"
 #include "editor/page_backups.h"
 #include "editor/page_step.h"
+#include "formats/page_paths.h"
 
 #include <algorithm>
 

@@ -3,12 +3,12 @@
 #include "base/numeric_value.h"
 #include "editor/form1.h"
 #include "editor/mapcode_run.h"
-#include "formats/storable_text.h"
 #include "editor/model/point_record.h"
-#include "editor/status_texts.h"
 #include "editor/page_step.h"
 #include "editor/pasted_lines.h"
+#include "editor/status_texts.h"
 #include "editor/window_layout.h"
+#include "formats/storable_text.h"
 #include "maplinks/curl_http_client.h"
 #include "maplinks/mapcode_list.h"
 #include "maplinks/mapcode_lookup.h"
@@ -102,8 +102,8 @@ void Form1::AddPastedLines(const QStringList& lines) {
         appendPastedPoint(reading.coordinates.lat, reading.coordinates.lon,
                           placeName.isEmpty() ? FormatZeroPadded(MSFlexGrid1.Rows(), 3)
                                               : placeName);
-        lastAdded = PointAddedText(reading.source, reading.coordinates.lat,
-                                   reading.coordinates.lon, placeName);
+        lastAdded = PointAddedText(reading.source, reading.coordinates.lat, reading.coordinates.lon,
+                                   placeName);
         ++added;
     }
     if (added > 0) {

@@ -1,6 +1,6 @@
 #include "editor/form1.h"
-#include "editor/window_layout.h"
 #include "editor/model/grid_points.h"
+#include "editor/window_layout.h"
 #include "formats/registered_info_rows.h"
 #include "sdcard/card_names.h"
 #include "sdcard/card_programs.h"

@@ -1,7 +1,7 @@
 #include "base/file_exists.h"
 #include "editor/form1.h"
-#include "formats/page_paths.h"
 #include "editor/page_step.h"
+#include "formats/page_paths.h"
 
 #include <QFile>
 

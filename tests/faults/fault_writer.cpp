@@ -65,14 +65,15 @@ int main(int argc, char** argv) {
     }
     if (what == QStringLiteral("export")) {
         const TextWriteResult written = WriteShiftJisLines(
-            words[1], poiFilePieces(FaultPoiTemplate(), PointsOfGrid(PageOf(generation))), LineEnd::CrLf);
+            words[1], poiFilePieces(FaultPoiTemplate(), PointsOfGrid(PageOf(generation))),
+            LineEnd::CrLf);
         return Report(written.ok, written.errorText);
     }
     if (what == QStringLiteral("card") && words.size() == 4) {
         const SystemClock clock;
         const WriteCard card(words[1], words[2], clock);
-        const CardStep step =
-            card.build(FaultCardCaption(generation), buildRegisteredInfo(PointsOfGrid(PageOf(generation))));
+        const CardStep step = card.build(FaultCardCaption(generation),
+                                         buildRegisteredInfo(PointsOfGrid(PageOf(generation))));
         return Report(step.ok, step.error);
     }
     return 2;

@@ -273,8 +273,9 @@ TEST(FormatTable, AFailedWriteLeavesTheOldFileAsItWas) {
 
 TEST(FormatTable, DialogFiltersComeFromTheTable) {
     const QString open = StandardFormats().openFilter();
-    EXPECT_TRUE(open.startsWith(QStringLiteral("読み込める地点ファイル|*.txt;*.bin;*.dat;*.poi;*.gpx;*.kml;"
-                                                 "*.kmz;*.geojson;*.json;*.csv;*.tsv|")))
+    EXPECT_TRUE(
+        open.startsWith(QStringLiteral("読み込める地点ファイル|*.txt;*.bin;*.dat;*.poi;*.gpx;*.kml;"
+                                       "*.kmz;*.geojson;*.json;*.csv;*.tsv|")))
         << open.toStdString();
     EXPECT_EQ(open.split(u'|').size() % 2, 0);
     const QString save = StandardFormats().saveFilter();

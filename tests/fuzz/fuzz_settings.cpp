@@ -3,10 +3,10 @@
 // nothing more.
 #include "base/safe_file.h"
 #include "base/shift_jis.h"
-#include "formats/page_paths.h"
 #include "editor/model/settings_file.h"
 #include "editor/model/tab_captions.h"
 #include "editor/model/tab_strip.h"
+#include "formats/page_paths.h"
 #include "fuzz/fuzz_support.h"
 #include "maplinks/map_link_settings.h"
 
