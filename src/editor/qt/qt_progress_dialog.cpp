@@ -22,6 +22,7 @@ void QtProgressDialog::open(const QString& title, int steps) {
     auto* bar = new QProgressBar(dialog);
     bar->setFormat(QStringLiteral("%v/%m"));
     bar->setTextVisible(true);
+    bar->setAccessibleName(QStringLiteral("マップコードの取得状況"));
     dialog->setBar(bar);
     dialog->setRange(0, steps);
     dialog->setValue(0);

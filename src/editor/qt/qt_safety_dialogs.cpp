@@ -35,6 +35,8 @@ std::optional<int> QtSafetyDialogs::chooseBackup(const QString& prompt, const QS
     layout->addWidget(new QLabel(prompt, &dialog));
     auto* list = new QListWidget(&dialog);
     list->setObjectName(QStringLiteral("backups"));
+    list->setAccessibleName(QStringLiteral("バックアップの一覧"));
+    list->setAccessibleDescription(prompt);
     list->addItems(entries);
     list->setCurrentRow(0);
     layout->addWidget(list);
