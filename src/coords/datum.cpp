@@ -16,6 +16,7 @@ constexpr double kWgs84A = 6378137.0;
 constexpr double kWgs84InverseF = 298.257223;
 
 struct Datum {
+    DatumId id;
     const char16_t* key;
     double a;          // semi-major axis, m
     double inverseF;   // inverse flattening
@@ -23,30 +24,43 @@ struct Datum {
 };
 
 constexpr Datum kDatums[] = {
-    {u"JP", 6377397.155, 299.152813, -146.414, 507.337, 680.507},
-    {u"WGS", kWgs84A, kWgs84InverseF, 0.0, 0.0, 0.0},
+    {DatumId::Tokyo, u"JP", 6377397.155, 299.152813, -146.414, 507.337, 680.507},
+    {DatumId::Wgs84, u"WGS", kWgs84A, kWgs84InverseF, 0.0, 0.0, 0.0},
 };
 
-const Datum* FindDatum(const QString& key) {
-    for (const Datum& datum : kDatums)
-        if (key == QStringView(datum.key))
-            return &datum;
-    return nullptr;
+const Datum& DatumFor(DatumId id) {
+    return id == DatumId::Tokyo ? kDatums[0] : kDatums[1];
 }
 
 } // namespace
 
+std::optional<DatumId> DatumFromKey(const QString& key) {
+    for (const Datum& datum : kDatums)
+        if (key == QStringView(datum.key))
+            return datum.id;
+    return std::nullopt;
+}
+
+DatumDirection DatumDirectionFromText(const QString& direction) {
+    return direction == u"BtoM" ? DatumDirection::FromWgs84 : DatumDirection::ToWgs84;
+}
+
 void TransformDatum(double& lat, double& lon, const QString& datum, const QString& direction) {
-    const Datum* named = FindDatum(datum);
-    if (!named) {
+    const std::optional<DatumId> id = DatumFromKey(datum);
+    if (!id) {
         reportError(QStringLiteral("Transform Error 0"));
         return;
     }
+    TransformDatum(lat, lon, *id, DatumDirectionFromText(direction));
+}
+
+void TransformDatum(double& lat, double& lon, DatumId datum, DatumDirection direction) {
+    const Datum* named = &DatumFor(datum);
 
     double aS = named->a, fS = 1.0 / named->inverseF;
     double aT = kWgs84A, fT = 1.0 / kWgs84InverseF;
     double dX = named->dX, dY = named->dY, dZ = named->dZ;
-    if (direction == u"BtoM") {
+    if (direction == DatumDirection::FromWgs84) {
         std::swap(aS, aT);
         std::swap(fS, fT);
         dX = -dX;

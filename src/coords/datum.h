@@ -1,8 +1,27 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace pinwright {
+
+// The datums a coordinate can move between. The settings files and the
+// device formats name them by key ("JP", "WGS").
+enum class DatumId { Tokyo, Wgs84 };
+
+// Which way a transformation goes: from WGS84 into the named datum (the
+// "BtoM" of the text interface) or from the named datum into WGS84 ("MtoB").
+enum class DatumDirection { FromWgs84, ToWgs84 };
+
+// The datum a key names, compared exactly and case-sensitively; nothing for
+// an unknown key.
+std::optional<DatumId> DatumFromKey(const QString& key);
+
+// The text interface's direction: "BtoM" is FromWgs84, any other text ToWgs84.
+DatumDirection DatumDirectionFromText(const QString& direction);
+
+// As below, with the datum and the direction already resolved.
+void TransformDatum(double& lat, double& lon, DatumId datum, DatumDirection direction);
 
 // Moves a coordinate between WGS84 and a named datum with one pass of the
 // three-parameter Molodensky transformation at height 0. lat and lon are

@@ -113,5 +113,28 @@ TEST_F(DatumTest, InputWithoutFiniteResultIsLeftWhole) {
     EXPECT_TRUE(reported.isEmpty());
 }
 
+TEST_F(DatumTest, ResolvedFormAgreesWithTheKeyedForm) {
+    struct Case {
+        const char* key;
+        const char* direction;
+        DatumId id;
+        DatumDirection resolved;
+    };
+    for (const Case c : {Case{"JP", "BtoM", DatumId::Tokyo, DatumDirection::FromWgs84},
+                         Case{"JP", "MtoB", DatumId::Tokyo, DatumDirection::ToWgs84},
+                         Case{"WGS", "BtoM", DatumId::Wgs84, DatumDirection::FromWgs84},
+                         Case{"WGS", "MtoB", DatumId::Wgs84, DatumDirection::ToWgs84}}) {
+        ASSERT_EQ(DatumFromKey(c.key), c.id) << c.key;
+        EXPECT_EQ(DatumDirectionFromText(c.direction), c.resolved) << c.direction;
+        double keyedLat = 35.681236, keyedLon = 139.767125;
+        double lat = keyedLat, lon = keyedLon;
+        TransformDatum(keyedLat, keyedLon, c.key, c.direction);
+        TransformDatum(lat, lon, c.id, c.resolved);
+        EXPECT_EQ(lat, keyedLat) << c.key << c.direction;
+        EXPECT_EQ(lon, keyedLon) << c.key << c.direction;
+    }
+    EXPECT_FALSE(DatumFromKey("jp").has_value());
+}
+
 } // namespace
 } // namespace pinwright
