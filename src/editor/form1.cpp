@@ -10,8 +10,19 @@ Form1::Form1(Form1Ports ports, QString programFolder, QString commandLine)
       menuedit(QStringLiteral("menuedit"), QStringLiteral("編集")),
       menuend(QStringLiteral("menuend"), QStringLiteral("終了")),
       menu_sstab(QStringLiteral("menu_sstab"), QString()),
-      menu_grid(QStringLiteral("menu_grid"), QString()), ports_(ports),
-      programFolder_(std::move(programFolder)), commandLine_(std::move(commandLine)) {
+      menu_grid(QStringLiteral("menu_grid"), QString()), commandLine_(std::move(commandLine)),
+      context_(ports, std::move(programFolder), Me),
+      pages_(context_, MSFlexGrid1, SSTab1, menuedit, menu_sstab),
+      rows_(context_, pages_, MSFlexGrid1, Text1, Text2, menu_grid, DefaultSymbol),
+      mapLinks_(context_, pages_, MSFlexGrid1, Text2, StatusText, Command10, DefaultSymbol,
+                processPendingEvents),
+      mapDisplay_(context_, MSFlexGrid1, Combo2, StatusText, commandLine_,
+                  [this] { endProgram(); }),
+      sdCard_(context_, rows_, MSFlexGrid1, SSTab1, Label1, Label3, Command5, Command6, Command7),
+      deviceFiles_(context_, pages_, sdCard_, mapLinks_, MSFlexGrid1, StatusText, DefaultSymbol,
+                   Initd) {
+    pages_.endCellEdit = [this] { rows_.EndCellEdit(); };
+    pages_.rowsReplaced = [this] { rows_.gridRowColChange(); };
     Me.resize(kFormWidth, kFormHeight);
     Label2.setCaption(QStringLiteral("デフォルトの記号"));
     Command2.setCaption(QStringLiteral("空欄追加"));
@@ -33,7 +44,7 @@ Form1::Form1(Form1Ports ports, QString programFolder, QString commandLine)
     // Logic without a window of its own (the datum transformation) reports
     // its errors in a message box.
     previousErrorReporter_ =
-        setErrorReporter([this](const QString& text) { ports_.dialogs.messageBox(text); });
+        setErrorReporter([this](const QString& text) { context_.dialogs().messageBox(text); });
     wireEvents();
 }
 
@@ -58,7 +69,7 @@ void Form1::buildMenus() {
     menurenban.add(QStringLiteral("menurenban_add"), QStringLiteral("名称の先頭に連番をつける"));
     menurenban.add(QStringLiteral("menurenban_remove"), QStringLiteral("名称の連番を消す"));
 
-    buildEditMenu();
+    pages_.buildEditMenu();
 
     menu_sstab.add(QStringLiteral("menu_sstab_clear"), QStringLiteral("ページ消去"));
     menu_sstab.add(QStringLiteral("menu_sstab_name"), QStringLiteral("名前を付ける"));
@@ -94,15 +105,15 @@ void Form1::wireEvents() {
 }
 
 TwipsPoint Form1::besideWindow(int dx, int dy) const {
-    return {Me.Left() + dx, Me.Top() + dy};
+    return context_.besideWindow(dx, dy);
 }
 
 void Form1::showNotice(const QString& text, int offset) {
-    ports_.dialogs.showFormMsg(text, false, besideWindow(offset, offset));
+    context_.showNotice(text, offset);
 }
 
 void Form1::endProgram() {
-    ended_ = true;
+    context_.ended = true;
     if (onEnd)
         onEnd();
 }

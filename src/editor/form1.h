@@ -2,6 +2,13 @@
 
 #include "base/error_reporter.h"
 #include "base/program_folder.h"
+#include "editor/controllers/device_files_controller.h"
+#include "editor/controllers/editor_context.h"
+#include "editor/controllers/map_display_controller.h"
+#include "editor/controllers/map_links_controller.h"
+#include "editor/controllers/pages_controller.h"
+#include "editor/controllers/row_editing_controller.h"
+#include "editor/controllers/sd_card_controller.h"
 #include "editor/form1_ports.h"
 #include "editor/grid_window.h"
 #include "editor/model/controls.h"
@@ -23,12 +30,13 @@
 
 namespace pinwright {
 
-// The main window's presenter: it owns the grid, the tab strip, the other
-// controls' state and the shared state of the editor, and carries the
-// window's public operations and event handlers. Handlers of one topic live
-// in their own source file (form1_pages.cpp, form1_startup.cpp, ...) and
-// delegate the work to their subsystem; the Qt view only mirrors the
-// controls and forwards the user's input to them.
+// The main window's presenter: the hub of the window. It owns the controls
+// (the view's binding points), the window's settings and one controller per
+// feature (pages and tabs, row editing, map links, map display, SD cards,
+// device files), which own their state and logic. The window's public
+// operations and event handlers stay here as one-line forwarders to the
+// controllers; start-up and the end of the program are its own. The Qt view
+// only mirrors the controls and forwards the user's input to them.
 class Form1 {
 public:
     // programFolder: where settings, pages and templates live.
@@ -38,18 +46,9 @@ public:
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
-    // --- Shared state of the editor -------------------------------------
-    std::int16_t Page = 0;                       // page group, always 0
+    // --- Settings of the window -------------------------------------------
     QString Initd;                               // folder the file dialogs open in
     QString DefaultSymbol = QStringLiteral("3"); // symbol code of new points
-    std::int16_t EditCol = 0;                    // cell being edited in place
-    std::int16_t EditRow = 0;
-    std::vector<QStringList> RowClipboard; // rows held by cut and copy, columns 1 to 6
-    QString SDdrive;                       // designated SD card drive; empty when none
-    QString SDdataname;                    // card-root data file of the current SD operation
-    bool simulatorCardAccepted = false;    // a card for the simulator was agreed to in this run
-    QString EditFname;                     // file name chosen in the last save dialog
-    std::vector<MapEntry> MapEntries;      // the map template list, comments included
 
     // --- Controls ----------------------------------------------------------
     WindowState Me;
@@ -74,6 +73,14 @@ public:
     Menu menu_sstab; // tab pop-up
     Menu menu_grid;  // grid pop-up
 
+    // --- The feature controllers -------------------------------------------
+    PagesController& pages() { return pages_; }
+    RowEditingController& rows() { return rows_; }
+    MapLinksController& mapLinks() { return mapLinks_; }
+    MapDisplayController& mapDisplay() { return mapDisplay_; }
+    SdCardController& sdCard() { return sdCard_; }
+    DeviceFilesController& deviceFiles() { return deviceFiles_; }
+
     // --- Pages (form1_pages.cpp) ------------------------------------------
     // Page index of the current tab: Page * 10 + the tab's index.
     int currentPageIndex() const;
@@ -94,7 +101,7 @@ public:
     void Form_Unload();
     void menuend_Click();
     // True once the program has ended; closing the window then does nothing.
-    bool Ended() const { return ended_; }
+    bool Ended() const { return context_.ended; }
     // Called when the program ends ("終了", a missing template file); the
     // view quits the application.
     std::function<void()> onEnd;
@@ -136,7 +143,6 @@ public:
     void ik2(const QString& text, double& lat, double& lon);
     void Command10_Click();
     void FetchMapcode(double lat, double lon, QString& code);
-    MapLinkSettings MapLinks; // maplinks.ini, read at start-up
     // Called again and again while a mapcode look-up runs on its worker
     // thread, so that the window keeps serving its events.
     std::function<void()> processPendingEvents;
@@ -240,7 +246,6 @@ public:
                         PageSnapshot after);
     // Shows the names of the next undo and redo steps in the menu.
     void UpdateUndoMenu();
-    UndoHistory History;
     // Keeps the page file as it is now among the page's backups. Every
     // change that replaces a whole page calls it first.
     void KeepPageBackup(int pageIndex);
@@ -254,16 +259,16 @@ public:
     WindowHandle MSFlexGrid1_hWnd();
 
     // --- Helpers for every topic --------------------------------------------
-    const QString& programFolder() const { return programFolder_; }
+    const QString& programFolder() const { return context_.programFolder(); }
     const QString& commandLine() const { return commandLine_; }
-    Form1Ports& ports() { return ports_; }
+    Form1Ports& ports() { return context_.ports(); }
     // A screen position this many twips right of and below the window's
     // top-left corner, where dialogs are placed.
     TwipsPoint besideWindow(int dx, int dy) const;
     // Shows a notice in the message dialog at the window's left and top
     // plus `offset` twips.
     void showNotice(const QString& text, int offset = 2000);
-    // The save dialog of an export: the chosen name goes into EditFname. An
+    // The save dialog of an export: the device files keep the chosen name. An
     // empty name gets `noNameNotice`; an existing file is written only when
     // the user answers the question (name + `overwriteSuffix`) with OK.
     // False when nothing is to be written.
@@ -278,30 +283,21 @@ private:
     void buildMenus();
     void wireEvents();
     void wireSdCardEvents();
-    // Opens the drive dialog; the SD buttons are left as they are.
-    void designateSdDrive();
     void wireDeviceFileEvents();
     void wireEditingEvents();
-    void buildEditMenu();
     void wireUndoEvents();
-    void restorePageSnapshot(const PageSnapshot& snapshot);
-    // A row for a point read from pasted text, at the end of the grid.
-    void appendPastedPoint(double lat, double lon, const QString& name);
-    // Asks before an empty page is written to a card; true to go on.
-    bool confirmEmptyCardWrite();
     void wireGridWheel();
     void endProgram();
 
-    Form1Ports ports_;
-    QString programFolder_;
     QString commandLine_;
-    bool ended_ = false;
-    // False once start-up found that the program folder cannot be written; it
-    // said so then, and the failing saves of pages, captions and settings
-    // report nothing more.
-    bool programFolderWritable_ = true;
+    EditorContext context_;
+    PagesController pages_;
+    RowEditingController rows_;
+    MapLinksController mapLinks_;
+    MapDisplayController mapDisplay_;
+    SdCardController sdCard_;
+    DeviceFilesController deviceFiles_;
     ErrorReporter previousErrorReporter_;
-    HttpClient* mapcodeHttp_ = nullptr; // the client of the mapcode run under way
     GridWindow gridWindow_{MSFlexGrid1};
 };
 

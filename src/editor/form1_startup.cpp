@@ -44,17 +44,17 @@ bool Form1::Forminit() {
     Label1.setWidth((Me.Width() - kStatusLineMargin) / 2);
 
     // 2. The device program sets for the SD cards.
-    if (!QFileInfo::exists(QDir(programFolder_).filePath(QStringLiteral("readsd"))))
-        ports_.dialogs.messageBox(QStringLiteral("読み込み書き込みSDソフトがありません"));
+    if (!QFileInfo::exists(QDir(context_.programFolder()).filePath(QStringLiteral("readsd"))))
+        context_.dialogs().messageBox(QStringLiteral("読み込み書き込みSDソフトがありません"));
 
     // The program folder must take pages and settings. When it cannot, that
     // is said here once, with the reason and the way out; the saves that
     // fail afterwards for the same reason stay silent.
-    const Status writable = checkFolderWritable(programFolder_);
-    programFolderWritable_ = writable.ok();
+    const Status writable = checkFolderWritable(context_.programFolder());
+    context_.programFolderWritable = writable.ok();
     if (!writable)
-        ports_.dialogs.messageBox(writable.errorText() + QStringLiteral("\r\n") +
-                                  kProgramFolderWayOut);
+        context_.dialogs().messageBox(writable.errorText() + QStringLiteral("\r\n") +
+                                      kProgramFolderWayOut);
 
     // 3. Two-line captions of the SD card buttons.
     Command7.setCaption(QStringLiteral("ナビに出力\r\n(SDカード作成)"));
@@ -67,8 +67,8 @@ bool Form1::Forminit() {
 
     // 5. Settings: created on the first run, then read; errors leave the
     // values read so far.
-    CreateSettingsIfMissing(programFolder_);
-    const SettingsLines settings = ReadSettings(programFolder_);
+    CreateSettingsIfMissing(context_.programFolder());
+    const SettingsLines settings = ReadSettings(context_.programFolder());
     DefaultSymbol = DefaultSymbolFromSetting(settings.line2);
     bool isIndex = false;
     const int symbolIndex = DefaultSymbol.toInt(&isIndex);
@@ -78,17 +78,18 @@ bool Form1::Forminit() {
         Combo1.setText(DefaultSymbol); // shows the stored symbol as it is
 
     // 6. Start folder of the file dialogs.
-    Initd = settings.line1.isEmpty() ? ProgramFolderWithSeparator(programFolder_) : settings.line1;
+    Initd = settings.line1.isEmpty() ? ProgramFolderWithSeparator(context_.programFolder())
+                                     : settings.line1;
 
     // 7. Status line.
     Label1.setCaption(QStringLiteral("SDカードドライブが指定されていません"));
 
     // Map-link settings of their own, created with the defaults on the first run.
-    MapLinks = LoadMapLinkSettings(programFolder_);
+    mapLinks_.loadSettings();
 
     // 8. Map templates; the program ends when the file is missing.
     LoadMapList();
-    if (ended_)
+    if (context_.ended)
         return false;
 
     // 9. Wheel scrolling of the grid, unless started for editing.
@@ -110,8 +111,8 @@ bool Form1::Forminit() {
     MSFlexGrid1.setWidth(gridWidth + kGridWidthMargin);
 
     // 11. Page group and page folder.
-    Page = 0;
-    QDir().mkpath(PageFolderPath(programFolder_));
+    pages_.setPage(0);
+    QDir().mkpath(PageFolderPath(context_.programFolder()));
 
     // 12. Tabs and their captions.
     LoadTabCaptions();
@@ -134,18 +135,19 @@ bool Form1::Forminit() {
 }
 
 void Form1::SaveSettings() {
-    const SettingsFileResult written = WriteSettings(programFolder_, SDdrive, DefaultSymbol);
-    if (!written.ok && programFolderWritable_)
-        ports_.dialogs.messageBox(written.errorText);
+    const SettingsFileResult written =
+        WriteSettings(context_.programFolder(), sdCard_.drive(), DefaultSymbol);
+    if (!written.ok && context_.programFolderWritable)
+        context_.dialogs().messageBox(written.errorText);
 }
 
 void Form1::Form_Unload() {
-    if (ended_)
+    if (context_.ended)
         return;
     SaveSettings();
     if (unhookGridWheel)
         unhookGridWheel();
-    ended_ = true;
+    context_.ended = true;
 }
 
 void Form1::menuend_Click() {

@@ -7,6 +7,7 @@
 namespace pinwright {
 
 class Form1;
+class PagesController;
 
 // One undoable change of the current page, from its construction to its end
 // of scope: it takes the page as it is when made and, when it goes, records
@@ -15,13 +16,15 @@ class Form1;
 // the page was saved, so that both ends equal the page file.
 class PageStep {
 public:
+    PageStep(PagesController& pages, QString name);
+    // The same step on the window's pages.
     PageStep(Form1& form, QString name);
     ~PageStep();
     PageStep(const PageStep&) = delete;
     PageStep& operator=(const PageStep&) = delete;
 
 private:
-    Form1& form_;
+    PagesController& pages_;
     int pageIndex_;
     QString name_;
     PageSnapshot before_;

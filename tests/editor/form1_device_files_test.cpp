@@ -149,8 +149,8 @@ TEST_F(Form1DeviceFilesTest, SdImportExplainsWhatIsMissing) {
     };
     for (const auto& c : cases) {
         h.dialogs.formMsgs.clear();
-        form().SDdrive = c.drive.isEmpty() ? QString() : card.path();
-        form().SDdataname = c.dataName;
+        form().sdCard().setDrive(c.drive.isEmpty() ? QString() : card.path());
+        form().sdCard().setDataName(c.dataName);
         form().menunewread_sd_Click();
         EXPECT_EQ(shown(), QStringList{c.message});
         EXPECT_FALSE(h.dialogs.formMsgs[0].withCancel);
@@ -160,7 +160,7 @@ TEST_F(Form1DeviceFilesTest, SdImportExplainsWhatIsMissing) {
 
 TEST_F(Form1DeviceFilesTest, NewAndAddButtonsReadTheReadCardsFile) {
     pageWithOnePoint();
-    form().SDdrive = card.path();
+    form().sdCard().setDrive(card.path());
     writeCard(QStringLiteral("R_ResisteredInfo.bin"), fixture("three_records_office_second.bin"));
     writeCard(QStringLiteral("W_RegisteredInfo.bin"), encodeRegisteredInfo({}));
 
@@ -168,7 +168,7 @@ TEST_F(Form1DeviceFilesTest, NewAndAddButtonsReadTheReadCardsFile) {
     form().Command6_Click(1);
     EXPECT_EQ(shown(), QStringList{kAskReadPoints});
     EXPECT_TRUE(h.dialogs.formMsgs[0].withCancel);
-    EXPECT_EQ(form().SDdataname, QStringLiteral("R_ResisteredInfo.bin"));
+    EXPECT_EQ(form().sdCard().dataName(), QStringLiteral("R_ResisteredInfo.bin"));
     EXPECT_EQ(names(), QStringList{QStringLiteral("old")});
 
     h.dialogs.formMsgs.clear();
@@ -189,7 +189,7 @@ TEST_F(Form1DeviceFilesTest, NewAndAddButtonsReadTheReadCardsFile) {
     EXPECT_EQ(names(), (QStringList{QStringLiteral("東京駅"), QStringLiteral("自宅(PC)")}));
 
     // After the write card has named its own file, the menu items read that one.
-    form().SDdataname = QStringLiteral("W_RegisteredInfo.bin");
+    form().sdCard().setDataName(QStringLiteral("W_RegisteredInfo.bin"));
     form().menunewread_sd_Click();
     EXPECT_EQ(grid().Rows(), 1);
 }
@@ -214,7 +214,7 @@ TEST_F(Form1DeviceFilesTest, HomeOfficeNoticeComesBeforeTheRowsAppear) {
 TEST_F(Form1DeviceFilesTest, UnreadableFileIsReportedAfterTheDrive) {
     for (const bool withDrive : {true, false}) {
         h.dialogs.formMsgs.clear();
-        form().SDdrive = withDrive ? card.path() : QString();
+        form().sdCard().setDrive(withDrive ? card.path() : QString());
         // Chosen in the dialog, then gone before it could be opened.
         h.dialogs.openAnswers = {h.path(QStringLiteral("vanished.bin"))};
         form().menunewread_Click();
@@ -284,7 +284,8 @@ TEST_F(Form1DeviceFilesTest, DiNaviExportWritesThePageImage) {
     h.dialogs.saveAnswers = {cardPath(QStringLiteral("RegisteredInfo.bin"))};
     form().WriteRegisteredInfo();
     EXPECT_EQ(readCard(QStringLiteral("RegisteredInfo.bin")), QByteArray::fromHex("15021502"));
-    EXPECT_EQ(form().EditFname, cardPath(QStringLiteral("RegisteredInfo.bin")));
+    EXPECT_EQ(form().deviceFiles().exportFileName(),
+              cardPath(QStringLiteral("RegisteredInfo.bin")));
     EXPECT_TRUE(shown().isEmpty());
 
     pageWithOnePoint();
@@ -387,7 +388,7 @@ TEST_F(Form1PoiExportTest, PathInTheDriveFolderIsWrittenAtOnce) {
     EXPECT_EQ(shown(),
               (QStringList{kPoiIntroduction, target + QStringLiteral("に保存完了しました。")}));
     EXPECT_EQ(DecodeShiftJis(readCard(QStringLiteral("drive/x.poi"))), expectedPoi());
-    EXPECT_EQ(form().EditFname, target);
+    EXPECT_EQ(form().deviceFiles().exportFileName(), target);
     for (const auto& message : h.dialogs.formMsgs) { // at the button's corner
         EXPECT_EQ(message.where.left, form().Me.Left() + 8300);
         EXPECT_EQ(message.where.top, form().Me.Top() + 3480);
@@ -406,7 +407,7 @@ TEST_F(Form1PoiExportTest, OtherFoldersAreRedirectedToDriveAfterTwoQuestions) {
     EXPECT_TRUE(h.dialogs.formMsgs[2].withCancel);
     EXPECT_FALSE(h.dialogs.formMsgs[3].withCancel);
     EXPECT_EQ(DecodeShiftJis(readCard(QStringLiteral("DRIVE/spot.poi"))), expectedPoi());
-    EXPECT_EQ(form().EditFname, redirected);
+    EXPECT_EQ(form().deviceFiles().exportFileName(), redirected);
 }
 
 TEST_F(Form1PoiExportTest, CancellingAnyQuestionWritesNothing) {

@@ -54,8 +54,8 @@ TEST_F(Form1EditingTest, TheEditorOpensOverTheCellWithItsTextSelected) {
     EXPECT_EQ(editor.Top(), grid.Top() + grid.CellTop());
     EXPECT_EQ(editor.Width(), 2000);
     EXPECT_EQ(editor.Height(), grid.CellHeight() + 20);
-    EXPECT_EQ(form.EditRow, 2);
-    EXPECT_EQ(form.EditCol, ColName);
+    EXPECT_EQ(form.rows().editRow(), 2);
+    EXPECT_EQ(form.rows().editCol(), ColName);
 }
 
 TEST_F(Form1EditingTest, TheHeaderRowAndAnEmptyPageOpenNoEditor) {

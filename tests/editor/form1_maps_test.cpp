@@ -36,7 +36,7 @@ protected:
 TEST_F(Form1MapsTest, TheListShowsTheServicesAndEachPositionOpensItsOwnTemplate) {
     EXPECT_EQ(form.Combo2.items(), (QStringList{"Alpha", "Beta"}));
     EXPECT_EQ(form.Combo2.ListIndex(), 0);
-    EXPECT_EQ(form.MapEntries.size(), 4u) << "comments are held, broken lines are not";
+    EXPECT_EQ(form.mapDisplay().entries().size(), 4u) << "comments are held, broken lines are not";
 
     form.MSFlexGrid1.setRow(1);
     form.Command3.click();

@@ -50,14 +50,14 @@ TEST_F(Form1SdCardTest, DesignationEnablesTheSdButtonsAndCancelDisablesThem) {
     ASSERT_EQ(h.dialogs.driveDialogs.size(), 1u);
     EXPECT_EQ(h.dialogs.driveDialogs[0].where.left, 1500);
     EXPECT_EQ(h.dialogs.driveDialogs[0].where.top, 2500);
-    EXPECT_EQ(form().SDdrive, card.path());
+    EXPECT_EQ(form().sdCard().drive(), card.path());
     EXPECT_EQ(form().Label1.Caption(),
               itemText() + QStringLiteral("をSDカードドライブに指定しました"));
     EXPECT_TRUE(sdButtonsEnabled());
 
     h.dialogs.driveDialogAnswers = {{Button::Cancel, 0}};
     form().Command8.click();
-    EXPECT_EQ(form().SDdrive, QString());
+    EXPECT_EQ(form().sdCard().drive(), QString());
     EXPECT_EQ(form().Label1.Caption(), QStringLiteral("SDカードドライブが指定されていません"));
     EXPECT_FALSE(sdButtonsEnabled());
 }
@@ -99,7 +99,7 @@ TEST_F(Form1SdCardTest, NoDriveKeepsTheDesignationAndTheButtonsFollowIt) {
     form().Command8.click();
     EXPECT_EQ(h.dialogs.formMsgTexts(), QStringList({kNoDrivesNotice}));
     EXPECT_EQ(h.dialogs.formMsgs[0].where.left, 3000);
-    EXPECT_EQ(form().SDdrive, card.path());
+    EXPECT_EQ(form().sdCard().drive(), card.path());
     EXPECT_TRUE(sdButtonsEnabled());
 }
 
@@ -107,7 +107,7 @@ TEST_F(Form1SdCardTest, ReadCardFromTheMenuDesignatesFirstAndLeavesTheButtons) {
     h.dialogs.driveDialogAnswers = {{Button::Ok, 0}};
     form().menufile.item(QStringLiteral("menu_readprogram_sd"))->click();
     EXPECT_EQ(h.dialogs.driveDialogs.size(), 1u);
-    EXPECT_EQ(form().SDdrive, card.path());
+    EXPECT_EQ(form().sdCard().drive(), card.path());
     EXPECT_EQ(form().Label1.Caption(),
               itemText() + QStringLiteral("をSDカードドライブに指定しました"));
     EXPECT_FALSE(sdButtonsEnabled());
@@ -133,7 +133,7 @@ TEST_F(Form1SdCardTest, WriteCardTakesTheCurrentPageAndItsCaption) {
     form().MSFlexGrid1.setTextMatrix(1, 2, QStringLiteral("35.681236"));
     form().MSFlexGrid1.setTextMatrix(1, 3, QStringLiteral("139.767085"));
     form().Command7.click();
-    EXPECT_EQ(form().SDdataname, QStringLiteral("W_RegisteredInfo.bin"));
+    EXPECT_EQ(form().sdCard().dataName(), QStringLiteral("W_RegisteredInfo.bin"));
     EXPECT_EQ(h.dialogs.formMsgTexts().value(1),
               QStringLiteral("SDカードにNAVI出力用プログラムとデータを書き込みました\r\n"
                              "SDカードをNAVIに差し込んでください"));

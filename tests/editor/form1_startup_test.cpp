@@ -32,7 +32,7 @@ TEST(Form1Startup, FirstRunInAnEmptyFolderCreatesSettingsCaptionsAndPageFolder) 
     EXPECT_EQ(form.Combo1.items(),
               (QStringList{"0:家", "1:ビル", "2:ハート", "3:星", "4:人", "5:音符", "6:なし"}));
     EXPECT_EQ(form.Initd, QDir::toNativeSeparators(h.folder()) + QDir::separator());
-    EXPECT_EQ(form.Page, 0);
+    EXPECT_EQ(form.pages().page(), 0);
     EXPECT_EQ(form.SSTab1.Tab(), 0);
     EXPECT_EQ(form.SSTab1.TabCaption(9), "P10");
     EXPECT_EQ(form.SSTab1.ToolTipText(), "P1");
@@ -107,7 +107,7 @@ TEST(Form1Startup, AnEmptyFirstLineStartsTheDialogsInTheProgramFolder) {
 TEST(Form1Startup, ClosingWritesTheDriveOfTheRunAndTheDefaultSymbol) {
     Form1Harness h;
     ASSERT_TRUE(h.form->Forminit());
-    h.form->SDdrive = "E";
+    h.form->sdCard().setDrive("E");
     h.form->Combo1.userSelected(5);
     EXPECT_EQ(h.form->DefaultSymbol, "5");
     h.form->Form_Unload();
@@ -116,7 +116,7 @@ TEST(Form1Startup, ClosingWritesTheDriveOfTheRunAndTheDefaultSymbol) {
     h.makeForm();
     ASSERT_TRUE(h.form->Forminit());
     EXPECT_EQ(h.form->Initd, "E") << "the drive of one run is the dialogs' folder of the next";
-    EXPECT_EQ(h.form->SDdrive, "");
+    EXPECT_EQ(h.form->sdCard().drive(), "");
     h.form->Form_Unload();
     EXPECT_EQ(h.readFile("pinwright.ini"), "\r\n5\r\n") << "no drive chosen: an empty line";
 }
@@ -129,7 +129,7 @@ TEST(Form1Startup, EndingThroughTheMenuLeavesTheSettingsAlone) {
     h.form->onEnd = [&] { ++ends; };
     int unhooks = 0;
     h.form->unhookGridWheel = [&] { return ++unhooks > 0; };
-    h.form->SDdrive = "E";
+    h.form->sdCard().setDrive("E");
     h.form->menuend.click();
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(h.form->Ended());

@@ -118,7 +118,7 @@ TEST_F(SdCardRoadTest, PointsGoIntoTheDeviceAndComeBack) {
     // The drive, then the write card.
     h.dialogs.driveDialogAnswers = {{Button::Ok, 0}};
     form.Command8.click();
-    ASSERT_EQ(form.SDdrive, card());
+    ASSERT_EQ(form.sdCard().drive(), card());
     form.Command7.click();
     // The host-built runner does not start on a navigation device: the editor
     // asks first, once in this run.

@@ -244,7 +244,7 @@ TEST_F(MainWindowTest, KeysReachTheGridsKeyDownBeforeItsOwnNavigation) {
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowSavesTheSettingsButEndingDoesNot) {
-    h.form->SDdrive = "E";
+    h.form->sdCard().setDrive("E");
     window->close();
     EXPECT_EQ(h.readFile("pinwright.ini"), "E\r\n3\r\n");
 

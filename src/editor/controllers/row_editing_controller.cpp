@@ -1,0 +1,178 @@
+#include "editor/controllers/row_editing_controller.h"
+
+#include "editor/cell_commit.h"
+#include "editor/controllers/pages_controller.h"
+#include "editor/grid_shortcuts.h"
+#include "editor/grid_tooltip.h"
+#include "editor/model/point_record.h"
+#include "editor/page_step.h"
+#include "editor/row_operations.h"
+
+#include <optional>
+
+namespace pinwright {
+
+namespace {
+
+constexpr int kEditorExtraHeight = 20;
+constexpr int kEnterKey = 13;
+
+} // namespace
+
+RowEditingController::RowEditingController(EditorContext& context, PagesController& pages,
+                                           Grid& grid, TextBox& cellEditor, TextBox& pasteBox,
+                                           Menu& gridMenu, const QString& defaultSymbol)
+    : context_(context), pages_(pages), grid_(grid), cellEditor_(cellEditor), pasteBox_(pasteBox),
+      gridMenu_(gridMenu), defaultSymbol_(defaultSymbol) {}
+
+// --- The in-place cell editor -----------------------------------------------------
+
+void RowEditingController::BeginCellEdit() {
+    EndCellEdit();
+    // The header and the row numbers are not edited.
+    if (grid_.Row() == 0 || grid_.Col() < grid_.FixedCols())
+        return;
+    const QString text = grid_.Text();
+    cellEditor_.setVisible(true);
+    cellEditor_.setText(text);
+    cellEditor_.move(grid_.Left() + grid_.CellLeft(), grid_.Top() + grid_.CellTop(),
+                     grid_.CellWidth(), grid_.CellHeight() + kEditorExtraHeight);
+    cellEditor_.SetFocus();
+    cellEditor_.setSelection(0, static_cast<int>(text.size()));
+    editCol_ = static_cast<std::int16_t>(grid_.Col());
+    editRow_ = static_cast<std::int16_t>(grid_.Row());
+}
+
+void RowEditingController::CommitCellEdit() {
+    // A second way out of the same edit (Enter, then the focus loss that
+    // hiding the editor causes) finds it closed and stores nothing again.
+    if (!cellEditor_.Visible())
+        return;
+    cellEditor_.setVisible(false);
+    const Result<QString> committed =
+        CommittedCellText(editCol_, cellEditor_.Text(), grid_.TextMatrix(editRow_, editCol_),
+                          defaultSymbol_, context_.ports().clock.now().date().year());
+    grid_.SetFocus();
+    // A refused text leaves the cell, and so the page, as it was.
+    if (!committed) {
+        context_.dialogs().messageBox(committed.errorText());
+        return;
+    }
+    PageStep step(pages_, QStringLiteral("セルの編集"));
+    grid_.setTextMatrix(editRow_, editCol_, committed.value());
+    pages_.Tmpsave(pages_.currentPageIndex());
+}
+
+void RowEditingController::EndCellEdit() {
+    if (cellEditor_.Visible())
+        CommitCellEdit();
+}
+
+void RowEditingController::cellEditorKeyPress(int keyAscii) {
+    if (keyAscii == kEnterKey)
+        CommitCellEdit();
+}
+
+void RowEditingController::gridKeyPress(int keyAscii) {
+    if (keyAscii == kEnterKey)
+        BeginCellEdit();
+}
+
+void RowEditingController::gridRowColChange() {
+    const int row = grid_.Row();
+    grid_.setToolTipText(GridToolTipText(grid_.TextMatrix(row, ColName),
+                                         grid_.TextMatrix(row, ColLatitude),
+                                         grid_.TextMatrix(row, ColLongitude)));
+}
+
+void RowEditingController::gridMouseUp(int button) {
+    gridRowColChange();
+    if (button == Grid::RightButton)
+        gridMenu_.PopupMenu();
+}
+
+void RowEditingController::pasteBoxClick() {
+    pasteBox_.setSelection(0, static_cast<int>(pasteBox_.Text().size()));
+}
+
+// --- Row operations ------------------------------------------------------------------
+
+void RowEditingController::rowButton(int index) {
+    EndCellEdit();
+    PageStep step(pages_, index == 2 ? QStringLiteral("行の削除") : QStringLiteral("行の移動"));
+    bool changed = false;
+    switch (index) {
+    case 0:
+        changed = MoveSelectedRowsUp(grid_);
+        break;
+    case 1:
+        changed = MoveSelectedRowsDown(grid_);
+        break;
+    case 2:
+        changed = DeleteSelectedRows(grid_);
+        break;
+    default:
+        break;
+    }
+    if (changed)
+        pages_.Tmpsave(pages_.currentPageIndex());
+}
+
+void RowEditingController::appendBlankRow() {
+    EndCellEdit();
+    PageStep step(pages_, QStringLiteral("空欄追加"));
+    AppendBlankPoint(grid_, context_.ports().clock.now(), defaultSymbol_);
+    pages_.Tmpsave(pages_.currentPageIndex());
+}
+
+void RowEditingController::cutRows() {
+    EndCellEdit();
+    PageStep step(pages_, QStringLiteral("切り取り"));
+    if (CutSelectedRows(grid_, clipboard_))
+        pages_.Tmpsave(pages_.currentPageIndex());
+}
+
+void RowEditingController::copyRows() {
+    EndCellEdit();
+    CopySelectedRows(grid_, clipboard_);
+}
+
+void RowEditingController::pasteRows() {
+    EndCellEdit();
+    PageStep step(pages_, QStringLiteral("貼り付け"));
+    if (PasteRows(grid_, clipboard_))
+        pages_.Tmpsave(pages_.currentPageIndex());
+}
+
+void RowEditingController::deleteRows() {
+    rowButton(2);
+}
+
+bool RowEditingController::gridKeyDown(int keyCode, int shift) {
+    const std::optional<GridShortcut> shortcut = GridShortcutFor(keyCode, shift);
+    if (!shortcut)
+        return false;
+    switch (*shortcut) {
+    case GridShortcut::Cut:
+        cutRows();
+        break;
+    case GridShortcut::Copy:
+        copyRows();
+        break;
+    case GridShortcut::Paste:
+        pasteRows();
+        break;
+    case GridShortcut::Delete:
+        deleteRows();
+        break;
+    case GridShortcut::MoveUp:
+        rowButton(0);
+        break;
+    case GridShortcut::MoveDown:
+        rowButton(1);
+        break;
+    }
+    return true;
+}
+
+} // namespace pinwright
