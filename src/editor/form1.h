@@ -10,7 +10,6 @@
 #include "editor/controllers/row_editing_controller.h"
 #include "editor/controllers/sd_card_controller.h"
 #include "editor/form1_ports.h"
-#include "editor/grid_window.h"
 #include "editor/model/controls.h"
 #include "editor/model/grid.h"
 #include "editor/model/tab_strip.h"
@@ -253,11 +252,6 @@ public:
     // chosen one back, as one undoable step.
     void menu_restore_backup_Click();
 
-    // --- Wheel scrolling (form1_wheel.cpp) ----------------------------------
-    // The grid's window in the message layer; the view sends it the grid's
-    // wheel input.
-    WindowHandle MSFlexGrid1_hWnd();
-
     // --- Helpers for every topic --------------------------------------------
     const QString& programFolder() const { return context_.programFolder(); }
     const QString& commandLine() const { return commandLine_; }
@@ -298,7 +292,6 @@ private:
     SdCardController sdCard_;
     DeviceFilesController deviceFiles_;
     ErrorReporter previousErrorReporter_;
-    GridWindow gridWindow_{MSFlexGrid1};
 };
 
 } // namespace pinwright

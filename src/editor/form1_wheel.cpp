@@ -3,13 +3,9 @@
 
 namespace pinwright {
 
-WindowHandle Form1::MSFlexGrid1_hWnd() {
-    return gridWindow_.handle();
-}
-
 void Form1::wireGridWheel() {
-    hookGridWheel = [this] { return HookGridWheel(MSFlexGrid1_hWnd()); };
-    unhookGridWheel = [this] { return UnhookGridWheel(MSFlexGrid1_hWnd()); };
+    hookGridWheel = [this] { return HookGridWheel(MSFlexGrid1); };
+    unhookGridWheel = [this] { return UnhookGridWheel(MSFlexGrid1); };
 }
 
 } // namespace pinwright

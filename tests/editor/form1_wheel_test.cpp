@@ -15,9 +15,10 @@ QByteArray Points(int count) {
     return bytes;
 }
 
-// Turns the wheel one notch towards the user and returns the first visible row.
+// Turns the wheel one notch towards the user, as the view passes it on, and
+// returns the first visible row.
 int TurnTowardsUser(Form1& form) {
-    SendMessageA(form.MSFlexGrid1_hWnd(), kWmMouseWheel, MakeWParam(0, 0xFF88), 0);
+    form.MSFlexGrid1.ScrollGridRows(-1);
     return form.MSFlexGrid1.TopRow();
 }
 

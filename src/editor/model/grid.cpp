@@ -139,6 +139,14 @@ void Grid::setTopRow(int row) {
     call(view.topRowChanged);
 }
 
+bool Grid::ScrollGridRows(int notches) {
+    if (!wheelScrolling_ || notches == 0 || Rows() - 1 <= visibleRows_)
+        return false;
+    const int before = topRow_;
+    setTopRow(topRow_ + (notches > 0 ? -1 : 1));
+    return topRow_ != before;
+}
+
 void Grid::setVisibleRowCount(int count) {
     visibleRows_ = std::max(count, 1);
     topRow_ = std::clamp(topRow_, 1, std::max(1, Rows() - visibleRows_));

@@ -62,6 +62,14 @@ public:
     void setVisibleRowCount(int count);
     int visibleRowCount() const { return visibleRows_; }
     bool RowIsVisible(int row) const;
+    // Wheel scrolling, which the grid does not do by itself: while it is
+    // switched on, one wheel event of `notches` whole notches (positive:
+    // away from the user) scrolls one row, up for positive, down for
+    // negative, whatever the number of notches, when the grid has more data
+    // rows than it shows. True when a row was scrolled.
+    bool ScrollGridRows(int notches);
+    void setWheelScrolling(bool on) { wheelScrolling_ = on; }
+    bool wheelScrolling() const { return wheelScrolling_; }
 
     // --- Layout (twips) ---------------------------------------------------
     int ColWidth(int col) const;
@@ -140,6 +148,7 @@ private:
     int colSel_ = 0;
     int topRow_ = 1;
     int visibleRows_ = 10;
+    bool wheelScrolling_ = false;
     int rowHeight_ = 300;
     int width_ = 0;
     int left_ = 0;

@@ -92,7 +92,7 @@ void MainWindow::buildControls() {
     grid_->viewport()->setAcceptDrops(false);
     Put(grid_, kGrid);
     form_.MSFlexGrid1.setPosition(kGrid.left, kGrid.top);
-    grid_->wheelHandler = MakeGridWheelHandler(form_.MSFlexGrid1_hWnd());
+    grid_->wheelHandler = MakeGridWheelHandler(form_.MSFlexGrid1);
 
     auto* label2 = Make<QLabel>(client, "Label2", kLabel2);
     BindLabel(form_.Label2, label2);

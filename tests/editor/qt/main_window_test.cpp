@@ -204,7 +204,7 @@ TEST_F(MainWindowTest, ClicksReachTheModels) {
     EXPECT_EQ(tabs->currentIndex(), 5) << "a right click makes its tab current";
 }
 
-TEST_F(MainWindowTest, TheWheelScrollsTheGridOneRowPerNotchThroughItsWindow) {
+TEST_F(MainWindowTest, TheWheelScrollsTheGridOneRowPerNotch) {
     Grid& cells = h.form->MSFlexGrid1;
     cells.setRows(80);
     auto* grid = find<GridView>("MSFlexGrid1");
@@ -218,7 +218,7 @@ TEST_F(MainWindowTest, TheWheelScrollsTheGridOneRowPerNotchThroughItsWindow) {
     };
     wheel(-120);
     wheel(-360);
-    EXPECT_EQ(cells.TopRow(), 3) << "one row per wheel message, whatever its size";
+    EXPECT_EQ(cells.TopRow(), 3) << "one row per wheel event, whatever its size";
     wheel(120);
     EXPECT_EQ(cells.TopRow(), 2);
     EXPECT_EQ(grid->verticalScrollBar()->value(), 1) << "the view follows the grid";
