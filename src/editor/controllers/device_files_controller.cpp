@@ -48,7 +48,7 @@ TwipsPoint NewButtonSpot() {
     return {window_layout::kCommand6[0].left + 500, window_layout::kCommand6[0].top};
 }
 
-int pointFileModeOf(const QString& mode) {
+int PointFileModeOf(const QString& mode) {
     return mode == kNewMode ? ReplaceRows : AppendRows;
 }
 
@@ -152,12 +152,12 @@ void DeviceFilesController::ImportRegisteredInfo(const QString& path, const QStr
         context_.showNotice(sdCard_.drive() + kImportErrorSuffix);
         return;
     }
-    if (pointFileModeOf(mode) == ReplaceRows)
+    if (PointFileModeOf(mode) == ReplaceRows)
         pages_.KeepPageBackup(pages_.currentPageIndex());
     PageStep step(pages_,
                   mode == kNewMode ? QStringLiteral("新規読込") : QStringLiteral("追加読込"));
     const PointFileReadResult loaded = pinwright::LoadPointFile(
-        grid_, pointFileModeOf(mode), stagingFilePath(context_.programFolder()));
+        grid_, PointFileModeOf(mode), stagingFilePath(context_.programFolder()));
     // Whatever was loaded is kept, so the page file follows the grid even
     // when the reading stopped early.
     pages_.Tmpsave(pages_.currentPageIndex());
