@@ -24,10 +24,10 @@ const QString kPage = QStringLiteral("page");
 const QString kSimulator = QStringLiteral("simulator");
 const QString kAllowEmpty = QStringLiteral("allow-empty");
 
-int reportStep(const CardStep& step, CliConsole& console) {
-    if (step.ok)
+int reportStep(const Status& step, CliConsole& console) {
+    if (step)
         return ExitSuccess;
-    console.error(step.error);
+    console.error(step.errorText());
     return ExitFailure;
 }
 

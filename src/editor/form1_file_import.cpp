@@ -7,7 +7,7 @@
 #include "editor/model/page_file.h"
 #include "editor/page_step.h"
 #include "editor/status_texts.h"
-#include "formats/device_file_texts.h"
+#include "editor/device_file_texts.h"
 #include "formats/format_table.h"
 #include "formats/import_summary.h"
 #include "formats/poi_export.h"

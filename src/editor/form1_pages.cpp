@@ -1,4 +1,5 @@
 #include "base/file_exists.h"
+#include "editor/device_file_texts.h"
 #include "editor/form1.h"
 #include "editor/model/page_file.h"
 #include "editor/model/tab_captions.h"
@@ -8,8 +9,7 @@ namespace pinwright {
 
 namespace {
 
-const QString kLostCharactersNotice =
-    QStringLiteral("Shift-JISにない文字を「?」に置き換えて保存しました");
+const QString& kLostCharactersNotice = kCharactersReplacedOnSave;
 
 } // namespace
 

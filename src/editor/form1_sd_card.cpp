@@ -1,23 +1,29 @@
 #include "editor/form1.h"
+#include "editor/form2.h"
+#include "editor/make_read_sd_card.h"
+#include "editor/make_write_sd_card.h"
 #include "editor/model/grid_points.h"
 #include "editor/window_layout.h"
 #include "formats/registered_info_rows.h"
 #include "sdcard/card_names.h"
 #include "sdcard/card_programs.h"
 #include "sdcard/empty_card_question.h"
-#include "sdcard/form2.h"
-#include "sdcard/make_read_sd_card.h"
-#include "sdcard/make_write_sd_card.h"
 
 namespace pinwright {
 
 namespace {
 
 SdCardSession SessionOf(Form1& form) {
-    return SdCardSession{form.ports().dialogs, form.ports().clock,
-                         form.programFolder(), form.SDdrive,
-                         form.SDdataname,      form.besideWindow(2000, 2000),
-                         &form.ports().drives, &form.simulatorCardAccepted};
+    return SdCardSession{
+        form.ports().dialogs,          form.ports().clock,
+        form.programFolder(),          {form.SDdrive, form.SDdataname, form.simulatorCardAccepted},
+        form.besideWindow(2000, 2000), &form.ports().drives};
+}
+
+void KeepSdCardState(Form1& form, const SdCardState& state) {
+    form.SDdrive = state.SDdrive;
+    form.SDdataname = state.SDdataname;
+    form.simulatorCardAccepted = state.simulatorCardAccepted;
 }
 
 } // namespace
@@ -31,9 +37,11 @@ void Form1::wireSdCardEvents() {
 }
 
 void Form1::designateSdDrive() {
-    Form2 form2(ports_.drives, ports_.dialogs, SDdrive,
-                [this](const QString& text) { Label1.setCaption(text); });
-    form2.Show(besideWindow(500, 500), besideWindow(2000, 2000));
+    Form2 form2(ports_.drives, ports_.dialogs, SDdrive);
+    if (const auto designation = form2.Show(besideWindow(500, 500), besideWindow(2000, 2000))) {
+        SDdrive = designation->SDdrive;
+        Label1.setCaption(designation->label1);
+    }
     Label3.setCaption(SDdrive.isEmpty()
                           ? QString()
                           : RunnerBuildLine(CardRunnerOf(programFolder_, kWriteProgramSetFolder)));
@@ -52,9 +60,9 @@ void Form1::Command7_Click() {
     EndCellEdit();
     if (MSFlexGrid1.Rows() <= 1 && !confirmEmptyCardWrite())
         return;
-    SdCardSession session = SessionOf(*this);
-    MakeWriteSdCard(session, SSTab1.Caption(),
-                    [this] { return buildRegisteredInfo(PointsOfGrid(MSFlexGrid1)); });
+    KeepSdCardState(*this, MakeWriteSdCard(SessionOf(*this), SSTab1.Caption(), [this] {
+        return buildRegisteredInfo(PointsOfGrid(MSFlexGrid1));
+    }));
 }
 
 // The write card copies the page over the device's registered points: an
@@ -73,8 +81,10 @@ void Form1::Command5_Click() {
 }
 
 void Form1::menu_readprogram_sd_Click() {
-    SdCardSession session = SessionOf(*this);
-    MakeReadSdCard(session, [this] { designateSdDrive(); });
+    KeepSdCardState(*this, MakeReadSdCard(SessionOf(*this), [this] {
+        designateSdDrive();
+        return SDdrive;
+    }));
 }
 
 } // namespace pinwright

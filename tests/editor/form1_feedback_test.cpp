@@ -3,7 +3,7 @@
 
 #include "editor/model/point_record.h"
 #include "fakes/form1_harness.h"
-#include "formats/device_file_texts.h"
+#include "editor/device_file_texts.h"
 #include "formats/registered_info.h"
 
 #include <QDir>

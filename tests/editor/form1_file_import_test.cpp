@@ -1,7 +1,7 @@
 #include "base/shift_jis.h"
 #include "editor/model/point_record.h"
 #include "fakes/form1_harness.h"
-#include "formats/device_file_texts.h"
+#include "editor/device_file_texts.h"
 #include "formats/format_table.h"
 #include "formats/registered_info.h"
 #include "support/qt_printers.h"

@@ -72,9 +72,9 @@ int main(int argc, char** argv) {
     if (what == QStringLiteral("card") && words.size() == 4) {
         const SystemClock clock;
         const WriteCard card(words[1], words[2], clock);
-        const CardStep step = card.build(FaultCardCaption(generation),
-                                         buildRegisteredInfo(PointsOfGrid(PageOf(generation))));
-        return Report(step.ok, step.error);
+        const Status step = card.build(FaultCardCaption(generation),
+                                       buildRegisteredInfo(PointsOfGrid(PageOf(generation))));
+        return Report(step.ok(), step.errorText());
     }
     return 2;
 }
