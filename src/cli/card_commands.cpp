@@ -52,7 +52,7 @@ int writeCard(const CliCommand& self, const CliArguments& arguments, const QStri
     const QString caption = PageCaptions(console).value(number - 1);
     const SystemClock clock;
     const WriteCard card(folder, ProgramFolder(), clock);
-    const int exitCode = reportStep(card.build(caption, buildRegisteredInfo(points)), console);
+    const int exitCode = reportStep(card.build(caption, BuildRegisteredInfoImage(points)), console);
     if (exitCode == ExitSuccess)
         ReportCardRunner(console, ProgramFolder(), kWriteProgramSetFolder,
                          arguments.has(kSimulator));

@@ -157,7 +157,7 @@ void Form1::ImportRegisteredInfo(const QString& path, const QString& mode) {
     PageStep step(*this,
                   mode == kNewMode ? QStringLiteral("新規読込") : QStringLiteral("追加読込"));
     const PointFileReadResult loaded = pinwright::LoadPointFile(MSFlexGrid1, pointFileModeOf(mode),
-                                                                stagingFilePath(programFolder_));
+                                                                StagingFilePath(programFolder_));
     // Whatever was loaded is kept, so the page file follows the grid even
     // when the reading stopped early.
     Tmpsave(currentPageIndex());
@@ -167,7 +167,7 @@ void Form1::ImportRegisteredInfo(const QString& path, const QString& mode) {
 
 bool Form1::ReadRegisteredInfo(const QString& path) {
     const StagingRead read =
-        readRegisteredInfoIntoStaging(path, stagingFilePath(programFolder_), ports_.clock.now());
+        ReadRegisteredInfoIntoStaging(path, StagingFilePath(programFolder_), ports_.clock.now());
     if (!read.opened || !read.staged)
         return false;
     const TwipsPoint besideNewButton = besideWindow(NewButtonSpot().left, NewButtonSpot().top);
@@ -199,7 +199,7 @@ bool Form1::chooseExportFile(const FileDialogOptions& options, const QString& no
 }
 
 QByteArray Form1::BuildRegisteredInfo() const {
-    return buildRegisteredInfo(PointsOfGrid(MSFlexGrid1));
+    return BuildRegisteredInfoImage(PointsOfGrid(MSFlexGrid1));
 }
 
 void Form1::WriteRegisteredInfo() {
@@ -217,7 +217,7 @@ void Form1::WriteRegisteredInfo() {
         return;
     }
     StatusText.setCaption(PointsExportedText(EditFname, MSFlexGrid1.Rows() - 1));
-    if (hasNamesOverFieldSize(PointsOfGrid(MSFlexGrid1)))
+    if (HasNamesOverFieldSize(PointsOfGrid(MSFlexGrid1)))
         showNotice(kNamesCutAtFieldSize);
 }
 
@@ -234,11 +234,11 @@ void Form1::menuwrite350_Click() {
     // The side file only remembers the folder; the export goes on without it.
     const TextWriteResult side =
         WriteShiftJisLines(QDir(programFolder_).filePath(kFavListSideFileName),
-                           {folderPartOf(EditFname)}, LineEnd::CrLf);
+                           {FolderPartOf(EditFname)}, LineEnd::CrLf);
     if (!side.ok)
         showNotice(kSideFileFailed + QStringLiteral("\r\n") + side.errorText);
     const TextWriteResult written =
-        WriteShiftJisLines(EditFname, favListLines(PointsOfGrid(MSFlexGrid1)), LineEnd::Lf);
+        WriteShiftJisLines(EditFname, FavListLines(PointsOfGrid(MSFlexGrid1)), LineEnd::Lf);
     if (!written.ok) {
         showNotice(EditFname + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText);
         return;
@@ -281,7 +281,7 @@ void Form1::Command11_Click() {
         return;
     }
 
-    const PoiDriveCheck check = checkPoiDrive(EditFname, ports_.drives.volumeRootOf(EditFname));
+    const PoiDriveCheck check = CheckPoiDrive(EditFname, ports_.drives.volumeRootOf(EditFname));
     if (!check.inDriveFolder) {
         if (!confirmed(kAskCreateDriveFolder))
             return;
@@ -293,13 +293,13 @@ void Form1::Command11_Click() {
             return;
     }
 
-    const PoiTemplateLoad loaded = loadPoiTemplate(programFolder_);
+    const PoiTemplateLoad loaded = LoadPoiTemplate(programFolder_);
     if (!loaded.sections) {
         notice(loaded.errorText);
         return;
     }
     const TextWriteResult written = WriteShiftJisLines(
-        EditFname, poiFilePieces(*loaded.sections, PointsOfGrid(MSFlexGrid1)), LineEnd::CrLf);
+        EditFname, PoiFilePieces(*loaded.sections, PointsOfGrid(MSFlexGrid1)), LineEnd::CrLf);
     if (!written.ok) {
         notice(EditFname + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText);
         return;

@@ -32,7 +32,7 @@ bool IsQuietFormat(const PointFormat& format) {
 
 // The template of .poi files: the one shipped in the program folder.
 QString PoiTemplateTextOf(const QString& programFolder) {
-    const PoiTemplateLoad loaded = loadPoiTemplate(programFolder);
+    const PoiTemplateLoad loaded = LoadPoiTemplate(programFolder);
     return loaded.sections ? PoiTemplateText(*loaded.sections) : QString();
 }
 
@@ -108,7 +108,7 @@ void Form1::menuexport_Click() {
     }
     WriteOptions writeOptions;
     if (format->id() == QStringLiteral("poi")) {
-        const PoiTemplateLoad loaded = loadPoiTemplate(programFolder_);
+        const PoiTemplateLoad loaded = LoadPoiTemplate(programFolder_);
         if (!loaded.sections) {
             showNotice(loaded.errorText);
             return;

@@ -61,7 +61,7 @@ void Form1::Command7_Click() {
     if (MSFlexGrid1.Rows() <= 1 && !confirmEmptyCardWrite())
         return;
     KeepSdCardState(*this, MakeWriteSdCard(SessionOf(*this), SSTab1.Caption(), [this] {
-        return buildRegisteredInfo(PointsOfGrid(MSFlexGrid1));
+        return BuildRegisteredInfoImage(PointsOfGrid(MSFlexGrid1));
     }));
 }
 

@@ -147,7 +147,7 @@ DevicePoints ReadDevicePoints(const QString& deviceFolder) {
         return points;
     points.exists = true;
     points.bytes = read.bytes;
-    points.count = registeredRecordCount(read.bytes.size());
+    points.count = RegisteredRecordCount(read.bytes.size());
     return points;
 }
 
