@@ -39,7 +39,7 @@ QString PoiRecordOfRow(const PoiTemplate& sections, const QString& name, const Q
                        const QString& longitude) {
     double lat = NumericValue(latitude);
     double lon = NumericValue(longitude);
-    TransformDatum(lat, lon, QStringLiteral("JP"), QStringLiteral("BtoM"));
+    TransformDatum(lat, lon, DatumId::Tokyo, DatumDirection::FromWgs84);
     const QString separator = QStringLiteral(",");
     return FillPoiRecord(sections.record, name, DegToDmsText(lat, separator),
                          DegToDmsText(lon, separator));

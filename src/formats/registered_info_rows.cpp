@@ -14,9 +14,6 @@ namespace {
 const QString kHome = QStringLiteral("自宅");
 const QString kOffice = QStringLiteral("会社");
 const QString kPcSuffix = QStringLiteral("(PC)");
-const QString kTokyoDatum = QStringLiteral("JP");
-const QString kIntoDatum = QStringLiteral("BtoM");
-const QString kIntoWgs84 = QStringLiteral("MtoB");
 
 std::uint8_t symbolByteOf(const QString& text) {
     const double value = std::trunc(NumericValue(text));
@@ -39,7 +36,7 @@ RegisteredRecord RegisteredRecordFromRow(const QString& name, const QString& lat
     record.name = IsReservedDeviceName(written) ? written + kPcSuffix : written;
     record.latitude = NumericValue(latitude);
     record.longitude = NumericValue(longitude);
-    TransformDatum(record.latitude, record.longitude, kTokyoDatum, kIntoDatum);
+    TransformDatum(record.latitude, record.longitude, DatumId::Tokyo, DatumDirection::FromWgs84);
     return record;
 }
 
@@ -64,7 +61,7 @@ QString StagingNameOf(const QString& deviceName) {
 QString StagingLineOf(const RegisteredRecord& record, const QString& readAtText) {
     double latitude = record.latitude;
     double longitude = record.longitude;
-    TransformDatum(latitude, longitude, kTokyoDatum, kIntoWgs84);
+    TransformDatum(latitude, longitude, DatumId::Tokyo, DatumDirection::ToWgs84);
     QString line = StagingNameOf(record.name);
     line.reserve(line.size() + 64 + readAtText.size());
     line += u',';

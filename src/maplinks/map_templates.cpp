@@ -27,7 +27,8 @@ std::optional<MapEntry> ParseMapEntry(const QString& line) {
         field = line.mid(start, comma - start);
         start = comma + 1;
     }
-    return MapEntry{fields[0], fields[1], fields[2], fields[3], line.mid(start)};
+    return MapEntry{fields[0], fields[1],       fields[2],
+                    fields[3], line.mid(start), DatumFromKey(fields[1])};
 }
 
 std::vector<MapEntry> ParseMapEntries(const QStringList& lines) {
@@ -87,7 +88,10 @@ QString FillMapTemplate(const QString& urlTemplate, double lat, double lon) {
 }
 
 QString MapUrl(double lat, double lon, const MapEntry& entry) {
-    TransformDatum(lat, lon, entry.datum, QStringLiteral("BtoM"));
+    if (entry.datumId)
+        TransformDatum(lat, lon, *entry.datumId, DatumDirection::FromWgs84);
+    else // an unknown key: the keyed transformation reports it
+        TransformDatum(lat, lon, entry.datum, QStringLiteral("BtoM"));
     return FillMapTemplate(entry.urlTemplate, lat, lon);
 }
 
