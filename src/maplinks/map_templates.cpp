@@ -27,8 +27,7 @@ std::optional<MapEntry> ParseMapEntry(const QString& line) {
         field = line.mid(start, comma - start);
         start = comma + 1;
     }
-    return MapEntry{fields[0], fields[1],       fields[2],
-                    fields[3], line.mid(start), DatumFromKey(fields[1])};
+    return MapEntry{fields[0], fields[1], fields[2], fields[3], line.mid(start)};
 }
 
 std::vector<MapEntry> ParseMapEntries(const QStringList& lines) {
@@ -88,8 +87,8 @@ QString FillMapTemplate(const QString& urlTemplate, double lat, double lon) {
 }
 
 QString MapUrl(double lat, double lon, const MapEntry& entry) {
-    if (entry.datumId)
-        TransformDatum(lat, lon, *entry.datumId, DatumDirection::FromWgs84);
+    if (const std::optional<DatumId> datum = DatumFromKey(entry.datum))
+        TransformDatum(lat, lon, *datum, DatumDirection::FromWgs84);
     else // an unknown key: the keyed transformation reports it
         TransformDatum(lat, lon, entry.datum, QStringLiteral("BtoM"));
     return FillMapTemplate(entry.urlTemplate, lat, lon);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "coords/datum.h"
-
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -18,8 +16,6 @@ struct MapEntry {
     QString field3;
     QString field4;
     QString urlTemplate;
-    // The datum key resolved when the line is read; nothing for an unknown key.
-    std::optional<DatumId> datumId;
 
     // A comment line: held like any other, but not listed.
     bool isComment() const { return name.startsWith(u'#'); }
