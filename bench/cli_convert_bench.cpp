@@ -29,7 +29,7 @@ void BM_ConvertDeviceFileToPointList(benchmark::State& state) {
             state.SkipWithError("cannot write the input file");
             return;
         }
-        file.write(pinwright::encodeRegisteredInfo(points));
+        file.write(pinwright::EncodeRegisteredInfo(points));
     }
 
     std::FILE* quiet = std::fopen("/dev/null", "w");

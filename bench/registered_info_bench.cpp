@@ -29,7 +29,7 @@ PointList pageOf(int points) {
 void BuildFrom100000Rows(benchmark::State& state) {
     const PointList grid = pageOf(kPoints);
     for (auto _ : state) {
-        QByteArray image = buildRegisteredInfo(grid);
+        QByteArray image = BuildRegisteredInfoImage(grid);
         benchmark::DoNotOptimize(image.data());
     }
 }
@@ -41,14 +41,14 @@ void Read100000RecordsIntoAPage(benchmark::State& state) {
     {
         QFile file(path);
         file.open(QIODevice::WriteOnly);
-        file.write(buildRegisteredInfo(pageOf(kPoints)));
+        file.write(BuildRegisteredInfoImage(pageOf(kPoints)));
     }
     const QString staging = dir.filePath(QStringLiteral("tmp"));
     const QDateTime readAt(QDate(2008, 5, 1), QTime(13, 45, 0));
     for (auto _ : state) {
         PointList grid;
         const auto imported =
-            importPointFile(grid, path, PointFileKind::RegisteredInfo, 0, staging, readAt);
+            ImportPointsFromFile(grid, path, PointFileKind::RegisteredInfo, 0, staging, readAt);
         if (!imported.ok || grid.size() != kPoints)
             state.SkipWithError("the page did not receive every point");
     }

@@ -3,17 +3,45 @@
 # Sources are picked up by folder so that a new file needs no CMake edit;
 # every folder is one library (or program) with one job.
 
-# pinwright_library(<target> [SOURCE_DIR <dir>] [LIBS <libs...>])
-# A static library from the *.cpp files of a folder (not its subfolders).
+# pinwright_public_headers(<target> <folder> [SUBDIRS <dirs...>])
+# Gives the library an include root of its own in the build tree that holds
+# only the headers of its folder (src/<folder>/*.h, plus the header-only
+# subfolders named in SUBDIRS), under the usual spelling
+# "#include "<folder>/x.h"". A library sees the headers of another only by
+# linking it, so an include across the layers fails the build.
+function(pinwright_public_headers target folder)
+    cmake_parse_arguments(ARG "" "" "SUBDIRS" ${ARGN})
+    set(source ${PROJECT_SOURCE_DIR}/src/${folder})
+    set(root ${PROJECT_BINARY_DIR}/include/${target})
+    # Made afresh at every configuration: a header moved away leaves no link.
+    file(REMOVE_RECURSE ${root})
+    file(MAKE_DIRECTORY ${root}/${folder})
+    file(GLOB headers CONFIGURE_DEPENDS ${source}/*.h)
+    foreach(header ${headers})
+        get_filename_component(name ${header} NAME)
+        file(CREATE_LINK ${header} ${root}/${folder}/${name} SYMBOLIC)
+    endforeach()
+    foreach(subdir ${ARG_SUBDIRS})
+        file(CREATE_LINK ${source}/${subdir} ${root}/${folder}/${subdir} SYMBOLIC)
+    endforeach()
+    target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# pinwright_library(<target> [SOURCE_DIR <dir>] [LIBS <libs...>]
+#                   [HEADER_SUBDIRS <dirs...>])
+# A static library from the *.cpp files of a folder (not its subfolders),
+# exposing the folder's headers (see pinwright_public_headers) and linking
+# the libraries whose headers it includes.
 function(pinwright_library target)
-    cmake_parse_arguments(ARG "" "SOURCE_DIR" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SOURCE_DIR" "LIBS;HEADER_SUBDIRS" ${ARGN})
     if(NOT ARG_SOURCE_DIR)
         set(ARG_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     endif()
     file(GLOB sources CONFIGURE_DEPENDS ${ARG_SOURCE_DIR}/*.cpp)
     file(GLOB headers CONFIGURE_DEPENDS ${ARG_SOURCE_DIR}/*.h)
     add_library(${target} STATIC ${sources} ${headers})
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${ARG_SOURCE_DIR})
+    pinwright_public_headers(${target} ${folder} SUBDIRS ${ARG_HEADER_SUBDIRS})
     target_link_libraries(${target} PUBLIC ${ARG_LIBS})
 endfunction()
 
@@ -40,8 +68,8 @@ function(pinwright_tests)
         add_executable(${target} ${test_source} ${ARG_EXTRA_SOURCES})
         target_link_libraries(${target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock
                                                 ${ARG_LIBS})
-        target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src
-                                                     ${PROJECT_SOURCE_DIR}/tests)
+        # The sources' headers come from the linked libraries alone.
+        target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
         target_compile_definitions(
             ${target} PRIVATE PINWRIGHT_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
                               PINWRIGHT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -17,13 +17,13 @@ ErrorReporter& Installed() {
 
 } // namespace
 
-ErrorReporter setErrorReporter(ErrorReporter reporter) {
+ErrorReporter SetErrorReporter(ErrorReporter reporter) {
     if (!reporter)
         reporter = WriteToStandardError;
     return std::exchange(Installed(), std::move(reporter));
 }
 
-void reportError(const QString& text) {
+void ReportError(const QString& text) {
     Installed()(text);
 }
 

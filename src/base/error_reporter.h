@@ -11,9 +11,9 @@ using ErrorReporter = std::function<void(const QString& text)>;
 // without a window of its own (the editor shows them in a message box with
 // an OK button). An empty function restores the default, which writes the
 // text to standard error. Returns the receiver that was installed before.
-ErrorReporter setErrorReporter(ErrorReporter reporter);
+ErrorReporter SetErrorReporter(ErrorReporter reporter);
 
 // Hands the text to the installed receiver.
-void reportError(const QString& text);
+void ReportError(const QString& text);
 
 } // namespace pinwright

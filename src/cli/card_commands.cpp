@@ -24,10 +24,10 @@ const QString kPage = QStringLiteral("page");
 const QString kSimulator = QStringLiteral("simulator");
 const QString kAllowEmpty = QStringLiteral("allow-empty");
 
-int reportStep(const CardStep& step, CliConsole& console) {
-    if (step.ok)
+int reportStep(const Status& step, CliConsole& console) {
+    if (step)
         return ExitSuccess;
-    console.error(step.error);
+    console.error(step.errorText());
     return ExitFailure;
 }
 
@@ -52,7 +52,7 @@ int writeCard(const CliCommand& self, const CliArguments& arguments, const QStri
     const QString caption = PageCaptions(console).value(number - 1);
     const SystemClock clock;
     const WriteCard card(folder, ProgramFolder(), clock);
-    const int exitCode = reportStep(card.build(caption, buildRegisteredInfo(points)), console);
+    const int exitCode = reportStep(card.build(caption, BuildRegisteredInfoImage(points)), console);
     if (exitCode == ExitSuccess)
         ReportCardRunner(console, ProgramFolder(), kWriteProgramSetFolder,
                          arguments.has(kSimulator));

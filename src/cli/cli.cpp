@@ -28,11 +28,11 @@ namespace {
 class ReportedErrors {
 public:
     explicit ReportedErrors(CliConsole& console)
-        : previous_(setErrorReporter([this, &console](const QString& text) {
+        : previous_(SetErrorReporter([this, &console](const QString& text) {
               fired_ = true;
               console.error(text);
           })) {}
-    ~ReportedErrors() { setErrorReporter(previous_); }
+    ~ReportedErrors() { SetErrorReporter(previous_); }
     ReportedErrors(const ReportedErrors&) = delete;
     ReportedErrors& operator=(const ReportedErrors&) = delete;
 

@@ -32,8 +32,8 @@ QString shown(const QString& path) {
 // program folder.
 PoiTemplateLoad poiTemplateFor(const CliArguments& arguments) {
     if (arguments.has(kTemplate))
-        return loadPoiTemplateFile(arguments.value(kTemplate));
-    return loadPoiTemplate(ProgramFolder());
+        return LoadPoiTemplateFile(arguments.value(kTemplate));
+    return LoadPoiTemplate(ProgramFolder());
 }
 
 QString oneLine(QString text) {

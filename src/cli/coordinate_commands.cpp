@@ -82,7 +82,10 @@ CliCommand TransformCommand(std::function<bool()> datumErrorFired) {
             return UsageError(console, self,
                               QStringLiteral("--direction は BtoM か MtoB です: ") + direction);
         const QString datum = arguments.value(QStringLiteral("datum"));
-        TransformDatum(*lat, *lon, datum, arguments.value(QStringLiteral("direction")));
+        if (const std::optional<DatumId> id = DatumFromKey(datum))
+            TransformDatum(*lat, *lon, *id, DatumDirectionFromText(direction));
+        else // an unknown key: the keyed transformation reports it
+            TransformDatum(*lat, *lon, datum, direction);
         console.printLine(FormatNineDecimals(*lat) + u',' + FormatNineDecimals(*lon));
         if (datumErrorFired && datumErrorFired()) {
             console.error(

@@ -48,7 +48,7 @@ DatumDirection DatumDirectionFromText(const QString& direction) {
 void TransformDatum(double& lat, double& lon, const QString& datum, const QString& direction) {
     const std::optional<DatumId> id = DatumFromKey(datum);
     if (!id) {
-        reportError(QStringLiteral("Transform Error 0"));
+        ReportError(QStringLiteral("Transform Error 0"));
         return;
     }
     TransformDatum(lat, lon, *id, DatumDirectionFromText(direction));

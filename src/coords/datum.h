@@ -32,7 +32,7 @@ void TransformDatum(double& lat, double& lon, DatumId datum, DatumDirection dire
 // datum; any other text (the callers use "MtoB") from the named datum into
 // WGS84.
 //
-// An unknown datum reports "Transform Error 0" through reportError and
+// An unknown datum reports "Transform Error 0" through ReportError and
 // leaves lat and lon as they came. Input for which the arithmetic gives no
 // finite result (NaN, infinities, absurd magnitudes) leaves both values as
 // they came, without a message: they are never half converted.

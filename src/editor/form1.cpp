@@ -44,12 +44,12 @@ Form1::Form1(Form1Ports ports, QString programFolder, QString commandLine)
     // Logic without a window of its own (the datum transformation) reports
     // its errors in a message box.
     previousErrorReporter_ =
-        setErrorReporter([this](const QString& text) { context_.dialogs().messageBox(text); });
+        SetErrorReporter([this](const QString& text) { context_.dialogs().messageBox(text); });
     wireEvents();
 }
 
 Form1::~Form1() {
-    setErrorReporter(previousErrorReporter_);
+    SetErrorReporter(previousErrorReporter_);
 }
 
 void Form1::buildMenus() {

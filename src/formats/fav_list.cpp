@@ -4,22 +4,22 @@
 
 namespace pinwright {
 
-QString favListLine(const QString& name, const QString& latitude, const QString& longitude,
+QString FavListLine(const QString& name, const QString& latitude, const QString& longitude,
                     const QString& scale, const QString& date) {
     const QChar comma = QLatin1Char(',');
     return name + comma + latitude + comma + longitude + comma + scale + comma + date + comma +
            QLatin1Char('1');
 }
 
-QStringList favListLines(const PointList& points) {
+QStringList FavListLines(const PointList& points) {
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(points.size()));
     for (const Point& point : points)
-        lines << favListLine(point.name, point.latitude, point.longitude, point.scale, point.date);
+        lines << FavListLine(point.name, point.latitude, point.longitude, point.scale, point.date);
     return lines;
 }
 
-QString folderPartOf(const QString& path) {
+QString FolderPartOf(const QString& path) {
     qsizetype last = path.lastIndexOf(QLatin1Char('/'));
     if (QDir::separator() != QLatin1Char('/'))
         last = std::max(last, path.lastIndexOf(QDir::separator()));

@@ -11,13 +11,13 @@ namespace pinwright {
 // of the name, latitude, longitude, scale and date cells as they are, each
 // followed by a comma, then the digit 1. The symbol is not written. The
 // format has no quoting: a comma inside a cell gives the line more fields.
-QString favListLine(const QString& name, const QString& latitude, const QString& longitude,
+QString FavListLine(const QString& name, const QString& latitude, const QString& longitude,
                     const QString& scale, const QString& date);
-QStringList favListLines(const PointList& points);
+QStringList FavListLines(const PointList& points);
 
 // The folder part of a chosen path, up to and including its last separator,
 // as the side file "bzn.tmp" keeps it.
-QString folderPartOf(const QString& path);
+QString FolderPartOf(const QString& path);
 
 inline const QString kFavListSideFileName = QStringLiteral("bzn.tmp");
 

@@ -16,7 +16,7 @@ public:
 
     Status write(const Point& point) override {
         const EncodedText encoded = EncodeShiftJis(
-            favListLine(point.name, point.latitude, point.longitude, point.scale, point.date) +
+            FavListLine(point.name, point.latitude, point.longitude, point.scale, point.date) +
             u'\n');
         report_.textReplaced = report_.textReplaced || encoded.lostCharacters;
         if (output_.write(encoded.bytes) != encoded.bytes.size())

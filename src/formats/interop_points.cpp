@@ -42,7 +42,7 @@ bool PointCollector::add(FoundPoint&& found) {
         return true;
     }
     if (options_.tokyoDatum) {
-        TransformDatum(lat, lon, QStringLiteral("JP"), QStringLiteral("MtoB"));
+        TransformDatum(lat, lon, DatumId::Tokyo, DatumDirection::ToWgs84);
         if (!IsWgs84Coordinate(lat, lon)) {
             ++report_.skipped.outOfRange;
             return true;

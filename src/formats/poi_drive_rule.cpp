@@ -46,7 +46,7 @@ QString lastComponentWithSeparator(const QString& path) {
 
 } // namespace
 
-PoiDriveCheck checkPoiDrive(const QString& path, const QString& driveRoot) {
+PoiDriveCheck CheckPoiDrive(const QString& path, const QString& driveRoot) {
     const QString root = rootWithSeparator(driveRoot);
     PoiDriveCheck check;
     check.inDriveFolder =

@@ -17,6 +17,6 @@ struct PoiDriveCheck {
     QString redirectedPath; // the same file name inside driveFolder
 };
 
-PoiDriveCheck checkPoiDrive(const QString& path, const QString& driveRoot);
+PoiDriveCheck CheckPoiDrive(const QString& path, const QString& driveRoot);
 
 } // namespace pinwright

@@ -11,11 +11,11 @@
 
 namespace pinwright {
 
-PoiTemplateLoad loadPoiTemplate(const QString& programFolder) {
-    return loadPoiTemplateFile(QDir(programFolder).filePath(kPoiTemplateFileName));
+PoiTemplateLoad LoadPoiTemplate(const QString& programFolder) {
+    return LoadPoiTemplateFile(QDir(programFolder).filePath(kPoiTemplateFileName));
 }
 
-PoiTemplateLoad loadPoiTemplateFile(const QString& path) {
+PoiTemplateLoad LoadPoiTemplateFile(const QString& path) {
     PoiTemplateLoad load;
     const QString fileName = QFileInfo(path).fileName();
     if (!FileExists(path)) {
@@ -27,7 +27,7 @@ PoiTemplateLoad loadPoiTemplateFile(const QString& path) {
         load.errorText = read.errorText;
         return load;
     }
-    load.sections = parsePoiTemplate(read.lines);
+    load.sections = ParsePoiTemplate(read.lines);
     if (!load.sections)
         load.errorText =
             fileName + QStringLiteral("の形式が正しくありません。\r\n"
@@ -35,22 +35,22 @@ PoiTemplateLoad loadPoiTemplateFile(const QString& path) {
     return load;
 }
 
-QString poiRecordOfRow(const PoiTemplate& sections, const QString& name, const QString& latitude,
+QString PoiRecordOfRow(const PoiTemplate& sections, const QString& name, const QString& latitude,
                        const QString& longitude) {
     double lat = NumericValue(latitude);
     double lon = NumericValue(longitude);
-    TransformDatum(lat, lon, QStringLiteral("JP"), QStringLiteral("BtoM"));
+    TransformDatum(lat, lon, DatumId::Tokyo, DatumDirection::FromWgs84);
     const QString separator = QStringLiteral(",");
-    return fillPoiRecord(sections.record, name, DegToDmsText(lat, separator),
+    return FillPoiRecord(sections.record, name, DegToDmsText(lat, separator),
                          DegToDmsText(lon, separator));
 }
 
-QStringList poiFilePieces(const PoiTemplate& sections, const PointList& points) {
+QStringList PoiFilePieces(const PoiTemplate& sections, const PointList& points) {
     QStringList pieces;
     pieces.reserve(static_cast<qsizetype>(points.size()) + 2);
     pieces << sections.header;
     for (const Point& point : points)
-        pieces << poiRecordOfRow(sections, point.name, point.latitude, point.longitude);
+        pieces << PoiRecordOfRow(sections, point.name, point.latitude, point.longitude);
     pieces << sections.footer;
     return pieces;
 }

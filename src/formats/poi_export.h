@@ -15,19 +15,19 @@ struct PoiTemplateLoad {
 };
 
 // Reads "ストラーダpoiテンプレート.txt" from the program folder.
-PoiTemplateLoad loadPoiTemplate(const QString& programFolder);
+PoiTemplateLoad LoadPoiTemplate(const QString& programFolder);
 
 // Reads a template file in the same layout from any path.
-PoiTemplateLoad loadPoiTemplateFile(const QString& path);
+PoiTemplateLoad LoadPoiTemplateFile(const QString& path);
 
 // The record of one point row: the name as it is, and the latitude and
 // longitude (leading numbers, 0 when there is none) moved from WGS84 to the
 // Tokyo datum and written as degrees, minutes and seconds separated by ",".
-QString poiRecordOfRow(const PoiTemplate& sections, const QString& name, const QString& latitude,
+QString PoiRecordOfRow(const PoiTemplate& sections, const QString& name, const QString& latitude,
                        const QString& longitude);
 
 // The pieces of the .poi file, each to be followed by CR LF: the header, one
 // record per point, the footer.
-QStringList poiFilePieces(const PoiTemplate& sections, const PointList& points);
+QStringList PoiFilePieces(const PoiTemplate& sections, const PointList& points);
 
 } // namespace pinwright

@@ -15,7 +15,7 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
 std::optional<PoiTemplate> SectionsOf(const QString& templateText) {
-    return parsePoiTemplate(SplitLines(templateText, LineRule::CrLfOrLf));
+    return ParsePoiTemplate(SplitLines(templateText, LineRule::CrLfOrLf));
 }
 
 QString NoTemplate(const QString& fileName) {
@@ -81,7 +81,7 @@ public:
             if (!put(sections_.header))
                 return failed();
         }
-        if (!put(poiRecordOfRow(sections_, point.name, point.latitude, point.longitude)))
+        if (!put(PoiRecordOfRow(sections_, point.name, point.latitude, point.longitude)))
             return failed();
         ++report_.points;
         return {};
@@ -151,7 +151,7 @@ public:
             const QRegularExpressionMatch match = it.next();
             double latitude = DegreesOfDms(match.captured(pattern->latitudeGroup));
             double longitude = DegreesOfDms(match.captured(pattern->longitudeGroup));
-            TransformDatum(latitude, longitude, QStringLiteral("JP"), QStringLiteral("MtoB"));
+            TransformDatum(latitude, longitude, DatumId::Tokyo, DatumDirection::ToWgs84);
             const QString name =
                 pattern->nameGroup > 0 ? match.captured(pattern->nameGroup) : QString();
             ++report.points;

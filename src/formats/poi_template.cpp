@@ -7,7 +7,7 @@ const QString kSeparatorLine = QStringLiteral("#");
 const QString kCrLf = QStringLiteral("\r\n");
 } // namespace
 
-std::optional<PoiTemplate> parsePoiTemplate(const QStringList& lines) {
+std::optional<PoiTemplate> ParsePoiTemplate(const QStringList& lines) {
     QStringList sections[3];
     int separators = 0;
     for (const QString& line : lines) {
@@ -26,7 +26,7 @@ std::optional<PoiTemplate> parsePoiTemplate(const QStringList& lines) {
     return result;
 }
 
-QString fillPoiRecord(const QString& record, const QString& name, const QString& latitudeText,
+QString FillPoiRecord(const QString& record, const QString& name, const QString& latitudeText,
                       const QString& longitudeText) {
     QString filled = record;
     filled.replace(QStringLiteral("#NAME#"), name, Qt::CaseSensitive);

@@ -21,12 +21,12 @@ inline const QString kPoiTemplateFileName = QStringLiteral("ストラーダpoi�
 
 // Splits the lines of a template file into its sections. std::nullopt when
 // a section is missing or empty: such a template cannot give a .poi file.
-std::optional<PoiTemplate> parsePoiTemplate(const QStringList& lines);
+std::optional<PoiTemplate> ParsePoiTemplate(const QStringList& lines);
 
 // The record filled in for one point: "#NAME#" first, then "#LAT#", then
 // "#LON#", each at every occurrence and case-sensitively (so a name holding
 // "#LAT#" has it replaced too).
-QString fillPoiRecord(const QString& record, const QString& name, const QString& latitudeText,
+QString FillPoiRecord(const QString& record, const QString& name, const QString& latitudeText,
                       const QString& longitudeText);
 
 } // namespace pinwright

@@ -39,7 +39,7 @@ Point MakePoint(const QString& name, double latitude, double longitude, const QD
 void ShiftTokyoToWgs84(Point& point) {
     double latitude = LatitudeOf(point);
     double longitude = LongitudeOf(point);
-    TransformDatum(latitude, longitude, QStringLiteral("JP"), QStringLiteral("MtoB"));
+    TransformDatum(latitude, longitude, DatumId::Tokyo, DatumDirection::ToWgs84);
     point.latitude = FormatFixed(latitude, 6);
     point.longitude = FormatFixed(longitude, 6);
 }

@@ -7,18 +7,19 @@
 
 namespace pinwright {
 
-PointFileKind pointFileKindOf(const QString& path) {
+PointFileKind PointFileKindOf(const QString& path) {
     return path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)
                ? PointFileKind::Text
                : PointFileKind::RegisteredInfo;
 }
 
-PointFileImport importPointFile(PointList& points, const QString& path, PointFileKind kind,
-                                int mode, const QString& stagingPath, const QDateTime& readAt) {
+PointFileImport ImportPointsFromFile(PointList& points, const QString& path, PointFileKind kind,
+                                     int mode, const QString& stagingPath,
+                                     const QDateTime& readAt) {
     PointFileImport result;
     QString source = path;
     if (kind == PointFileKind::RegisteredInfo) {
-        const StagingRead staged = readRegisteredInfoIntoStaging(path, stagingPath, readAt);
+        const StagingRead staged = ReadRegisteredInfoIntoStaging(path, stagingPath, readAt);
         if (!staged.opened || !staged.staged) {
             result.errorText = staged.errorText;
             return result;

@@ -11,7 +11,7 @@ namespace pinwright {
 // list in the page-file format; every other file (".poi", ".dat", ".bin",
 // none) is taken to be a RegisteredInfo.bin.
 enum class PointFileKind { Text, RegisteredInfo };
-PointFileKind pointFileKindOf(const QString& path);
+PointFileKind PointFileKindOf(const QString& path);
 
 struct PointFileImport {
     bool ok = false;
@@ -33,7 +33,7 @@ struct PointFileImport {
 // points already in the list (PointsNotIn). A RegisteredInfo.bin passes through the
 // staging file at `stagingPath`, its points dated `readAt`. Points loaded
 // before a failure stay in the list.
-PointFileImport importPointFile(PointList& points, const QString& path, PointFileKind kind,
-                                int mode, const QString& stagingPath, const QDateTime& readAt);
+PointFileImport ImportPointsFromFile(PointList& points, const QString& path, PointFileKind kind,
+                                     int mode, const QString& stagingPath, const QDateTime& readAt);
 
 } // namespace pinwright

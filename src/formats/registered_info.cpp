@@ -34,7 +34,7 @@ qsizetype storedNameLength(const QString& name) {
 
 } // namespace
 
-RegisteredRecord decodeRegisteredRecord(QByteArrayView bytes) {
+RegisteredRecord DecodeRegisteredRecord(QByteArrayView bytes) {
     // A short record is completed with zeros, so every field below is read
     // from a full-size buffer.
     char record[kRegisteredInfoRecordSize] = {};
@@ -59,7 +59,7 @@ RegisteredRecord decodeRegisteredRecord(QByteArrayView bytes) {
     return decoded;
 }
 
-void appendRegisteredRecord(QByteArray& image, const RegisteredRecord& record) {
+void AppendRegisteredRecord(QByteArray& image, const RegisteredRecord& record) {
     const qsizetype start = image.size();
     image.resize(start + kRegisteredInfoRecordSize, '\0');
     char* out = image.data() + start;
@@ -72,7 +72,7 @@ void appendRegisteredRecord(QByteArray& image, const RegisteredRecord& record) {
     putDouble(out, kRegisteredInfoLatitudeOffset, record.latitude);
 }
 
-qsizetype registeredRecordCount(qint64 fileSize) {
+qsizetype RegisteredRecordCount(qint64 fileSize) {
     // Records start at 2 + 536 k while that start is below fileSize - 2.
     const qint64 lastStart = fileSize - kRegisteredInfoMarkerSize - 1;
     if (lastStart < kRegisteredInfoMarkerSize)
@@ -81,32 +81,32 @@ qsizetype registeredRecordCount(qint64 fileSize) {
         (lastStart - kRegisteredInfoMarkerSize) / kRegisteredInfoRecordSize + 1);
 }
 
-QByteArray encodeRegisteredInfo(const std::vector<RegisteredRecord>& records) {
+QByteArray EncodeRegisteredInfo(const std::vector<RegisteredRecord>& records) {
     QByteArray image;
     image.reserve(static_cast<qsizetype>(records.size()) * kRegisteredInfoRecordSize +
                   2 * kRegisteredInfoMarkerSize);
     image.append(kRegisteredInfoMarker, kRegisteredInfoMarkerSize);
     for (const auto& record : records)
-        appendRegisteredRecord(image, record);
+        AppendRegisteredRecord(image, record);
     image.append(kRegisteredInfoMarker, kRegisteredInfoMarkerSize);
     return image;
 }
 
-std::vector<RegisteredRecord> decodeRegisteredInfo(QByteArrayView image) {
+std::vector<RegisteredRecord> DecodeRegisteredInfo(QByteArrayView image) {
     std::vector<RegisteredRecord> records;
-    const qsizetype count = registeredRecordCount(image.size());
+    const qsizetype count = RegisteredRecordCount(image.size());
     records.reserve(static_cast<std::size_t>(count));
     for (qsizetype k = 0; k < count; ++k) {
         const qsizetype start = kRegisteredInfoMarkerSize + k * kRegisteredInfoRecordSize;
-        records.push_back(decodeRegisteredRecord(image.sliced(start)));
+        records.push_back(DecodeRegisteredRecord(image.sliced(start)));
     }
     return records;
 }
 
-bool readRegisteredRecords(QIODevice& device,
+bool ReadRegisteredRecords(QIODevice& device,
                            const std::function<void(const RegisteredRecord&)>& visit) {
     const qint64 size = device.size();
-    const qsizetype count = registeredRecordCount(size);
+    const qsizetype count = RegisteredRecordCount(size);
     if (count == 0)
         return true;
     if (!device.seek(kRegisteredInfoMarkerSize))
@@ -122,7 +122,7 @@ bool readRegisteredRecords(QIODevice& device,
                 return false;
             got += read;
         }
-        visit(decodeRegisteredRecord(QByteArrayView(buffer, got)));
+        visit(DecodeRegisteredRecord(QByteArrayView(buffer, got)));
         offset += got;
     }
     return true;

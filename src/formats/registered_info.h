@@ -39,28 +39,28 @@ struct RegisteredRecord {
 
 // Decodes the record that starts at `bytes`. Fewer than 536 bytes are read
 // as if the missing ones were zero (a file cut short in its last record).
-RegisteredRecord decodeRegisteredRecord(QByteArrayView bytes);
+RegisteredRecord DecodeRegisteredRecord(QByteArrayView bytes);
 
 // Appends the 536 bytes of `record`. A name longer than the field is cut to
 // 256 code units (one less when the cut would split a surrogate pair), so it
 // never reaches the coordinates.
-void appendRegisteredRecord(QByteArray& image, const RegisteredRecord& record);
+void AppendRegisteredRecord(QByteArray& image, const RegisteredRecord& record);
 
 // Where the records of a file of `fileSize` bytes start: 2, 538, 1074, …
 // for as long as the start lies more than two bytes before the end.
-qsizetype registeredRecordCount(qint64 fileSize);
+qsizetype RegisteredRecordCount(qint64 fileSize);
 
 // The whole file image of `records` in order: markers included.
-QByteArray encodeRegisteredInfo(const std::vector<RegisteredRecord>& records);
+QByteArray EncodeRegisteredInfo(const std::vector<RegisteredRecord>& records);
 
 // Every record of a file image; the markers are not checked.
-std::vector<RegisteredRecord> decodeRegisteredInfo(QByteArrayView image);
+std::vector<RegisteredRecord> DecodeRegisteredInfo(QByteArrayView image);
 
 // Reads the records of an open, random-access device (a file) one at a time,
 // in time linear in its size and with one record of memory: `visit` is called
 // for each record in file order. Returns false when reading failed part-way;
 // the records visited before stay visited.
-bool readRegisteredRecords(QIODevice& device,
+bool ReadRegisteredRecords(QIODevice& device,
                            const std::function<void(const RegisteredRecord&)>& visit);
 
 } // namespace pinwright

@@ -14,14 +14,14 @@ const QByteArrayView kMarker(kRegisteredInfoMarker, kRegisteredInfoMarkerSize);
 // A point as the staging line of the record holds it once read back: the
 // line's fields, the name in the characters that Shift-JIS has.
 Point PointOfRecord(const RegisteredRecord& record, const QString& readAtText, bool& replaced) {
-    const QString line = stagingLineOf(record, readAtText);
+    const QString line = StagingLineOf(record, readAtText);
     QStringList fields = line.split(u',');
     const EncodedText encoded = EncodeShiftJis(fields[0]);
     if (encoded.lostCharacters) {
         fields[0] = DecodeShiftJis(encoded.bytes);
         replaced = true;
     }
-    if (stagingNameOf(record.name) != record.name)
+    if (StagingNameOf(record.name) != record.name)
         replaced = true;
     return {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], QString()};
 }
@@ -38,7 +38,7 @@ public:
                 return failed();
         }
         QByteArray record;
-        appendRegisteredRecord(record, registeredRecordFromRow(point.name, point.latitude,
+        AppendRegisteredRecord(record, RegisteredRecordFromRow(point.name, point.latitude,
                                                                point.longitude, point.symbol));
         if (!put(record))
             return failed();
@@ -100,10 +100,10 @@ public:
                                    .arg(options.fileName);
         const QString readAtText = FormatDateTime(options.readAt);
         bool wanted = true;
-        const bool complete = readRegisteredRecords(input, [&](const RegisteredRecord& record) {
+        const bool complete = ReadRegisteredRecords(input, [&](const RegisteredRecord& record) {
             if (!wanted)
                 return;
-            if (isReservedDeviceName(record.name)) {
+            if (IsReservedDeviceName(record.name)) {
                 ++report.deviceEntries;
                 return;
             }

@@ -14,9 +14,6 @@ namespace {
 const QString kHome = QStringLiteral("自宅");
 const QString kOffice = QStringLiteral("会社");
 const QString kPcSuffix = QStringLiteral("(PC)");
-const QString kTokyoDatum = QStringLiteral("JP");
-const QString kIntoDatum = QStringLiteral("BtoM");
-const QString kIntoWgs84 = QStringLiteral("MtoB");
 
 std::uint8_t symbolByteOf(const QString& text) {
     const double value = std::trunc(NumericValue(text));
@@ -27,45 +24,45 @@ std::uint8_t symbolByteOf(const QString& text) {
 
 } // namespace
 
-bool isReservedDeviceName(const QString& name) {
+bool IsReservedDeviceName(const QString& name) {
     return name == kHome || name == kOffice;
 }
 
-RegisteredRecord registeredRecordFromRow(const QString& name, const QString& latitude,
+RegisteredRecord RegisteredRecordFromRow(const QString& name, const QString& latitude,
                                          const QString& longitude, const QString& symbol) {
     RegisteredRecord record;
     record.symbol = symbolByteOf(symbol);
     const QString written = WithControlCharactersBlank(name);
-    record.name = isReservedDeviceName(written) ? written + kPcSuffix : written;
+    record.name = IsReservedDeviceName(written) ? written + kPcSuffix : written;
     record.latitude = NumericValue(latitude);
     record.longitude = NumericValue(longitude);
-    TransformDatum(record.latitude, record.longitude, kTokyoDatum, kIntoDatum);
+    TransformDatum(record.latitude, record.longitude, DatumId::Tokyo, DatumDirection::FromWgs84);
     return record;
 }
 
-QByteArray buildRegisteredInfo(const PointList& points) {
+QByteArray BuildRegisteredInfoImage(const PointList& points) {
     QByteArray image;
     image.reserve(static_cast<qsizetype>(points.size()) * kRegisteredInfoRecordSize +
                   2 * kRegisteredInfoMarkerSize);
     image.append(kRegisteredInfoMarker, kRegisteredInfoMarkerSize);
     for (const Point& point : points)
-        appendRegisteredRecord(image, registeredRecordFromRow(point.name, point.latitude,
+        AppendRegisteredRecord(image, RegisteredRecordFromRow(point.name, point.latitude,
                                                               point.longitude, point.symbol));
     image.append(kRegisteredInfoMarker, kRegisteredInfoMarkerSize);
     return image;
 }
 
-QString stagingNameOf(const QString& deviceName) {
+QString StagingNameOf(const QString& deviceName) {
     QString name = WithControlCharactersBlank(deviceName);
     name.replace(QLatin1Char(','), QChar(0xFF0C));
     return name;
 }
 
-QString stagingLineOf(const RegisteredRecord& record, const QString& readAtText) {
+QString StagingLineOf(const RegisteredRecord& record, const QString& readAtText) {
     double latitude = record.latitude;
     double longitude = record.longitude;
-    TransformDatum(latitude, longitude, kTokyoDatum, kIntoWgs84);
-    QString line = stagingNameOf(record.name);
+    TransformDatum(latitude, longitude, DatumId::Tokyo, DatumDirection::ToWgs84);
+    QString line = StagingNameOf(record.name);
     line.reserve(line.size() + 64 + readAtText.size());
     line += u',';
     line += FormatFixed(latitude, 6);
@@ -81,7 +78,7 @@ QString stagingLineOf(const RegisteredRecord& record, const QString& readAtText)
     return line;
 }
 
-bool hasNamesOverFieldSize(const PointList& points) {
+bool HasNamesOverFieldSize(const PointList& points) {
     for (const Point& point : points)
         if (point.name.size() > kRegisteredInfoNameUnits)
             return true;

@@ -14,7 +14,7 @@ namespace pinwright {
 // The device's own home and office entries: "自宅" and "会社", exactly.
 // They are never imported, and a point of the editor never goes to the
 // device under one of these names.
-bool isReservedDeviceName(const QString& name);
+bool IsReservedDeviceName(const QString& name);
 
 // The record of one point row, as BuildRegisteredInfo stores it:
 // - the name, with control characters made blanks and "(PC)" appended to
@@ -24,25 +24,25 @@ bool isReservedDeviceName(const QString& name);
 // - the leading number of the symbol text; a symbol that a byte cannot hold
 //   (below 0, above 255, not finite) is stored as 0, like an empty cell, and
 //   a fraction loses its decimals.
-RegisteredRecord registeredRecordFromRow(const QString& name, const QString& latitude,
+RegisteredRecord RegisteredRecordFromRow(const QString& name, const QString& latitude,
                                          const QString& longitude, const QString& symbol);
 
-// BuildRegisteredInfo: the file image of the points, every point included.
-QByteArray buildRegisteredInfo(const PointList& points);
+// BuildRegisteredInfoImage: the file image of the points, every point included.
+QByteArray BuildRegisteredInfoImage(const PointList& points);
 
 // True when some point's name is longer than the device's name field, so
 // that the file holds it cut short.
-bool hasNamesOverFieldSize(const PointList& points);
+bool HasNamesOverFieldSize(const PointList& points);
 
 // The staging text of a device name: a comma would split the page-file line
 // and a line break would end it, so commas become "，" and CR, LF and every
 // other control character a blank.
-QString stagingNameOf(const QString& deviceName);
+QString StagingNameOf(const QString& deviceName);
 
 // The page-file line of one record read from a device (without its LF):
 // name, latitude and longitude on WGS84 with six decimals, scale 6259, the
 // moment of the read (as FormatDateTime writes it, formatted once for all
 // records), the symbol in decimal and "0".
-QString stagingLineOf(const RegisteredRecord& record, const QString& readAtText);
+QString StagingLineOf(const RegisteredRecord& record, const QString& readAtText);
 
 } // namespace pinwright

@@ -17,16 +17,16 @@ namespace {
 // no comma or control character replaced, no character swapped for its
 // Windows twin or lost in Shift-JIS.
 bool IsKeptAsItIs(const QString& deviceName) {
-    const QString staged = stagingNameOf(deviceName);
+    const QString staged = StagingNameOf(deviceName);
     return staged == deviceName && DecodeShiftJis(EncodeShiftJis(staged).bytes) == staged;
 }
 } // namespace
 
-QString stagingFilePath(const QString& programFolder) {
+QString StagingFilePath(const QString& programFolder) {
     return QDir(programFolder).filePath(QStringLiteral("tmp"));
 }
 
-StagingRead readRegisteredInfoIntoStaging(const QString& path, const QString& stagingPath,
+StagingRead ReadRegisteredInfoIntoStaging(const QString& path, const QString& stagingPath,
                                           const QDateTime& readAt) {
     StagingRead result;
     // Only an ordinary file: a pipe or a device could block or never end.
@@ -44,14 +44,14 @@ StagingRead readRegisteredInfoIntoStaging(const QString& path, const QString& st
 
     QStringList lines;
     const QString readAtText = FormatDateTime(readAt);
-    result.complete = readRegisteredRecords(file, [&](const RegisteredRecord& record) {
-        if (isReservedDeviceName(record.name)) {
+    result.complete = ReadRegisteredRecords(file, [&](const RegisteredRecord& record) {
+        if (IsReservedDeviceName(record.name)) {
             ++result.reservedSkipped;
             return;
         }
         if (!result.namesAltered && !IsKeptAsItIs(record.name))
             result.namesAltered = true;
-        lines << stagingLineOf(record, readAtText);
+        lines << StagingLineOf(record, readAtText);
     });
     if (!result.complete)
         result.errorText =

@@ -8,7 +8,7 @@ namespace pinwright {
 // The reader of RegisteredInfo.bin does not touch the grid: it converts the
 // records into the staging file "tmp" in the program folder, in the page-file
 // line format, and the import then loads that file like any point list.
-QString stagingFilePath(const QString& programFolder);
+QString StagingFilePath(const QString& programFolder);
 
 struct StagingRead {
     // False when the file could not be opened; the staging file is then
@@ -34,7 +34,7 @@ struct StagingRead {
 // ReadRegisteredInfo: every record of the file at `path` except the device's
 // home and office entries becomes one staging line, on WGS84, dated
 // `readAt`. The staging file is deleted first and written anew.
-StagingRead readRegisteredInfoIntoStaging(const QString& path, const QString& stagingPath,
+StagingRead ReadRegisteredInfoIntoStaging(const QString& path, const QString& stagingPath,
                                           const QDateTime& readAt);
 
 } // namespace pinwright

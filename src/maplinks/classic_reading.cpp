@@ -27,7 +27,7 @@ GeoPoint ReadClassicCoordinates(const QString& text, const QString& gooMapDomain
 
     const ServiceDatum service = ServiceDatumOf(worked, gooMapDomain);
     point.lon += service.lonOffset;
-    TransformDatum(point.lat, point.lon, service.datumKey, QStringLiteral("MtoB"));
+    TransformDatum(point.lat, point.lon, service.datum, DatumDirection::ToWgs84);
     return point;
 }
 

@@ -18,7 +18,7 @@ std::optional<SiteReading> reading(GeoPoint point, Datum datum, const char* shap
     if (!IsOnEarth(point))
         return std::nullopt;
     if (datum == Datum::Tokyo)
-        TransformDatum(point.lat, point.lon, QStringLiteral("JP"), QStringLiteral("MtoB"));
+        TransformDatum(point.lat, point.lon, DatumId::Tokyo, DatumDirection::ToWgs84);
     return SiteReading{point, QString::fromUtf8(shape)};
 }
 

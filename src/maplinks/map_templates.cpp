@@ -87,7 +87,10 @@ QString FillMapTemplate(const QString& urlTemplate, double lat, double lon) {
 }
 
 QString MapUrl(double lat, double lon, const MapEntry& entry) {
-    TransformDatum(lat, lon, entry.datum, QStringLiteral("BtoM"));
+    if (const std::optional<DatumId> datum = DatumFromKey(entry.datum))
+        TransformDatum(lat, lon, *datum, DatumDirection::FromWgs84);
+    else // an unknown key: the keyed transformation reports it
+        TransformDatum(lat, lon, entry.datum, QStringLiteral("BtoM"));
     return FillMapTemplate(entry.urlTemplate, lat, lon);
 }
 

@@ -19,18 +19,32 @@ QString MapcodeLookup::addressFor(double lat, double lon) const {
 
 QString MapcodeLookup::requestAddressFor(double lat, double lon) const {
     // The service takes WGS 84, the editor's own datum.
-    TransformDatum(lat, lon, QStringLiteral("WGS"), QStringLiteral("BtoM"));
+    TransformDatum(lat, lon, DatumId::Wgs84, DatumDirection::FromWgs84);
     return addressFor(lat, lon);
 }
 
-QString MapcodeLookup::CodeFromResponse(const HttpResponse& response) {
+namespace {
+
+const QString kFailedLookUp = QStringLiteral("ERR");
+
+} // namespace
+
+std::optional<QString> MapcodeLookup::MapcodeOfResponse(const HttpResponse& response) {
     if (!response.ok)
-        return QStringLiteral("ERR");
-    return CutMapcodeFromPage(DecodeShiftJis(response.body)).value_or(QStringLiteral("ERR"));
+        return std::nullopt;
+    return CutMapcodeFromPage(DecodeShiftJis(response.body));
+}
+
+QString MapcodeLookup::CodeFromResponse(const HttpResponse& response) {
+    return MapcodeOfResponse(response).value_or(kFailedLookUp);
+}
+
+std::optional<QString> MapcodeLookup::lookUp(double lat, double lon) {
+    return MapcodeOfResponse(http_.get(requestAddressFor(lat, lon)));
 }
 
 QString MapcodeLookup::fetch(double lat, double lon) {
-    return CodeFromResponse(http_.get(requestAddressFor(lat, lon)));
+    return lookUp(lat, lon).value_or(kFailedLookUp);
 }
 
 } // namespace pinwright

@@ -3,6 +3,7 @@
 #include "base/ports/http_client.h"
 
 #include <QString>
+#include <optional>
 
 namespace pinwright {
 
@@ -19,10 +20,15 @@ public:
     // the datum step that fetch takes.
     QString requestAddressFor(double lat, double lon) const;
 
-    // The mapcode of the point, or "ERR" when the request or the reply fails.
+    // The mapcode of the point; nothing when the request or the reply fails.
+    std::optional<QString> lookUp(double lat, double lon);
+    // The same with the list's mark of a failed look-up: the code or "ERR".
     QString fetch(double lat, double lon);
 
-    // The mapcode in a reply of the page, or "ERR".
+    // The mapcode in a reply of the page; nothing for a failed request or a
+    // reply without one.
+    static std::optional<QString> MapcodeOfResponse(const HttpResponse& response);
+    // The same, or "ERR".
     static QString CodeFromResponse(const HttpResponse& response);
 
 private:

@@ -8,7 +8,7 @@ namespace {
 
 struct ServiceMarker {
     QString marker;
-    const char* datumKey;
+    DatumId datum;
     std::optional<double> lonOffset; // unset: the offset stays as it is
 };
 
@@ -18,19 +18,19 @@ constexpr double kDefaultLonOffset = -0.00004;
 
 ServiceDatum ServiceDatumOf(const QString& text, const QString& gooMapDomain) {
     const ServiceMarker markers[] = {
-        {QStringLiteral("mapion"), "WGS", 0.0},
-        {QStringLiteral("its-mo"), "JP", std::nullopt},
-        {QStringLiteral("chizulog"), "JP", std::nullopt},
-        {gooMapDomain, "JP", std::nullopt},
-        {QStringLiteral("mapfan"), "JP", std::nullopt},
-        {QStringLiteral("navitime"), "JP", std::nullopt},
-        {QStringLiteral("livedoor"), "JP", std::nullopt},
+        {QStringLiteral("mapion"), DatumId::Wgs84, 0.0},
+        {QStringLiteral("its-mo"), DatumId::Tokyo, std::nullopt},
+        {QStringLiteral("chizulog"), DatumId::Tokyo, std::nullopt},
+        {gooMapDomain, DatumId::Tokyo, std::nullopt},
+        {QStringLiteral("mapfan"), DatumId::Tokyo, std::nullopt},
+        {QStringLiteral("navitime"), DatumId::Tokyo, std::nullopt},
+        {QStringLiteral("livedoor"), DatumId::Tokyo, std::nullopt},
     };
-    ServiceDatum result{QStringLiteral("WGS"), kDefaultLonOffset};
+    ServiceDatum result{DatumId::Wgs84, kDefaultLonOffset};
     for (const ServiceMarker& entry : markers) {
         if (entry.marker.isEmpty() || !text.contains(entry.marker))
             continue;
-        result.datumKey = QString::fromLatin1(entry.datumKey);
+        result.datum = entry.datum;
         if (entry.lonOffset)
             result.lonOffset = *entry.lonOffset;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "coords/datum.h"
+
 #include <QString>
 
 namespace pinwright {
@@ -7,7 +9,7 @@ namespace pinwright {
 // The datum in which a map service writes coordinates, and the longitude
 // correction its addresses need, known from the service's name in the text.
 struct ServiceDatum {
-    QString datumKey;     // "WGS" or "JP", as TransformDatum takes it
+    DatumId datum = DatumId::Wgs84;
     double lonOffset = 0; // degrees added to the longitude
 };
 

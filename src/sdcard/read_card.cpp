@@ -19,15 +19,12 @@ QFileInfoList ReadCard::programFiles() const {
     return CardProgramFiles(programFolder_, kReadProgramSetFolder);
 }
 
-ProgramSetCopy ReadCard::copyProgramSet() const {
+Status ReadCard::copyProgramSet() const {
     return CopyProgramFiles(programFiles(), setFolder(), cardFolder_);
 }
 
-CardStep ReadCard::build() const {
-    const ProgramSetCopy copy = copyProgramSet();
-    if (copy.outcome != ProgramSetCopy::Outcome::Copied)
-        return CardStep::failed(copy.error);
-    return {};
+Status ReadCard::build() const {
+    return copyProgramSet();
 }
 
 } // namespace pinwright

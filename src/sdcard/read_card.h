@@ -19,8 +19,8 @@ public:
     // The runner and plug-ins (from the device programs folder when it is in
     // use) and the set's other files that go onto the card.
     QFileInfoList programFiles() const;
-    ProgramSetCopy copyProgramSet() const;
-    CardStep build() const;
+    Status copyProgramSet() const;
+    Status build() const;
 
 private:
     QString cardFolder_;

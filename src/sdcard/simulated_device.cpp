@@ -109,10 +109,10 @@ Result<CardSnapshot> PrepareSimulatedDevice(const QString& deviceFolder, const Q
     for (const QFileInfo& file : ProgramSetFiles(runnerFolder)) {
         if (!IsDeviceProgramFileName(file.fileName()))
             continue;
-        const CardStep copied =
+        const Status copied =
             CopyFileReplacing(file.filePath(), QDir(card).filePath(file.fileName()));
-        if (!copied.ok)
-            return Failure::failure(copied.error);
+        if (!copied)
+            return Failure::failure(copied.errorText());
     }
     return snapshot;
 }
@@ -147,7 +147,7 @@ DevicePoints ReadDevicePoints(const QString& deviceFolder) {
         return points;
     points.exists = true;
     points.bytes = read.bytes;
-    points.count = registeredRecordCount(read.bytes.size());
+    points.count = RegisteredRecordCount(read.bytes.size());
     return points;
 }
 

@@ -1,7 +1,5 @@
 #include "sdcard/simulator_card_question.h"
 
-#include "sdcard/card_programs.h"
-
 namespace pinwright {
 
 namespace {
@@ -23,19 +21,6 @@ QString SimulatorCardQuestionText(const ProgramBuild& build) {
 QString SimulatorCardMadeText(const ProgramBuild& build) {
     return QStringLiteral("このカードのQuellrunnerは") + BuildInSentence(build) +
            QStringLiteral("で、ナビでは動きません。シミュレータで試すカードとして作りました");
-}
-
-bool ConfirmSimulatorCard(SdCardSession& session, const QString& setName) {
-    const CardRunner runner = CardRunnerOf(session.programFolder, setName);
-    if (!runner.found || !runner.build.knownNotForDevice())
-        return true;
-    if (session.simulatorCardAccepted != nullptr && *session.simulatorCardAccepted)
-        return true;
-    if (!SdQuestion(session, SimulatorCardQuestionText(runner.build)))
-        return false;
-    if (session.simulatorCardAccepted != nullptr)
-        *session.simulatorCardAccepted = true;
-    return true;
 }
 
 } // namespace pinwright

@@ -6,14 +6,18 @@
 namespace pinwright {
 
 int IsStaleFile(const QString& path, const Clock& clock) {
+    return IsFreshFile(path, clock) ? 0 : 1;
+}
+
+bool IsFreshFile(const QString& path, const Clock& clock) {
     const QFileInfo info(path);
     if (!info.exists())
-        return 1;
+        return false;
     const QDateTime modified = info.lastModified();
     if (!modified.isValid())
-        return 1;
+        return false;
     const qint64 difference = modified.msecsTo(clock.now());
-    return std::llabs(difference) < 10000 ? 0 : 1;
+    return std::llabs(difference) < 10000;
 }
 
 } // namespace pinwright

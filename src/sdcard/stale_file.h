@@ -11,4 +11,7 @@ namespace pinwright {
 // card that keeps an old file instead of the one just written shows so.
 int IsStaleFile(const QString& path, const Clock& clock);
 
+// The same as a truth value: the file was modified within those 10 seconds.
+bool IsFreshFile(const QString& path, const Clock& clock);
+
 } // namespace pinwright

@@ -16,8 +16,8 @@ namespace pinwright {
 
 namespace {
 
-CardStep Written(const FileWriteResult& result) {
-    return result.ok ? CardStep{} : CardStep::failed(result.errorText);
+Status Written(const FileWriteResult& result) {
+    return result.ok ? Status() : Status::failure(result.errorText);
 }
 
 } // namespace
@@ -41,45 +41,48 @@ QFileInfoList WriteCard::programFiles() const {
     return CardProgramFiles(programFolder_, kWriteProgramSetFolder);
 }
 
-ProgramSetCopy WriteCard::copyProgramSet() const {
+Status WriteCard::copyProgramSet() const {
     return CopyProgramFiles(programFiles(), setFolder(), cardFolder_);
 }
 
-bool WriteCard::removeOldScript() const {
+Status WriteCard::removeOldScript() const {
     const QString path = scriptPath();
     if (QFileInfo::exists(path))
         QFile::remove(path);
-    return !QFileInfo::exists(path);
+    if (QFileInfo::exists(path))
+        return Status::failure(QStringLiteral("古いスクリプトを削除できません: ") +
+                               QDir::toNativeSeparators(path));
+    return {};
 }
 
-CardStep WriteCard::writeScript(const QString& tabCaption) const {
+Status WriteCard::writeScript(const QString& tabCaption) const {
     return Written(WriteFileSafely(scriptPath(), WriteCardScriptBytes(tabCaption)));
 }
 
-CardStep WriteCard::writeData(const QByteArray& registeredInfo) const {
+Status WriteCard::writeData(const QByteArray& registeredInfo) const {
     const QString path = dataPath();
     if (QFileInfo::exists(path))
         QFile::remove(path);
     return Written(WriteFileSafely(path, registeredInfo));
 }
 
-bool WriteCard::dataIsFresh() const {
-    return IsStaleFile(dataPath(), clock_) == 0;
+Status WriteCard::checkDataIsFresh() const {
+    if (!IsFreshFile(dataPath(), clock_))
+        return Status::failure(QStringLiteral("書き込んだデータファイルが古いままです: ") +
+                               QDir::toNativeSeparators(dataPath()));
+    return {};
 }
 
-CardStep WriteCard::build(const QString& tabCaption, const QByteArray& registeredInfo) const {
-    const ProgramSetCopy copy = copyProgramSet();
-    if (copy.outcome != ProgramSetCopy::Outcome::Copied)
-        return CardStep::failed(copy.error);
-    if (!removeOldScript())
-        return CardStep::failed(QStringLiteral("古いスクリプトを削除できません: ") +
-                                QDir::toNativeSeparators(scriptPath()));
-    // The script goes last (see make_write_sd_card.cpp).
-    if (CardStep step = writeData(registeredInfo); !step.ok)
-        return step;
-    if (!dataIsFresh())
-        return CardStep::failed(QStringLiteral("書き込んだデータファイルが古いままです: ") +
-                                QDir::toNativeSeparators(dataPath()));
+Status WriteCard::build(const QString& tabCaption, const QByteArray& registeredInfo) const {
+    // The script goes last (see the class comment).
+    if (Status copied = copyProgramSet(); !copied)
+        return copied;
+    if (Status removed = removeOldScript(); !removed)
+        return removed;
+    if (Status written = writeData(registeredInfo); !written)
+        return written;
+    if (Status fresh = checkDataIsFresh(); !fresh)
+        return fresh;
     return writeScript(tabCaption);
 }
 

@@ -27,16 +27,17 @@ public:
     QString scriptPath() const;
     QString dataPath() const;
 
-    ProgramSetCopy copyProgramSet() const;
-    // Removes an old script; false when one is still there afterwards.
-    bool removeOldScript() const;
-    CardStep writeScript(const QString& tabCaption) const;
+    Status copyProgramSet() const;
+    // Removes an old script; fails when one is still there afterwards.
+    Status removeOldScript() const;
+    Status writeScript(const QString& tabCaption) const;
     // Replaces the data file with the file image of the page.
-    CardStep writeData(const QByteArray& registeredInfo) const;
-    // The data file on the card is the one just written (its time is now).
-    bool dataIsFresh() const;
+    Status writeData(const QByteArray& registeredInfo) const;
+    // The data file on the card is the one just written (its time is now);
+    // fails, naming the file, when it is not.
+    Status checkDataIsFresh() const;
 
-    CardStep build(const QString& tabCaption, const QByteArray& registeredInfo) const;
+    Status build(const QString& tabCaption, const QByteArray& registeredInfo) const;
 
 private:
     QString cardFolder_;

@@ -49,7 +49,7 @@ TEST_F(Convert, PointListToDeviceFileAndBackIsTheEditorsRoundTrip) {
     ASSERT_EQ(image.size(), 2 * 536 + 4);
     EXPECT_TRUE(image.startsWith("\x15\x02"));
     EXPECT_TRUE(image.endsWith("\x15\x02"));
-    const std::vector<RegisteredRecord> records = decodeRegisteredInfo(image);
+    const std::vector<RegisteredRecord> records = DecodeRegisteredInfo(image);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].name, QStringLiteral("東京駅"));
     EXPECT_EQ(records[0].symbol, 3);
@@ -146,7 +146,7 @@ TEST_F(Convert, ANameLongerThanTheDeviceFieldIsCutWithAWarning) {
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(result.errText().contains(QStringLiteral("256 文字まで")))
         << result.errText().toStdString();
-    const std::vector<RegisteredRecord> records = decodeRegisteredInfo(readBytes(out));
+    const std::vector<RegisteredRecord> records = DecodeRegisteredInfo(readBytes(out));
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].name, name.left(256));
     EXPECT_EQ(records[1].name, QStringLiteral("短い"));

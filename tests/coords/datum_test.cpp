@@ -14,9 +14,9 @@ namespace {
 class DatumTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = setErrorReporter([this](const QString& text) { reported << text; });
+        previous_ = SetErrorReporter([this](const QString& text) { reported << text; });
     }
-    void TearDown() override { setErrorReporter(previous_); }
+    void TearDown() override { SetErrorReporter(previous_); }
     QStringList reported;
 
 private:

@@ -1,7 +1,7 @@
 #include "base/shift_jis.h"
+#include "editor/device_file_texts.h"
 #include "editor/model/point_record.h"
 #include "fakes/form1_harness.h"
-#include "formats/device_file_texts.h"
 #include "formats/format_table.h"
 #include "formats/registered_info.h"
 #include "support/qt_printers.h"
@@ -162,7 +162,7 @@ TEST_F(Form1DeviceFilesTest, NewAndAddButtonsReadTheReadCardsFile) {
     pageWithOnePoint();
     form().sdCard().setDrive(card.path());
     writeCard(QStringLiteral("R_ResisteredInfo.bin"), fixture("three_records_office_second.bin"));
-    writeCard(QStringLiteral("W_RegisteredInfo.bin"), encodeRegisteredInfo({}));
+    writeCard(QStringLiteral("W_RegisteredInfo.bin"), EncodeRegisteredInfo({}));
 
     h.dialogs.formMsgAnswers = {1}; // "地点データを読み込みますか": キャンセル
     form().Command6_Click(1);
@@ -227,7 +227,7 @@ TEST_F(Form1DeviceFilesTest, UnreadableFileIsReportedAfterTheDrive) {
 
 TEST_F(Form1DeviceFilesTest, ReplacedNameCharactersAreReported) {
     h.writeFile(QStringLiteral("n.bin"),
-                encodeRegisteredInfo({{1, QStringLiteral("A,B"), 35.0, 135.0}}));
+                EncodeRegisteredInfo({{1, QStringLiteral("A,B"), 35.0, 135.0}}));
     h.dialogs.openAnswers = {h.path(QStringLiteral("n.bin"))};
     form().menunewread_Click();
     EXPECT_EQ(shown(), QStringList{kNamesReplaced}) << "no home or office entry was there";
@@ -298,7 +298,7 @@ TEST_F(Form1DeviceFilesTest, DiNaviExportWritesThePageImage) {
                                    QStringLiteral("を上書きしてもよろしいですか")});
     EXPECT_EQ(readCard(QStringLiteral("RegisteredInfo.bin")).size(), 4) << "cancel keeps it";
     form().WriteRegisteredInfo();
-    const auto records = decodeRegisteredInfo(readCard(QStringLiteral("RegisteredInfo.bin")));
+    const auto records = DecodeRegisteredInfo(readCard(QStringLiteral("RegisteredInfo.bin")));
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].name, QStringLiteral("自宅(PC)"));
     EXPECT_EQ(records[0].symbol, 1);

@@ -1,9 +1,9 @@
 // What the window tells the user after a command: the status line
 // (StatusText), the notices, the clipboard when no browser opens a map.
 
+#include "editor/device_file_texts.h"
 #include "editor/model/point_record.h"
 #include "fakes/form1_harness.h"
-#include "formats/device_file_texts.h"
 #include "formats/registered_info.h"
 
 #include <QDir>
@@ -234,7 +234,7 @@ TEST_F(Form1FeedbackTest, TheHomeOfficeNoticeFollowsOnlyAFileThatHeldSuchPoints)
         h.dialogs.formMsgs.clear();
         h.writeFile(QStringLiteral("ptmp/tmp0.tmp"), "");
         form.Tmpread(0);
-        h.writeFile(QStringLiteral("RegisteredInfo.bin"), encodeRegisteredInfo(c.records));
+        h.writeFile(QStringLiteral("RegisteredInfo.bin"), EncodeRegisteredInfo(c.records));
         h.dialogs.openAnswers = {h.path(QStringLiteral("RegisteredInfo.bin"))};
         form.menunewread_Click();
         EXPECT_EQ(h.dialogs.formMsgTexts().contains(kHomeOfficeSkipped), c.notice);

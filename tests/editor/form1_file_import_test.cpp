@@ -1,7 +1,7 @@
 #include "base/shift_jis.h"
+#include "editor/device_file_texts.h"
 #include "editor/model/point_record.h"
 #include "fakes/form1_harness.h"
-#include "formats/device_file_texts.h"
 #include "formats/format_table.h"
 #include "formats/registered_info.h"
 #include "support/qt_printers.h"
@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(Form1FileImportTest, TheContentDecidesNotTheExtension) {
-    const QByteArray device = encodeRegisteredInfo({{3, QStringLiteral("駅"), 35.0, 135.0}});
+    const QByteArray device = EncodeRegisteredInfo({{3, QStringLiteral("駅"), 35.0, 135.0}});
     const struct {
         const char* file;
         QByteArray bytes;

@@ -65,16 +65,16 @@ int main(int argc, char** argv) {
     }
     if (what == QStringLiteral("export")) {
         const TextWriteResult written = WriteShiftJisLines(
-            words[1], poiFilePieces(FaultPoiTemplate(), PointsOfGrid(PageOf(generation))),
+            words[1], PoiFilePieces(FaultPoiTemplate(), PointsOfGrid(PageOf(generation))),
             LineEnd::CrLf);
         return Report(written.ok, written.errorText);
     }
     if (what == QStringLiteral("card") && words.size() == 4) {
         const SystemClock clock;
         const WriteCard card(words[1], words[2], clock);
-        const CardStep step = card.build(FaultCardCaption(generation),
-                                         buildRegisteredInfo(PointsOfGrid(PageOf(generation))));
-        return Report(step.ok, step.error);
+        const Status step = card.build(FaultCardCaption(generation),
+                                       BuildRegisteredInfoImage(PointsOfGrid(PageOf(generation))));
+        return Report(step.ok(), step.errorText());
     }
     return 2;
 }

@@ -180,7 +180,7 @@ protected:
         if (!data.open(QIODevice::ReadOnly))
             return std::nullopt;
         QStringList names;
-        for (const RegisteredRecord& record : decodeRegisteredInfo(data.readAll()))
+        for (const RegisteredRecord& record : DecodeRegisteredInfo(data.readAll()))
             names << record.name;
         const std::optional<int> generation = CommonGeneration(names);
         if (!generation || scriptBytes != WriteCardScriptBytes(FaultCardCaption(*generation)))

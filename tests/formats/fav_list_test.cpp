@@ -18,15 +18,15 @@ TEST(FavList, WritesFiveCellsAndTheDigitOneWithoutTheSymbol) {
     points[2].name = QStringLiteral("A,B");
     points[2].symbol = QStringLiteral("5");
 
-    EXPECT_EQ(favListLines(points),
+    EXPECT_EQ(FavListLines(points),
               (QStringList{QStringLiteral("東京駅,35.681236,139.767125,6259,2008/05/01 13:45:00,1"),
                            QStringLiteral(",,,,,1"), QStringLiteral("A,B,,,,,1")}));
-    EXPECT_TRUE(favListLines(PointList{}).isEmpty());
+    EXPECT_TRUE(FavListLines(PointList{}).isEmpty());
 }
 
 TEST(FavList, FolderPartKeepsTheLastSeparator) {
-    EXPECT_EQ(folderPartOf(QStringLiteral("/media/me/CARD/fav/FavList.txt")),
+    EXPECT_EQ(FolderPartOf(QStringLiteral("/media/me/CARD/fav/FavList.txt")),
               QStringLiteral("/media/me/CARD/fav/"));
-    EXPECT_EQ(folderPartOf(QStringLiteral("/FavList.txt")), QStringLiteral("/"));
-    EXPECT_EQ(folderPartOf(QStringLiteral("FavList.txt")), QString());
+    EXPECT_EQ(FolderPartOf(QStringLiteral("/FavList.txt")), QStringLiteral("/"));
+    EXPECT_EQ(FolderPartOf(QStringLiteral("FavList.txt")), QString());
 }

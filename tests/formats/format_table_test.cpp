@@ -167,7 +167,7 @@ TEST(FormatTable, DeviceFilesReadAsTheStagingLinesOfTheImport) {
     // The staging file of the editor's import holds the same texts.
     QTemporaryDir dir;
     const QString staging = dir.filePath(QStringLiteral("tmp"));
-    ASSERT_TRUE(readRegisteredInfoIntoStaging(path, staging, kReadAt).staged);
+    ASSERT_TRUE(ReadRegisteredInfoIntoStaging(path, staging, kReadAt).staged);
     QStringList lines;
     for (const Point& point : read->points)
         lines << QStringList{point.name, point.latitude, point.longitude,    point.scale,
@@ -181,7 +181,7 @@ TEST(FormatTable, DeviceFilesReadAsTheStagingLinesOfTheImport) {
     out.open(QIODevice::WriteOnly);
     ASSERT_TRUE(WritePoints(*read->format, out, read->points, {}));
     EXPECT_EQ(out.data().size(), 4 + 536 * static_cast<qsizetype>(read->points.size()));
-    EXPECT_EQ(decodeRegisteredInfo(out.data()).size(), read->points.size());
+    EXPECT_EQ(DecodeRegisteredInfo(out.data()).size(), read->points.size());
 }
 
 TEST(FormatTable, ACutShortDeviceFileIsReadAsFarAsItGoesWithAWarning) {

@@ -26,7 +26,7 @@ TEST(PoiDriveRule, ComparesTheFiveCharactersAfterTheDriveRoot) {
     };
     for (const auto& c : cases) {
         const PoiDriveCheck check =
-            checkPoiDrive(QString::fromUtf8(c.path), QString::fromUtf8(c.root));
+            CheckPoiDrive(QString::fromUtf8(c.path), QString::fromUtf8(c.root));
         EXPECT_EQ(check.inDriveFolder, c.passes) << c.path;
         EXPECT_EQ(check.redirectedPath, QString::fromUtf8(c.redirected)) << c.path;
     }
@@ -34,9 +34,9 @@ TEST(PoiDriveRule, ComparesTheFiveCharactersAfterTheDriveRoot) {
 
 TEST(PoiDriveRule, DriveFolderLiesAtTheRootOfTheVolume) {
     EXPECT_EQ(
-        checkPoiDrive(QStringLiteral("/media/me/CARD/a/b.poi"), QStringLiteral("/media/me/CARD"))
+        CheckPoiDrive(QStringLiteral("/media/me/CARD/a/b.poi"), QStringLiteral("/media/me/CARD"))
             .driveFolder,
         QStringLiteral("/media/me/CARD/DRIVE"));
-    EXPECT_EQ(checkPoiDrive(QStringLiteral("/x.poi"), QStringLiteral("/")).driveFolder,
+    EXPECT_EQ(CheckPoiDrive(QStringLiteral("/x.poi"), QStringLiteral("/")).driveFolder,
               QStringLiteral("/DRIVE"));
 }

@@ -28,37 +28,37 @@ PointList pageOf(std::initializer_list<std::array<const char*, 3>> rows) {
 
 TEST(PoiExport, RecordsCarryTokyoDatumDegreesMinutesSeconds) {
     EXPECT_EQ(
-        poiFilePieces(kTemplate, pageOf({{"東京タワー", "35.658581", "139.745433"}})),
+        PoiFilePieces(kTemplate, pageOf({{"東京タワー", "35.658581", "139.745433"}})),
         (QStringList{QStringLiteral("H1\r\nH2"),
                      QStringLiteral("<東京タワー|35,39,19.2|139,44,55.2>"), QStringLiteral("F")}));
 }
 
 TEST(PoiExport, EmptyPageGivesHeaderAndFooter) {
-    EXPECT_EQ(poiFilePieces(kTemplate, pageOf({})),
+    EXPECT_EQ(PoiFilePieces(kTemplate, pageOf({})),
               (QStringList{QStringLiteral("H1\r\nH2"), QStringLiteral("F")}));
 }
 
 TEST(PoiExport, BlankRowsAreConvertedFromZero) {
-    const QStringList pieces = poiFilePieces(kTemplate, pageOf({{"", "", ""}}));
+    const QStringList pieces = PoiFilePieces(kTemplate, pageOf({{"", "", ""}}));
     ASSERT_EQ(pieces.size(), 3);
-    EXPECT_EQ(pieces[1], poiRecordOfRow(kTemplate, {}, QStringLiteral("0"), QStringLiteral("0")));
+    EXPECT_EQ(pieces[1], PoiRecordOfRow(kTemplate, {}, QStringLiteral("0"), QStringLiteral("0")));
     EXPECT_TRUE(pieces[1].startsWith(QStringLiteral("<|")));
 }
 
 TEST(PoiExport, LoadsTheTemplateOrSaysWhyNot) {
     QTemporaryDir dir;
-    EXPECT_FALSE(loadPoiTemplate(dir.path()).sections);
-    EXPECT_TRUE(loadPoiTemplate(dir.path()).errorText.contains(kPoiTemplateFileName));
+    EXPECT_FALSE(LoadPoiTemplate(dir.path()).sections);
+    EXPECT_TRUE(LoadPoiTemplate(dir.path()).errorText.contains(kPoiTemplateFileName));
 
     QFile file(dir.filePath(kPoiTemplateFileName));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("only a header\r\n");
     file.close();
-    const PoiTemplateLoad malformed = loadPoiTemplate(dir.path());
+    const PoiTemplateLoad malformed = LoadPoiTemplate(dir.path());
     EXPECT_FALSE(malformed.sections);
     EXPECT_FALSE(malformed.errorText.isEmpty());
 
-    const PoiTemplateLoad shipped = loadPoiTemplate(QStringLiteral(PINWRIGHT_SOURCE_DIR "/data"));
+    const PoiTemplateLoad shipped = LoadPoiTemplate(QStringLiteral(PINWRIGHT_SOURCE_DIR "/data"));
     ASSERT_TRUE(shipped.sections) << shipped.errorText.toStdString();
     EXPECT_FALSE(shipped.sections->footer.endsWith(QStringLiteral("\r\n")));
 }

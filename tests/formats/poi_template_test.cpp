@@ -17,7 +17,7 @@ QStringList lines(std::initializer_list<const char*> texts) {
 } // namespace
 
 TEST(PoiTemplate, SplitsIntoThreeSectionsJoinedWithCrLf) {
-    const auto parsed = parsePoiTemplate(
+    const auto parsed = ParsePoiTemplate(
         lines({"H1", "H2", "#", "R1 #NAME#", "R2", "#", "F1", "F2", "#", "after", "#"}));
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->header, QStringLiteral("H1\r\nH2"));
@@ -26,7 +26,7 @@ TEST(PoiTemplate, SplitsIntoThreeSectionsJoinedWithCrLf) {
 }
 
 TEST(PoiTemplate, OnlyALineOfExactlyOneHashSeparates) {
-    const auto parsed = parsePoiTemplate(lines({"H", "# ", "##", "#", "R", "#", "F"}));
+    const auto parsed = ParsePoiTemplate(lines({"H", "# ", "##", "#", "R", "#", "F"}));
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->header, QStringLiteral("H\r\n# \r\n##"));
     EXPECT_EQ(parsed->record, QStringLiteral("R"));
@@ -38,16 +38,16 @@ TEST(PoiTemplate, MissingOrEmptySectionsAreRefused) {
          {lines({}), lines({"H", "#", "R"}), lines({"#", "R", "#", "F"}),
           lines({"H", "#", "#", "F"}), lines({"H", "#", "R", "#"}),
           lines({"H", "#", "R", "#", "#", "F"})})
-        EXPECT_FALSE(parsePoiTemplate(template_)) << template_.join(u'|').toStdString();
+        EXPECT_FALSE(ParsePoiTemplate(template_)) << template_.join(u'|').toStdString();
 }
 
 TEST(PoiTemplate, FillsNameFirstThenLatitudeThenLongitude) {
     const QString record = QStringLiteral("#NAME#/#NAME#:#LAT#;#LON#;#name#");
-    EXPECT_EQ(fillPoiRecord(record, QStringLiteral("駅"), QStringLiteral("35,39,19.2"),
+    EXPECT_EQ(FillPoiRecord(record, QStringLiteral("駅"), QStringLiteral("35,39,19.2"),
                             QStringLiteral("139,44,55.2")),
               QStringLiteral("駅/駅:35,39,19.2;139,44,55.2;#name#"));
     // A name that holds a placeholder has it filled as well.
-    EXPECT_EQ(fillPoiRecord(QStringLiteral("#NAME#"), QStringLiteral("a#LAT#b#LON#"),
+    EXPECT_EQ(FillPoiRecord(QStringLiteral("#NAME#"), QStringLiteral("a#LAT#b#LON#"),
                             QStringLiteral("1"), QStringLiteral("2")),
               QStringLiteral("a1b2"));
 }
@@ -61,7 +61,7 @@ TEST(PoiTemplate, ShippedTemplateIsValid) {
     QStringDecoder decoder("windows-932");
     const QString text = decoder.decode(bytes);
     ASSERT_FALSE(decoder.hasError());
-    const auto parsed = parsePoiTemplate(text.split(QStringLiteral("\r\n")));
+    const auto parsed = ParsePoiTemplate(text.split(QStringLiteral("\r\n")));
     ASSERT_TRUE(parsed);
     for (const char* placeholder : {"#NAME#", "#LAT#", "#LON#"})
         EXPECT_TRUE(parsed->record.contains(QLatin1String(placeholder))) << placeholder;

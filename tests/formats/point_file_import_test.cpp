@@ -37,7 +37,7 @@ TEST(PointFileImport, KindFollowsTheTxtExtensionInAnyCase) {
                  {"/a/txt", PointFileKind::RegisteredInfo},
                  {"/a/list.txt.bak", PointFileKind::RegisteredInfo}};
     for (const auto& c : cases)
-        EXPECT_EQ(pointFileKindOf(QString::fromUtf8(c.path)), c.kind) << c.path;
+        EXPECT_EQ(PointFileKindOf(QString::fromUtf8(c.path)), c.kind) << c.path;
 }
 
 TEST(PointFileImport, ReplacesOrAppendsBothKinds) {
@@ -55,9 +55,10 @@ TEST(PointFileImport, ReplacesOrAppendsBothKinds) {
         PointList grid(1);
         grid[0].name = QStringLiteral("old");
 
-        auto imported = importPointFile(grid, text, pointFileKindOf(text), mode, staging, kReadAt);
+        auto imported =
+            ImportPointsFromFile(grid, text, PointFileKindOf(text), mode, staging, kReadAt);
         EXPECT_TRUE(imported.ok) << imported.errorText.toStdString();
-        imported = importPointFile(grid, binary, pointFileKindOf(binary), 1, staging, kReadAt);
+        imported = ImportPointsFromFile(grid, binary, PointFileKindOf(binary), 1, staging, kReadAt);
         EXPECT_TRUE(imported.ok && imported.complete);
 
         const QStringList expected =
@@ -72,9 +73,9 @@ TEST(PointFileImport, ReplacesOrAppendsBothKinds) {
 TEST(PointFileImport, UnopenableBinaryIsAnError) {
     QTemporaryDir dir;
     PointList grid;
-    const auto imported = importPointFile(grid, dir.filePath(QStringLiteral("absent.dat")),
-                                          PointFileKind::RegisteredInfo, 0,
-                                          dir.filePath(QStringLiteral("tmp")), kReadAt);
+    const auto imported = ImportPointsFromFile(grid, dir.filePath(QStringLiteral("absent.dat")),
+                                               PointFileKind::RegisteredInfo, 0,
+                                               dir.filePath(QStringLiteral("tmp")), kReadAt);
     EXPECT_FALSE(imported.ok);
     EXPECT_FALSE(imported.errorText.isEmpty());
     EXPECT_TRUE(grid.empty());

@@ -28,8 +28,8 @@ PointList pointsWith(std::initializer_list<std::array<const char*, 4>> rows) {
 } // namespace
 
 TEST(RegisteredInfoRows, EmptyPageAndOnePointImages) {
-    EXPECT_EQ(buildRegisteredInfo(pointsWith({})), QByteArray::fromHex("15021502"));
-    const QByteArray one = buildRegisteredInfo(pointsWith({{"A", "35.0", "135.0", "3"}}));
+    EXPECT_EQ(BuildRegisteredInfoImage(pointsWith({})), QByteArray::fromHex("15021502"));
+    const QByteArray one = BuildRegisteredInfoImage(pointsWith({{"A", "35.0", "135.0", "3"}}));
     ASSERT_EQ(one.size(), 540);
     EXPECT_EQ(one.first(2), QByteArray::fromHex("1502"));
     EXPECT_EQ(one.sliced(538), QByteArray::fromHex("1502"));
@@ -37,23 +37,23 @@ TEST(RegisteredInfoRows, EmptyPageAndOnePointImages) {
 
 TEST(RegisteredInfoRows, WritesTheTokyoDatumAndReadsBackWithTheKnownDrift) {
     const auto records =
-        decodeRegisteredInfo(buildRegisteredInfo(pointsWith({{"P", "35.0", "135.0", "3"}})));
+        DecodeRegisteredInfo(BuildRegisteredInfoImage(pointsWith({{"P", "35.0", "135.0", "3"}})));
     ASSERT_EQ(records.size(), 1u);
     EXPECT_NEAR(records[0].latitude, 34.996803, 5e-7);
     EXPECT_NEAR(records[0].longitude, 135.002796, 5e-7);
-    EXPECT_EQ(stagingLineOf(records[0], FormatDateTime(kReadAt)),
+    EXPECT_EQ(StagingLineOf(records[0], FormatDateTime(kReadAt)),
               QStringLiteral("P,35.000001,135.000000,6259,2008/05/01 13:45:00,3,0"));
 }
 
 TEST(RegisteredInfoRows, EveryRowIsWrittenBlankOnesAsZero) {
-    const auto records = decodeRegisteredInfo(
-        buildRegisteredInfo(pointsWith({{"A", "35", "135", "1"}, {"", "", "", ""}})));
+    const auto records = DecodeRegisteredInfo(
+        BuildRegisteredInfoImage(pointsWith({{"A", "35", "135", "1"}, {"", "", "", ""}})));
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1].symbol, 0);
     EXPECT_TRUE(records[1].name.isEmpty());
     // Empty coordinate cells count as 0 and are converted from there.
     const RegisteredRecord zero =
-        registeredRecordFromRow({}, QStringLiteral("0"), QStringLiteral("0"), {});
+        RegisteredRecordFromRow({}, QStringLiteral("0"), QStringLiteral("0"), {});
     EXPECT_EQ(records[1].latitude, zero.latitude);
     EXPECT_EQ(records[1].longitude, zero.longitude);
 }
@@ -65,11 +65,11 @@ TEST(RegisteredInfoRows, ReservedNamesGetPcAppended) {
     } cases[] = {{"自宅", "自宅(PC)"}, {"会社", "会社(PC)"},     {"自宅(PC)", "自宅(PC)"},
                  {"自宅 ", "自宅 "},   {"我が自宅", "我が自宅"}, {"", ""}};
     for (const auto& c : cases)
-        EXPECT_EQ(registeredRecordFromRow(QString::fromUtf8(c.cell), {}, {}, {}).name,
+        EXPECT_EQ(RegisteredRecordFromRow(QString::fromUtf8(c.cell), {}, {}, {}).name,
                   QString::fromUtf8(c.stored))
             << c.cell;
-    EXPECT_TRUE(isReservedDeviceName(QStringLiteral("会社")));
-    EXPECT_FALSE(isReservedDeviceName(QStringLiteral("会社(PC)")));
+    EXPECT_TRUE(IsReservedDeviceName(QStringLiteral("会社")));
+    EXPECT_FALSE(IsReservedDeviceName(QStringLiteral("会社(PC)")));
 }
 
 TEST(RegisteredInfoRows, SymbolByteIsTheLeadingNumberOfTheCell) {
@@ -79,13 +79,13 @@ TEST(RegisteredInfoRows, SymbolByteIsTheLeadingNumberOfTheCell) {
     } cases[] = {{"3", 3},     {"", 0},    {"6:なし", 6}, {" 5", 5},  {"2.9", 2},
                  {"255", 255}, {"256", 0}, {"-1", 0},     {"abc", 0}, {"1000000", 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(registeredRecordFromRow({}, {}, {}, QString::fromUtf8(c.cell)).symbol, c.byte)
+        EXPECT_EQ(RegisteredRecordFromRow({}, {}, {}, QString::fromUtf8(c.cell)).symbol, c.byte)
             << c.cell;
 }
 
 TEST(RegisteredInfoRows, StagingLinesStayInTheLineFormat) {
-    EXPECT_EQ(stagingNameOf(QStringLiteral("A,B\r\nC")), QStringLiteral("A，B  C"));
-    const QString line = stagingLineOf({5, QStringLiteral("x,y\nz"), 34.996803, 135.002796},
+    EXPECT_EQ(StagingNameOf(QStringLiteral("A,B\r\nC")), QStringLiteral("A，B  C"));
+    const QString line = StagingLineOf({5, QStringLiteral("x,y\nz"), 34.996803, 135.002796},
                                        FormatDateTime(kReadAt));
     EXPECT_EQ(line.split(u',').size(), 7);
     EXPECT_FALSE(line.contains(u'\n'));

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(StagingTest, MarkersAloneGiveAnEmptyStagingFile) {
     write(QStringLiteral("tmp"), "old line,1,2,3,4,5,0\n");
-    const StagingRead read = readRegisteredInfoIntoStaging(
+    const StagingRead read = ReadRegisteredInfoIntoStaging(
         write("e.bin", QByteArray::fromHex("15021502")), staging, kReadAt);
     EXPECT_TRUE(read.opened && read.complete && read.staged);
     EXPECT_EQ(stagingBytes(), QByteArray());
@@ -52,7 +52,7 @@ TEST_F(StagingTest, MarkersAloneGiveAnEmptyStagingFile) {
 
 TEST_F(StagingTest, SkipsOfficeAndKeepsFileOrder) {
     const StagingRead read =
-        readRegisteredInfoIntoStaging(fixture("three_records_office_second.bin"), staging, kReadAt);
+        ReadRegisteredInfoIntoStaging(fixture("three_records_office_second.bin"), staging, kReadAt);
     EXPECT_TRUE(read.complete);
     EXPECT_EQ(read.points, 2);
     EXPECT_EQ(read.reservedSkipped, 1) << "the office entry";
@@ -69,7 +69,7 @@ TEST_F(StagingTest, SkipsOfficeAndKeepsFileOrder) {
 }
 
 TEST_F(StagingTest, FullLengthNameIsKeptWhole) {
-    readRegisteredInfoIntoStaging(fixture("full_name.bin"), staging, kReadAt);
+    ReadRegisteredInfoIntoStaging(fixture("full_name.bin"), staging, kReadAt);
     const QStringList lines = stagingLines();
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0].section(u',', 0, 0).size(), 256);
@@ -77,8 +77,8 @@ TEST_F(StagingTest, FullLengthNameIsKeptWhole) {
 
 TEST_F(StagingTest, EachReadReplacesTheFileAndIsDatedWhenRead) {
     const QString source = fixture("three_records_office_second.bin");
-    readRegisteredInfoIntoStaging(source, staging, kReadAt);
-    readRegisteredInfoIntoStaging(source, staging, kReadAt.addDays(1));
+    ReadRegisteredInfoIntoStaging(source, staging, kReadAt);
+    ReadRegisteredInfoIntoStaging(source, staging, kReadAt.addDays(1));
     const QStringList lines = stagingLines();
     ASSERT_EQ(lines.size(), 2);
     for (const QString& line : lines)
@@ -90,7 +90,7 @@ TEST_F(StagingTest, UnopenableFileLeavesStagingAlone) {
     QDir(dir.path()).mkdir(QStringLiteral("folder.bin"));
     for (const char* name : {"absent.bin", "folder.bin"}) {
         const StagingRead read =
-            readRegisteredInfoIntoStaging(dir.filePath(QLatin1String(name)), staging, kReadAt);
+            ReadRegisteredInfoIntoStaging(dir.filePath(QLatin1String(name)), staging, kReadAt);
         EXPECT_FALSE(read.opened) << name;
         EXPECT_FALSE(read.errorText.isEmpty()) << name;
         EXPECT_EQ(stagingBytes(), QByteArray("kept\n")) << name;
@@ -99,7 +99,7 @@ TEST_F(StagingTest, UnopenableFileLeavesStagingAlone) {
 
 TEST_F(StagingTest, UnwritableStagingLeavesNoStaleFile) {
     const QString badStaging = dir.filePath(QStringLiteral("no-such-folder/tmp"));
-    const StagingRead read = readRegisteredInfoIntoStaging(
+    const StagingRead read = ReadRegisteredInfoIntoStaging(
         fixture("three_records_office_second.bin"), badStaging, kReadAt);
     EXPECT_TRUE(read.opened);
     EXPECT_FALSE(read.staged);
@@ -127,8 +127,8 @@ TEST_F(StagingTest, NamesThatCannotPassAsTheyAreAreReplacedAndReported) {
     };
     for (const auto& c : cases) {
         const QString source =
-            write(QStringLiteral("n.bin"), encodeRegisteredInfo({{1, c.name, 35.0, 135.0}}));
-        const StagingRead read = readRegisteredInfoIntoStaging(source, staging, kReadAt);
+            write(QStringLiteral("n.bin"), EncodeRegisteredInfo({{1, c.name, 35.0, 135.0}}));
+        const StagingRead read = ReadRegisteredInfoIntoStaging(source, staging, kReadAt);
         EXPECT_TRUE(read.namesAltered) << c.name.toStdString();
         const QStringList lines = stagingLines();
         ASSERT_EQ(lines.size(), 1);

@@ -26,7 +26,7 @@ std::vector<RegisteredRecord> readThroughDevice(const QByteArray& bytes, bool* c
     buffer.open(QIODevice::ReadOnly);
     std::vector<RegisteredRecord> records;
     const bool ok =
-        readRegisteredRecords(buffer, [&](const RegisteredRecord& r) { records.push_back(r); });
+        ReadRegisteredRecords(buffer, [&](const RegisteredRecord& r) { records.push_back(r); });
     if (complete)
         *complete = ok;
     return records;
@@ -35,12 +35,12 @@ std::vector<RegisteredRecord> readThroughDevice(const QByteArray& bytes, bool* c
 } // namespace
 
 TEST(RegisteredInfoLayout, EmptyListIsTheTwoMarkers) {
-    EXPECT_EQ(encodeRegisteredInfo({}), hex("15021502"));
-    EXPECT_TRUE(decodeRegisteredInfo(hex("15021502")).empty());
+    EXPECT_EQ(EncodeRegisteredInfo({}), hex("15021502"));
+    EXPECT_TRUE(DecodeRegisteredInfo(hex("15021502")).empty());
 }
 
 TEST(RegisteredInfoLayout, OnePointIs540BytesWithFieldsInPlace) {
-    const QByteArray image = encodeRegisteredInfo({{3, QStringLiteral("A駅"), 35.0, 135.0}});
+    const QByteArray image = EncodeRegisteredInfo({{3, QStringLiteral("A駅"), 35.0, 135.0}});
     ASSERT_EQ(image.size(), 540);
     EXPECT_EQ(image.first(2), hex("1502"));
     EXPECT_EQ(image.sliced(538), hex("1502"));
@@ -53,22 +53,22 @@ TEST(RegisteredInfoLayout, OnePointIs540BytesWithFieldsInPlace) {
 }
 
 TEST(RegisteredInfoLayout, DecodesIndependentlyWrittenFixture) {
-    const auto records = decodeRegisteredInfo(readFixture("three_records_office_second.bin"));
+    const auto records = DecodeRegisteredInfo(readFixture("three_records_office_second.bin"));
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0], (RegisteredRecord{3, QStringLiteral("東京駅"), 35.67799, 139.77037}));
     EXPECT_EQ(records[1], (RegisteredRecord{1, QStringLiteral("会社"), 35.0, 135.0}));
     EXPECT_EQ(records[2], (RegisteredRecord{5, QStringLiteral("自宅(PC)"), 34.996803, 135.002796}));
-    EXPECT_EQ(encodeRegisteredInfo(records), readFixture("three_records_office_second.bin"));
+    EXPECT_EQ(EncodeRegisteredInfo(records), readFixture("three_records_office_second.bin"));
 }
 
 TEST(RegisteredInfoLayout, NameFillingTheFieldHasNoTerminator) {
     const QByteArray bytes = readFixture("full_name.bin");
-    const auto records = decodeRegisteredInfo(bytes);
+    const auto records = DecodeRegisteredInfo(bytes);
     ASSERT_EQ(records.size(), 1u);
     ASSERT_EQ(records[0].name.size(), 256);
     EXPECT_EQ(records[0].name.back(), QChar(0x3042 + 255 % 80));
     EXPECT_EQ(records[0].latitude, 35.0); // the name did not run into the coordinates
-    EXPECT_EQ(encodeRegisteredInfo(records), bytes);
+    EXPECT_EQ(EncodeRegisteredInfo(records), bytes);
 }
 
 TEST(RegisteredInfoLayout, LongNamesAreCutAtTheFieldWithoutSplittingAPair) {
@@ -83,9 +83,9 @@ TEST(RegisteredInfoLayout, LongNamesAreCutAtTheFieldWithoutSplittingAPair) {
         {QString(254, QChar(u'あ')) + pair + QStringLiteral("x"), 256},
     };
     for (const auto& c : cases) {
-        const QByteArray image = encodeRegisteredInfo({{0, c.name, 35.0, 135.0}});
+        const QByteArray image = EncodeRegisteredInfo({{0, c.name, 35.0, 135.0}});
         ASSERT_EQ(image.size(), 540);
-        const auto back = decodeRegisteredInfo(image);
+        const auto back = DecodeRegisteredInfo(image);
         ASSERT_EQ(back.size(), 1u);
         EXPECT_EQ(back[0].name, c.name.left(c.storedUnits));
         EXPECT_EQ(back[0].longitude, 135.0);
@@ -100,13 +100,13 @@ TEST(RegisteredInfoLayout, RecordsAreReadWhileTheyStartMoreThanTwoBytesBeforeThe
     } cases[] = {{0, 0},   {1, 0},   {3, 0},   {4, 0},    {5, 1},
                  {539, 1}, {540, 1}, {541, 2}, {1076, 2}, {1077, 3}};
     for (const auto& c : cases)
-        EXPECT_EQ(registeredRecordCount(c.size), c.records) << c.size;
+        EXPECT_EQ(RegisteredRecordCount(c.size), c.records) << c.size;
 }
 
 TEST(RegisteredInfoLayout, ShortLastRecordIsCompletedWithZeros) {
-    QByteArray image = encodeRegisteredInfo({{4, QStringLiteral("AB"), 35.0, 135.0}});
+    QByteArray image = EncodeRegisteredInfo({{4, QStringLiteral("AB"), 35.0, 135.0}});
     image.truncate(2 + 520 + 4); // the longitude cut after four bytes, no latitude, no marker
-    for (const auto& records : {decodeRegisteredInfo(image), readThroughDevice(image)}) {
+    for (const auto& records : {DecodeRegisteredInfo(image), readThroughDevice(image)}) {
         ASSERT_EQ(records.size(), 1u);
         EXPECT_EQ(records[0].symbol, 4);
         EXPECT_EQ(records[0].name, QStringLiteral("AB"));
@@ -118,7 +118,7 @@ TEST(RegisteredInfoLayout, ShortLastRecordIsCompletedWithZeros) {
 TEST(RegisteredInfoLayout, StreamingReaderMatchesWholeImage) {
     const QByteArray bytes = readFixture("three_records_office_second.bin");
     bool complete = false;
-    EXPECT_EQ(readThroughDevice(bytes, &complete), decodeRegisteredInfo(bytes));
+    EXPECT_EQ(readThroughDevice(bytes, &complete), DecodeRegisteredInfo(bytes));
     EXPECT_TRUE(complete);
 }
 
@@ -140,7 +140,7 @@ TEST(RegisteredInfoLayout, ReadFailurePartWayKeepsTheRecordsBefore) {
     ASSERT_TRUE(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
     std::vector<RegisteredRecord> records;
     EXPECT_FALSE(
-        readRegisteredRecords(device, [&](const RegisteredRecord& r) { records.push_back(r); }));
+        ReadRegisteredRecords(device, [&](const RegisteredRecord& r) { records.push_back(r); }));
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].name, QStringLiteral("東京駅"));
 }
@@ -152,8 +152,8 @@ TEST(RegisteredInfoLayout, AnyBytesOfAnyLengthDecodeWithoutFault) {
         QByteArray bytes(length, '\0');
         for (auto& byte : bytes)
             byte = static_cast<char>(random.bounded(256));
-        const auto records = decodeRegisteredInfo(bytes);
-        EXPECT_EQ(static_cast<qsizetype>(records.size()), registeredRecordCount(length));
+        const auto records = DecodeRegisteredInfo(bytes);
+        EXPECT_EQ(static_cast<qsizetype>(records.size()), RegisteredRecordCount(length));
         EXPECT_EQ(readThroughDevice(bytes).size(), records.size());
         for (const auto& record : records)
             EXPECT_LE(record.name.size(), 256);

@@ -32,18 +32,18 @@ bool SameRecords(const std::vector<RegisteredRecord>& a, const std::vector<Regis
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray image = Bytes(data, size);
-    const std::vector<RegisteredRecord> inMemory = decodeRegisteredInfo(image);
-    FUZZ_CHECK(static_cast<qsizetype>(inMemory.size()) == registeredRecordCount(size));
+    const std::vector<RegisteredRecord> inMemory = DecodeRegisteredInfo(image);
+    FUZZ_CHECK(static_cast<qsizetype>(inMemory.size()) == RegisteredRecordCount(size));
 
     QBuffer device;
     device.setData(image);
     FUZZ_CHECK(device.open(QIODevice::ReadOnly));
     std::vector<RegisteredRecord> streamed;
     FUZZ_CHECK(
-        readRegisteredRecords(device, [&](const RegisteredRecord& r) { streamed.push_back(r); }));
+        ReadRegisteredRecords(device, [&](const RegisteredRecord& r) { streamed.push_back(r); }));
     FUZZ_CHECK(SameRecords(inMemory, streamed));
 
-    const QByteArray written = encodeRegisteredInfo(inMemory);
-    FUZZ_CHECK(SameRecords(decodeRegisteredInfo(written), inMemory));
+    const QByteArray written = EncodeRegisteredInfo(inMemory);
+    FUZZ_CHECK(SameRecords(DecodeRegisteredInfo(written), inMemory));
     return 0;
 }

@@ -25,10 +25,10 @@ QStringList TemplateLines(const PoiTemplate& sections) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString text = DecodeShiftJis(Bytes(data, size));
     const QStringList lines = SplitLines(text, LineRule::CrLfOrLf);
-    const std::optional<PoiTemplate> sections = parsePoiTemplate(lines);
+    const std::optional<PoiTemplate> sections = ParsePoiTemplate(lines);
     if (!sections)
         return 0;
-    const std::optional<PoiTemplate> again = parsePoiTemplate(TemplateLines(*sections));
+    const std::optional<PoiTemplate> again = ParsePoiTemplate(TemplateLines(*sections));
     FUZZ_CHECK(again && again->header == sections->header && again->record == sections->record &&
                again->footer == sections->footer);
 
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         point.longitude = lines[i + 2];
         points.push_back(point);
     }
-    const QStringList pieces = poiFilePieces(*sections, points);
+    const QStringList pieces = PoiFilePieces(*sections, points);
     FUZZ_CHECK(pieces.size() == static_cast<qsizetype>(points.size()) + 2);
     FUZZ_CHECK(pieces.front() == sections->header && pieces.back() == sections->footer);
     const bool namePlaced = sections->record.contains(QStringLiteral("#NAME#"));

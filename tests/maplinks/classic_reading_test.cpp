@@ -143,10 +143,10 @@ TEST(ServiceDatum, LaterMarkersSetTheDatumAndOnlyMapionTheOffset) {
     };
     for (const Case& c : cases) {
         const ServiceDatum service = ServiceDatumOf(QString::fromUtf8(c.text), kGoo);
-        EXPECT_EQ(service.datumKey, QString::fromUtf8(c.key)) << c.text;
+        EXPECT_EQ(service.datum, DatumFromKey(QString::fromUtf8(c.key))) << c.text;
         EXPECT_EQ(service.lonOffset, c.offset) << c.text;
     }
-    EXPECT_EQ(ServiceDatumOf(QStringLiteral("anything"), QString()).datumKey, "WGS")
+    EXPECT_EQ(ServiceDatumOf(QStringLiteral("anything"), QString()).datum, DatumId::Wgs84)
         << "an empty goo domain matches nothing";
 }
 

@@ -14,9 +14,9 @@
 #include "editor/page_step.h"
 #include "editor/status_texts.h"
 #include "editor/window_layout.h"
-#include "formats/device_file_texts.h"
+#include "editor/device_file_texts.h"
 #include "formats/fav_list.h"
-#include "formats/file_menu_popup.h"
+#include "editor/file_menu_popup.h"
 #include "formats/format_table.h"
 #include "formats/import_summary.h"
 #include "formats/page_paths.h"
@@ -60,7 +60,7 @@ bool IsQuietFormat(const PointFormat& format) {
 
 // The template of .poi files: the one shipped in the program folder.
 QString PoiTemplateTextOf(const QString& programFolder) {
-    const PoiTemplateLoad loaded = loadPoiTemplate(programFolder);
+    const PoiTemplateLoad loaded = LoadPoiTemplate(programFolder);
     return loaded.sections ? PoiTemplateText(*loaded.sections) : QString();
 }
 
@@ -157,7 +157,7 @@ void DeviceFilesController::ImportRegisteredInfo(const QString& path, const QStr
     PageStep step(pages_,
                   mode == kNewMode ? QStringLiteral("新規読込") : QStringLiteral("追加読込"));
     const PointFileReadResult loaded = pinwright::LoadPointFile(
-        grid_, PointFileModeOf(mode), stagingFilePath(context_.programFolder()));
+        grid_, PointFileModeOf(mode), StagingFilePath(context_.programFolder()));
     // Whatever was loaded is kept, so the page file follows the grid even
     // when the reading stopped early.
     pages_.Tmpsave(pages_.currentPageIndex());
@@ -166,8 +166,8 @@ void DeviceFilesController::ImportRegisteredInfo(const QString& path, const QStr
 }
 
 bool DeviceFilesController::ReadRegisteredInfo(const QString& path) {
-    const StagingRead read = readRegisteredInfoIntoStaging(
-        path, stagingFilePath(context_.programFolder()), context_.ports().clock.now());
+    const StagingRead read = ReadRegisteredInfoIntoStaging(
+        path, StagingFilePath(context_.programFolder()), context_.ports().clock.now());
     if (!read.opened || !read.staged)
         return false;
     const TwipsPoint besideNewButton =
@@ -201,7 +201,7 @@ bool DeviceFilesController::chooseExportFile(const FileDialogOptions& options,
 }
 
 QByteArray DeviceFilesController::BuildRegisteredInfo() const {
-    return buildRegisteredInfo(PointsOfGrid(grid_));
+    return BuildRegisteredInfoImage(PointsOfGrid(grid_));
 }
 
 void DeviceFilesController::WriteRegisteredInfo() {
@@ -220,7 +220,7 @@ void DeviceFilesController::WriteRegisteredInfo() {
         return;
     }
     statusText_.setCaption(PointsExportedText(exportFileName_, grid_.Rows() - 1));
-    if (hasNamesOverFieldSize(PointsOfGrid(grid_)))
+    if (HasNamesOverFieldSize(PointsOfGrid(grid_)))
         context_.showNotice(kNamesCutAtFieldSize);
 }
 
@@ -237,11 +237,11 @@ void DeviceFilesController::writeFavList() {
     // The side file only remembers the folder; the export goes on without it.
     const TextWriteResult side =
         WriteShiftJisLines(QDir(context_.programFolder()).filePath(kFavListSideFileName),
-                           {folderPartOf(exportFileName_)}, LineEnd::CrLf);
+                           {FolderPartOf(exportFileName_)}, LineEnd::CrLf);
     if (!side.ok)
         context_.showNotice(kSideFileFailed + QStringLiteral("\r\n") + side.errorText);
     const TextWriteResult written =
-        WriteShiftJisLines(exportFileName_, favListLines(PointsOfGrid(grid_)), LineEnd::Lf);
+        WriteShiftJisLines(exportFileName_, FavListLines(PointsOfGrid(grid_)), LineEnd::Lf);
     if (!written.ok) {
         context_.showNotice(exportFileName_ + kSaveFailedSuffix + QStringLiteral("\r\n") +
                             written.errorText);
@@ -285,7 +285,7 @@ void DeviceFilesController::writePoiFile() {
     }
 
     const PoiDriveCheck check =
-        checkPoiDrive(exportFileName_, context_.ports().drives.volumeRootOf(exportFileName_));
+        CheckPoiDrive(exportFileName_, context_.ports().drives.volumeRootOf(exportFileName_));
     if (!check.inDriveFolder) {
         if (!confirmed(kAskCreateDriveFolder))
             return;
@@ -297,13 +297,13 @@ void DeviceFilesController::writePoiFile() {
             return;
     }
 
-    const PoiTemplateLoad loaded = loadPoiTemplate(context_.programFolder());
+    const PoiTemplateLoad loaded = LoadPoiTemplate(context_.programFolder());
     if (!loaded.sections) {
         notice(loaded.errorText);
         return;
     }
     const TextWriteResult written = WriteShiftJisLines(
-        exportFileName_, poiFilePieces(*loaded.sections, PointsOfGrid(grid_)), LineEnd::CrLf);
+        exportFileName_, PoiFilePieces(*loaded.sections, PointsOfGrid(grid_)), LineEnd::CrLf);
     if (!written.ok) {
         notice(exportFileName_ + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText);
         return;
@@ -385,7 +385,7 @@ void DeviceFilesController::exportInChosenFormat() {
     }
     WriteOptions writeOptions;
     if (format->id() == QStringLiteral("poi")) {
-        const PoiTemplateLoad loaded = loadPoiTemplate(context_.programFolder());
+        const PoiTemplateLoad loaded = LoadPoiTemplate(context_.programFolder());
         if (!loaded.sections) {
             context_.showNotice(loaded.errorText);
             return;

@@ -1,5 +1,7 @@
 #include "editor/controllers/pages_controller.h"
 
+#include "editor/device_file_texts.h"
+
 #include "base/file_exists.h"
 #include "editor/model/page_file.h"
 #include "editor/model/tab_captions.h"
@@ -15,8 +17,7 @@ namespace pinwright {
 
 namespace {
 
-const QString kLostCharactersNotice =
-    QStringLiteral("Shift-JISにない文字を「?」に置き換えて保存しました");
+const QString& kLostCharactersNotice = kCharactersReplacedOnSave;
 
 // Width of one tab and the input box's distance from its tab's left (twips).
 constexpr int kTabWidth = 800;

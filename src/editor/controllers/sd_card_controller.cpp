@@ -7,9 +7,9 @@
 #include "sdcard/card_names.h"
 #include "sdcard/card_programs.h"
 #include "sdcard/empty_card_question.h"
-#include "sdcard/form2.h"
-#include "sdcard/make_read_sd_card.h"
-#include "sdcard/make_write_sd_card.h"
+#include "editor/form2.h"
+#include "editor/make_read_sd_card.h"
+#include "editor/make_write_sd_card.h"
 
 namespace pinwright {
 
@@ -25,17 +25,24 @@ SdCardSession SdCardController::cardSession() {
     return SdCardSession{context_.dialogs(),
                          context_.ports().clock,
                          context_.programFolder(),
-                         drive_,
-                         dataName_,
+                         {drive_, dataName_, simulatorCardAccepted_},
                          context_.besideWindow(2000, 2000),
-                         &context_.ports().drives,
-                         &simulatorCardAccepted_};
+                         &context_.ports().drives};
+}
+
+void SdCardController::keepState(const SdCardState& state) {
+    drive_ = state.SDdrive;
+    dataName_ = state.SDdataname;
+    simulatorCardAccepted_ = state.simulatorCardAccepted;
 }
 
 void SdCardController::showDriveDialog() {
-    Form2 form2(context_.ports().drives, context_.dialogs(), drive_,
-                [this](const QString& text) { driveLabel_.setCaption(text); });
-    form2.Show(context_.besideWindow(500, 500), context_.besideWindow(2000, 2000));
+    Form2 form2(context_.ports().drives, context_.dialogs(), drive_);
+    if (const auto designation =
+            form2.Show(context_.besideWindow(500, 500), context_.besideWindow(2000, 2000))) {
+        drive_ = designation->SDdrive;
+        driveLabel_.setCaption(designation->label1);
+    }
     runnerLabel_.setCaption(
         drive_.isEmpty()
             ? QString()
@@ -55,9 +62,8 @@ void SdCardController::writeCard() {
     rows_.EndCellEdit();
     if (grid_.Rows() <= 1 && !confirmEmptyCardWrite())
         return;
-    SdCardSession session = cardSession();
-    MakeWriteSdCard(session, tabs_.Caption(),
-                    [this] { return buildRegisteredInfo(PointsOfGrid(grid_)); });
+    keepState(MakeWriteSdCard(cardSession(), tabs_.Caption(),
+                              [this] { return BuildRegisteredInfoImage(PointsOfGrid(grid_)); }));
 }
 
 // The write card copies the page over the device's registered points: an
@@ -72,8 +78,10 @@ bool SdCardController::confirmEmptyCardWrite() {
 }
 
 void SdCardController::readCard() {
-    SdCardSession session = cardSession();
-    MakeReadSdCard(session, [this] { showDriveDialog(); });
+    keepState(MakeReadSdCard(cardSession(), [this] {
+        showDriveDialog();
+        return drive_;
+    }));
 }
 
 } // namespace pinwright

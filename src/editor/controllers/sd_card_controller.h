@@ -4,7 +4,7 @@
 #include "editor/model/controls.h"
 #include "editor/model/grid.h"
 #include "editor/model/tab_strip.h"
-#include "sdcard/sd_card_session.h"
+#include "editor/sd_card_session.h"
 
 #include <QString>
 #include <array>
@@ -48,6 +48,8 @@ private:
     // What the card operations use: the ports, the drive and data name held
     // here, and where their messages go.
     SdCardSession cardSession();
+    // Keeps the state a card operation handed back.
+    void keepState(const SdCardState& state);
     // Opens the drive dialog; the SD buttons are left as they are.
     void showDriveDialog();
     // Asks before an empty page is written to a card; true to go on.

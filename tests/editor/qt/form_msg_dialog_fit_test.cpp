@@ -6,9 +6,9 @@
 #include "editor/qt/qt_app.h"
 #include "editor/qt/twips.h"
 #include "editor/status_texts.h"
-#include "formats/device_file_texts.h"
+#include "editor/device_file_texts.h"
 #include "maplinks/short_links.h"
-#include "sdcard/form2.h"
+#include "editor/form2.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "sdcard/form2.h"
+#include "editor/form2.h"
 
 #include "sdcard/drive_text.h"
 
@@ -6,14 +6,13 @@
 
 namespace pinwright {
 
-Form2::Form2(DriveList& drives, Dialogs& dialogs, QString& sdDrive,
-             std::function<void(const QString&)> setLabel1)
-    : drives_(drives), dialogs_(dialogs), sdDrive_(sdDrive), setLabel1_(std::move(setLabel1)) {}
+Form2::Form2(DriveList& drives, Dialogs& dialogs, QString sdDrive)
+    : drives_(drives), dialogs_(dialogs), sdDrive_(std::move(sdDrive)) {}
 
-void Form2::Show(TwipsPoint where, TwipsPoint messageAt) {
+std::optional<DriveDesignation> Form2::Show(TwipsPoint where, TwipsPoint messageAt) {
     if (!Form_Activate()) {
         dialogs_.showFormMsg(kNoDrivesNotice, false, messageAt);
-        return;
+        return std::nullopt;
     }
     const DriveDialogAnswer answer = dialogs_.showDriveDialog(combo1_, listIndex_, where);
     switch (answer.button) {
@@ -28,6 +27,7 @@ void Form2::Show(TwipsPoint where, TwipsPoint messageAt) {
     case DriveDialogAnswer::Button::Closed:
         break;
     }
+    return designation_;
 }
 
 bool Form2::Form_Activate() {
@@ -52,12 +52,12 @@ void Form2::Command10_Click() {
     if (listIndex_ < 0 || listIndex_ >= static_cast<int>(driveInfo_.size()))
         return;
     sdDrive_ = driveInfo_[listIndex_].id;
-    setLabel1_(combo1_[listIndex_] + kSdDriveChosenSuffix);
+    designation_ = DriveDesignation{sdDrive_, combo1_[listIndex_] + kSdDriveChosenSuffix};
 }
 
 void Form2::Command1_Click() {
     sdDrive_.clear();
-    setLabel1_(kNoSdDriveText);
+    designation_ = DriveDesignation{QString(), kNoSdDriveText};
 }
 
 } // namespace pinwright

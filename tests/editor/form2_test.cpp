@@ -1,6 +1,6 @@
+#include "editor/form2.h"
 #include "fakes/fake_dialogs.h"
 #include "fakes/fake_ports.h"
-#include "sdcard/form2.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,11 @@ protected:
     }
 
     void show() {
-        Form2 form(drives, dialogs, sdDrive, [this](const QString& text) { label1 = text; });
-        form.Show(kWhere, kMessageAt);
+        Form2 form(drives, dialogs, sdDrive);
+        if (const auto designation = form.Show(kWhere, kMessageAt)) {
+            sdDrive = designation->SDdrive;
+            label1 = designation->label1;
+        }
     }
 
     static constexpr TwipsPoint kWhere{1500, 1600};

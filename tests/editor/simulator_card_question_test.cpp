@@ -2,9 +2,9 @@
 // navigation device: asked once per run, "キャンセル" writes nothing, a runner
 // whose build cannot be told asks nothing.
 
+#include "editor/make_read_sd_card.h"
+#include "editor/make_write_sd_card.h"
 #include "sd_card_fixture.h"
-#include "sdcard/make_read_sd_card.h"
-#include "sdcard/make_write_sd_card.h"
 #include "sdcard/simulator_card_question.h"
 
 namespace pinwright {
@@ -53,27 +53,18 @@ protected:
         }
     }
 
-    SdCardSession session() {
-        SdCardSession s = SdCardFixture::session();
-        s.simulatorCardAccepted = &accepted;
-        return s;
-    }
-
     void writeCard() {
-        auto s = session();
-        MakeWriteSdCard(s, QStringLiteral("旅行*"), [] { return kImage; });
+        keep(MakeWriteSdCard(session(), QStringLiteral("旅行*"), [] { return kImage; }));
     }
 
     void readCard() {
-        auto s = session();
-        MakeReadSdCard(s, [] {});
+        keep(MakeReadSdCard(session(), [] { return QString(); }));
     }
 
     QString copyQuestion() const {
         return sdDrive + QStringLiteral(": にナビに出力するプログラムを書き込みます");
     }
 
-    bool accepted = false;
     const QString kQuestion =
         QStringLiteral("このカードのQuellrunnerはこのPCのシミュレータ用で、ナビでは動きません。"
                        "シミュレータで試すカードとして作りますか？");
@@ -89,7 +80,7 @@ TEST_F(SimulatorCardQuestionTest, AskedOnceThenTheCardIsWrittenWithoutAsking) {
     EXPECT_TRUE(dialogs.formMsgs[0].withCancel);
     EXPECT_EQ(dialogs.formMsgs[1].text, copyQuestion());
     EXPECT_EQ(readFile(onCard(QStringLiteral("W_RegisteredInfo.bin"))), kImage);
-    EXPECT_TRUE(accepted);
+    EXPECT_TRUE(simulatorCardAccepted);
 
     // The second card of the run, and a read card, are not asked about again.
     dialogs.formMsgs.clear();
@@ -109,7 +100,7 @@ TEST_F(SimulatorCardQuestionTest, CancelWritesNothingAndAsksAgainNextTime) {
     EXPECT_EQ(dialogs.formMsgTexts(),
               QStringList({kQuestion, QStringLiteral("書き込みませんでした")}));
     EXPECT_TRUE(cardEntries().isEmpty());
-    EXPECT_FALSE(accepted);
+    EXPECT_FALSE(simulatorCardAccepted);
 
     dialogs.formMsgs.clear();
     dialogs.formMsgAnswers = {1};
@@ -133,7 +124,7 @@ TEST_F(SimulatorCardQuestionTest, RunnersForTheDeviceOrOfUnknownBuildAskNothing)
         writeCard();
         EXPECT_EQ(dialogs.formMsgTexts().value(0), copyQuestion()) << c.what;
         EXPECT_EQ(readFile(onCard(QStringLiteral("W_RegisteredInfo.bin"))), kImage) << c.what;
-        EXPECT_FALSE(accepted) << c.what;
+        EXPECT_FALSE(simulatorCardAccepted) << c.what;
     }
 }
 

@@ -5,24 +5,31 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
+#include <optional>
 #include <vector>
 
 namespace pinwright {
 
+// The choice made in the drive designation dialog: the new SDdrive (empty
+// when the designation was removed) and the main window's status text.
+struct DriveDesignation {
+    QString SDdrive;
+    QString label1;
+};
+
 // The SD card drive designation dialog. It lists the removable drives, lets
-// the user pick one and reports the choice into the main window's SDdrive and
+// the user pick one and returns the choice for the main window's SDdrive and
 // its status label. Loaded afresh for every use.
 class Form2 {
 public:
-    // sdDrive is the main window's SDdrive; setLabel1 sets its status label.
-    Form2(DriveList& drives, Dialogs& dialogs, QString& sdDrive,
-          std::function<void(const QString&)> setLabel1);
+    // sdDrive is the main window's SDdrive, preselected while it is listed.
+    Form2(DriveList& drives, Dialogs& dialogs, QString sdDrive);
 
-    // Loads the dialog, shows it modally at `where` and applies the button the
-    // user pressed. With no removable drive, shows kNoDrivesNotice at
-    // messageAt instead and leaves SDdrive as it was.
-    void Show(TwipsPoint where, TwipsPoint messageAt);
+    // Loads the dialog, shows it modally at `where` and returns what the
+    // button the user pressed decided; nothing when the dialog was closed.
+    // With no removable drive, shows kNoDrivesNotice at messageAt instead
+    // and returns nothing, so SDdrive stays as it was.
+    std::optional<DriveDesignation> Show(TwipsPoint where, TwipsPoint messageAt);
 
     // Activation: fills the drive table and the list and preselects the
     // designated drive (else the first). False when no drive is listed.
@@ -36,12 +43,14 @@ public:
     const QStringList& Combo1() const { return combo1_; }
     int listIndex() const { return listIndex_; }
     void setListIndex(int index) { listIndex_ = index; }
+    // What the last button decided; nothing before a button.
+    const std::optional<DriveDesignation>& designation() const { return designation_; }
 
 private:
     DriveList& drives_;
     Dialogs& dialogs_;
-    QString& sdDrive_;
-    std::function<void(const QString&)> setLabel1_;
+    QString sdDrive_;
+    std::optional<DriveDesignation> designation_;
     std::vector<DriveInfo> driveInfo_;
     QStringList combo1_;
     int listIndex_ = -1;

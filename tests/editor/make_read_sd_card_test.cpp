@@ -1,5 +1,5 @@
+#include "editor/make_read_sd_card.h"
 #include "sd_card_fixture.h"
-#include "sdcard/make_read_sd_card.h"
 
 namespace pinwright {
 namespace {
@@ -15,11 +15,10 @@ protected:
 
     // The drive dialog that the operation opens; chooses `chosen` (or nothing).
     void run(const QString& chosen = {}) {
-        auto s = session();
-        MakeReadSdCard(s, [&] {
+        keep(MakeReadSdCard(session(), [&] {
             ++designations;
-            sdDrive = chosen;
-        });
+            return chosen;
+        }));
     }
 
     QString question() const {
@@ -73,7 +72,10 @@ TEST_F(MakeReadSdCardTest, DeclinedShowsNothingMoreAndFailureShowsTheError) {
     QDir().mkpath(onCard(QStringLiteral("Quellrunner.txt/inside")));
     run();
     EXPECT_EQ(dialogs.formMsgTexts(),
-              QStringList({question(), sdDrive + QStringLiteral(": エラーが発生しました")}));
+              QStringList({question(),
+                           sdDrive + QStringLiteral(": エラーが発生しました\r\n") +
+                               QDir::toNativeSeparators(onCard(QStringLiteral("Quellrunner.txt"))) +
+                               QStringLiteral(" に書き込めませんでした。")}));
     EXPECT_EQ(readFile(onCard(QStringLiteral("Copy.QRX"))), "Copy.QRX of readsd");
 }
 

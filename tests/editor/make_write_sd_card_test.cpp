@@ -1,5 +1,5 @@
+#include "editor/make_write_sd_card.h"
 #include "sd_card_fixture.h"
-#include "sdcard/make_write_sd_card.h"
 #include "sdcard/write_card.h"
 
 namespace pinwright {
@@ -17,14 +17,19 @@ protected:
     }
 
     void run(const QString& caption = QStringLiteral("旅行*")) {
-        auto s = session();
-        MakeWriteSdCard(s, caption, [] { return kImage; });
+        keep(MakeWriteSdCard(session(), caption, [] { return kImage; }));
     }
 
     QString question() const {
         return sdDrive + QStringLiteral(": にナビに出力するプログラムを書き込みます");
     }
-    QString error() const { return sdDrive + QStringLiteral(": エラーが発生しました"); }
+    // The error notice: its first line names the drive, its second what failed.
+    QString error(const QString& detail) const {
+        return sdDrive + QStringLiteral(": エラーが発生しました\r\n") + detail;
+    }
+    QString cannotWrite(const QString& name) const {
+        return QDir::toNativeSeparators(onCard(name)) + QStringLiteral(" に書き込めませんでした。");
+    }
     const QString kNotWritten = QStringLiteral("書き込みませんでした");
 };
 
@@ -85,7 +90,9 @@ TEST_F(MakeWriteSdCardTest, CopyFailingHalfWayKeepsWhatWasCopied) {
     // Something that is no file stands where the second plug-in goes.
     QDir().mkpath(onCard(QStringLiteral("Notice.QRX/inside")));
     run();
-    EXPECT_EQ(dialogs.formMsgTexts(), QStringList({question(), error(), kNotWritten}));
+    EXPECT_EQ(
+        dialogs.formMsgTexts(),
+        QStringList({question(), error(cannotWrite(QStringLiteral("Notice.QRX"))), kNotWritten}));
     EXPECT_EQ(readFile(onCard(QStringLiteral("Copy.QRX"))), "Copy.QRX of writesd");
     EXPECT_FALSE(QFileInfo::exists(onCard(QStringLiteral("quellrunner"))));
     EXPECT_FALSE(QFileInfo::exists(onCard(QStringLiteral("Quellrunner.txt"))));
@@ -95,16 +102,20 @@ TEST_F(MakeWriteSdCardTest, ScriptOrDataThatCannotBeWrittenEndsWithTheError) {
     const struct {
         const char* blocked;
         bool scriptWritten;
+        const char* why; // the second line of the error, before or after the path
     } cases[] = {
-        {"Quellrunner.txt", false},      // an old script that cannot be removed
-        {"W_RegisteredInfo.bin", false}, // a data file that cannot be replaced: no script
+        // an old script that cannot be removed
+        {"Quellrunner.txt", false, "古いスクリプトを削除できません: %1"},
+        // a data file that cannot be replaced: no script
+        {"W_RegisteredInfo.bin", false, "%1 に書き込めませんでした。"},
     };
     for (const auto& c : cases) {
         SetUp();
         const QString blocked = onCard(QString::fromUtf8(c.blocked));
         QDir().mkpath(blocked + QStringLiteral("/inside"));
         run();
-        EXPECT_EQ(dialogs.formMsgTexts(), QStringList({question(), error()})) << c.blocked;
+        const QString why = QString::fromUtf8(c.why).arg(QDir::toNativeSeparators(blocked));
+        EXPECT_EQ(dialogs.formMsgTexts(), QStringList({question(), error(why)})) << c.blocked;
         EXPECT_EQ(readFile(onCard(QStringLiteral("quellrunner"))), "quellrunner of writesd");
         EXPECT_EQ(QFileInfo(onCard(QStringLiteral("Quellrunner.txt"))).isFile(), c.scriptWritten)
             << c.blocked;
@@ -117,7 +128,11 @@ TEST_F(MakeWriteSdCardTest, DataFileThatStaysOldIsReported) {
     // The card's clock and the machine's differ: the file is not the new one.
     clock.fixed = clock.fixed.addSecs(-3600);
     run();
-    EXPECT_EQ(dialogs.formMsgTexts(), QStringList({question(), error()}));
+    EXPECT_EQ(
+        dialogs.formMsgTexts(),
+        QStringList({question(), error(QStringLiteral("書き込んだデータファイルが古いままです: ") +
+                                       QDir::toNativeSeparators(
+                                           onCard(QStringLiteral("W_RegisteredInfo.bin"))))}));
     EXPECT_FALSE(QFileInfo::exists(onCard(QStringLiteral("Quellrunner.txt"))))
         << "no script beside a data file that is not the new one";
 }
@@ -136,7 +151,12 @@ TEST_F(MakeWriteSdCardTest, MissingOrEmptyProgramSetIsReportedBeforeAsking) {
 TEST_F(MakeWriteSdCardTest, CardNoLongerMountedGetsNothing) {
     drives.drives.clear(); // the mount point folder is still there, the card is not
     run();
-    EXPECT_EQ(dialogs.formMsgTexts(), QStringList({question(), error(), kNotWritten}));
+    EXPECT_EQ(dialogs.formMsgTexts(),
+              QStringList({question(),
+                           error(QStringLiteral("SDカードが見つかりません（取り出されたか、"
+                                                "マウントされていません）: ") +
+                                 sdDrive),
+                           kNotWritten}));
     EXPECT_TRUE(cardEntries().isEmpty());
 }
 

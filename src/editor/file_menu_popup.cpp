@@ -1,4 +1,4 @@
-#include "formats/file_menu_popup.h"
+#include "editor/file_menu_popup.h"
 
 namespace pinwright {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "editor/sd_card_session.h"
 #include "fakes/fake_dialogs.h"
 #include "fakes/fake_ports.h"
-#include "sdcard/sd_card_session.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,8 +54,16 @@ protected:
     }
 
     SdCardSession session() {
-        return SdCardSession{dialogs,    clock,  programFolder.path(), sdDrive, sdDataName,
-                             kMessageAt, &drives};
+        return SdCardSession{
+            dialogs,    clock,  programFolder.path(), {sdDrive, sdDataName, simulatorCardAccepted},
+            kMessageAt, &drives};
+    }
+
+    // Keeps the state an operation hands back, as the editor does.
+    void keep(const SdCardState& state) {
+        sdDrive = state.SDdrive;
+        sdDataName = state.SDdataname;
+        simulatorCardAccepted = state.simulatorCardAccepted;
     }
 
     static constexpr TwipsPoint kMessageAt{2600, 2700};
@@ -66,6 +74,7 @@ protected:
     FakeDriveList drives;
     QString sdDrive;
     QString sdDataName;
+    bool simulatorCardAccepted = false;
 };
 
 } // namespace pinwright::testing

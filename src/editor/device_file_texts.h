@@ -12,6 +12,8 @@ inline const QString kNoSdCard = QStringLiteral("SDカードが認識されて�
 inline const QString kNoDataName = QStringLiteral("データを読み込めません");
 inline const QString kNoDataOnCard = QStringLiteral("SDカードにデータがありません");
 inline const QString kAskOverwritePage = QStringLiteral("すでにデータがあります。上書きしますか。");
+// After a drive or a file, for a step that failed (the SD card operations
+// use it too).
 inline const QString kImportErrorSuffix = QStringLiteral(": エラーが発生しました");
 inline const QString kHomeOfficeSkipped =
     QStringLiteral("ナビに自宅または会社の地点登録は、誤動作防止のため読み込みませんでした。");
