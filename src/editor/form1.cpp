@@ -1,5 +1,7 @@
 #include "editor/form1.h"
 
+#include "editor/window_places.h"
+
 #include <utility>
 
 namespace pinwright {
@@ -29,6 +31,7 @@ Form1::Form1(Form1Ports ports, QString programFolder, QString commandLine)
     Command13.setCaption(QStringLiteral("連番消"));
     Command14.setCaption(QStringLiteral("ファイルその他"));
     buildMenus();
+    PlaceButtonsAsLaidOut(*this);
 
     // Logic without a window of its own (the datum transformation) reports
     // its errors in a message box.

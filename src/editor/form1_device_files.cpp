@@ -7,7 +7,6 @@
 #include "editor/model/point_record.h"
 #include "editor/page_step.h"
 #include "editor/status_texts.h"
-#include "editor/window_layout.h"
 #include "formats/device_file_texts.h"
 #include "formats/fav_list.h"
 #include "formats/file_menu_popup.h"
@@ -32,8 +31,8 @@ const QString kNewMode = QStringLiteral("new");
 const QString kAddMode = QStringLiteral("add");
 
 // Where the card's messages are shown: right of the "新規" button (Command6 index 0).
-TwipsPoint NewButtonSpot() {
-    return {window_layout::kCommand6[0].left + 500, window_layout::kCommand6[0].top};
+TwipsPoint NewButtonSpot(const Button& button) {
+    return {button.Left() + 500, button.Top()};
 }
 
 int pointFileModeOf(const QString& mode) {
@@ -83,8 +82,9 @@ void Form1::menuwritedn056_Click() {
 
 void Form1::Command6_Click(int index) {
     SDdataname = kReadCardDataName;
-    ports_.dialogs.showFormMsg(kAskReadPoints, true,
-                               besideWindow(NewButtonSpot().left, NewButtonSpot().top));
+    ports_.dialogs.showFormMsg(
+        kAskReadPoints, true,
+        besideWindow(NewButtonSpot(Command6[0]).left, NewButtonSpot(Command6[0]).top));
     if (MsgResult == 1)
         return;
     ImportFile(QString(), index == 0 ? kNewMode : kAddMode);
@@ -170,7 +170,8 @@ bool Form1::ReadRegisteredInfo(const QString& path) {
         readRegisteredInfoIntoStaging(path, stagingFilePath(programFolder_), ports_.clock.now());
     if (!read.opened || !read.staged)
         return false;
-    const TwipsPoint besideNewButton = besideWindow(NewButtonSpot().left, NewButtonSpot().top);
+    const TwipsPoint besideNewButton =
+        besideWindow(NewButtonSpot(Command6[0]).left, NewButtonSpot(Command6[0]).top);
     if (read.namesAltered)
         ports_.dialogs.showFormMsg(kNamesReplaced, false, besideNewButton);
     if (read.complete && read.reservedSkipped > 0)
@@ -252,8 +253,7 @@ void Form1::menuwrite350_Click() {
 
 void Form1::Command11_Click() {
     // The button's corner in the window (its panel holds no offset of its own).
-    const TwipsPoint besideButton =
-        besideWindow(window_layout::kCommand11.left, window_layout::kCommand11.top);
+    const TwipsPoint besideButton = besideWindow(Command11.Left(), Command11.Top());
     const auto notice = [&](const QString& text) {
         ports_.dialogs.showFormMsg(text, false, besideButton);
     };

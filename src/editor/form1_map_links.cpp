@@ -125,8 +125,7 @@ void Form1::ik2(const QString& text, double& lat, double& lon) {
 }
 
 void Form1::Command10_Click() {
-    const TwipsPoint where =
-        besideWindow(window_layout::kCommand10.left, window_layout::kCommand10.top);
+    const TwipsPoint where = besideWindow(Command10.Left(), Command10.Top());
     ports_.dialogs.showFormMsg(MapcodeSendQuestion(MapLinks.mapcodeHost), true, where);
     if (MsgResult == 1)
         return;

@@ -1,6 +1,5 @@
 #include "editor/form1.h"
 #include "editor/model/grid_points.h"
-#include "editor/window_layout.h"
 #include "formats/registered_info_rows.h"
 #include "sdcard/card_names.h"
 #include "sdcard/card_programs.h"
@@ -61,8 +60,7 @@ void Form1::Command7_Click() {
 // empty page would leave the device with none.
 bool Form1::confirmEmptyCardWrite() {
     const QString text = EmptyCardQuestion(QString(SSTab1.Caption()).remove(u'*'));
-    const TwipsPoint where =
-        besideWindow(window_layout::kCommand7.left, window_layout::kCommand7.top);
+    const TwipsPoint where = besideWindow(Command7.Left(), Command7.Top());
     if (ports_.safety)
         return ports_.safety->confirmRisky(text, where);
     return ports_.dialogs.showFormMsg(text, true, where) == 0;
