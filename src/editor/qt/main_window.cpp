@@ -8,6 +8,7 @@
 #include "editor/qt/twips.h"
 #include "editor/qt/undo_shortcuts.h"
 #include "editor/window_layout.h"
+#include "editor/window_place.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <tuple>
@@ -69,7 +71,10 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), form
     InstallUndoShortcuts(this, findChild<QAction*>(QStringLiteral("menu_undo")),
                          findChild<QAction*>(QStringLiteral("menu_redo")));
     BindWindow(form_.Me, this);
-    form_.onEnd = [] { QCoreApplication::exit(0); };
+    form_.onEnd = [this] {
+        savePlace();
+        QCoreApplication::exit(0);
+    };
     // Mapcode look-ups run on a worker thread while this one keeps serving
     // the window's events: the progress dialog's "中止", the close box.
     form_.processPendingEvents = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
@@ -204,9 +209,8 @@ void MainWindow::buildControls() {
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        // Either may shrink with the window rather than push it wider.
-        label->setMinimumWidth(0);
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        if (model == &form_.StatusText) // takes the rest, however long its text
+            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         statusRow->addWidget(label, model == &form_.StatusText ? 1 : 0);
         BindLabel(*model, label);
         // A text longer than its half of the line shows whole in the tooltip.
@@ -279,7 +283,45 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     reportGeometry();
 }
 
+void MainWindow::restorePlace() {
+    const std::optional<WindowPlace> saved =
+        ReadWindowPlace(WindowPlacePath(form_.programFolder()));
+    if (!saved)
+        return;
+    Grid& grid = form_.MSFlexGrid1;
+    QList<int> current;
+    for (int col = 0; col < grid.Cols(); ++col)
+        current << grid.ColWidth(col);
+    const QList<int> widths = ColumnWidthsToRestore(current, saved->columnWidths);
+    for (int col = 0; col < grid.Cols(); ++col)
+        if (widths[col] != current[col])
+            grid.setColWidth(col, widths[col]);
+
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    const RestoredPlace place =
+        PlaceToRestore(saved->geometry, screens, minimumSizeHint().expandedTo(minimumSize()));
+    if (place.position)
+        setGeometry(QRect(*place.position, place.size));
+    else
+        resize(place.size);
+    if (saved->maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::savePlace() const {
+    WindowPlace place;
+    place.geometry = normalGeometry().isValid() ? normalGeometry() : geometry();
+    place.maximized = isMaximized();
+    const Grid& grid = form_.MSFlexGrid1;
+    for (int col = 0; col < grid.Cols(); ++col)
+        place.columnWidths << grid.ColWidth(col);
+    WriteWindowPlace(WindowPlacePath(form_.programFolder()), place);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+    savePlace();
     form_.Form_Unload();
     event->accept();
 }

@@ -29,6 +29,13 @@ public:
     // The column around the grid: a widget inserted at index 0 shows over it.
     QVBoxLayout* gridArea() const { return gridArea_; }
 
+    // The size, position and column widths of the last run (window.ini in
+    // the program folder), as far as they fit today's screens. Called once
+    // the presenter has started, before the window shows.
+    void restorePlace();
+    // Keeps them for the next start; also done on closing and ending.
+    void savePlace() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
