@@ -2,6 +2,7 @@
 #include "base/msg_result.h"
 #include "base/safe_file.h"
 #include "base/shift_jis.h"
+#include "editor/dialog_folders.h"
 #include "editor/form1.h"
 #include "editor/model/page_file.h"
 #include "editor/model/point_record.h"
@@ -106,12 +107,14 @@ void Form1::ImportFile(const QString& source, const QString& mode) {
         options.title = QStringLiteral("ファイル読み込み");
         options.filter = StandardFormats().openFilter();
         options.defaultExtension = QStringLiteral(".bin");
-        options.initialFolder = Initd;
+        options.initialFolder =
+            DialogStartFolder(programFolder_, Initd, DialogFileKind::PointFile, ports_.folders);
         options.fileMustExist = true;
         options.folderMustExist = true;
         const std::optional<QString> chosen = ports_.dialogs.openFile(options);
         if (!chosen)
             return;
+        RememberDialogFolder(programFolder_, DialogFileKind::PointFile, *chosen);
         path = *chosen;
         ImportPointFile(path, mode);
         return;
@@ -209,9 +212,12 @@ void Form1::WriteRegisteredInfo() {
     options.initialFileName = QStringLiteral("RegisteredInfo.bin");
     options.filter = QStringLiteral("RegisteredInfo.bin|RegisteredInfo.bin");
     options.defaultExtension = QStringLiteral(".bin");
+    options.initialFolder =
+        DialogStartFolder(programFolder_, Initd, DialogFileKind::RegisteredInfo, ports_.folders);
     options.folderMustExist = true;
     if (!chooseExportFile(options, kNoFileName, kAskOverwriteSuffix))
         return;
+    RememberDialogFolder(programFolder_, DialogFileKind::RegisteredInfo, EditFname);
     const FileWriteResult written = WriteFileSafely(EditFname, BuildRegisteredInfo());
     if (!written.ok) {
         showNotice(EditFname + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText);
@@ -229,9 +235,13 @@ void Form1::menuwrite350_Click() {
     options.title = kSaveDialogTitle;
     options.filter = QStringLiteral("*.txt|*.txt");
     options.defaultExtension = QStringLiteral(".txt");
+    options.initialFileName = QStringLiteral("FavList.txt");
+    options.initialFolder =
+        DialogStartFolder(programFolder_, Initd, DialogFileKind::FavList, ports_.folders);
     options.folderMustExist = true;
     if (!chooseExportFile(options, kNoFileNameFavList, kAskOverwriteFavListSuffix))
         return;
+    RememberDialogFolder(programFolder_, DialogFileKind::FavList, EditFname);
     // The side file only remembers the folder; the export goes on without it.
     const TextWriteResult side =
         WriteShiftJisLines(QDir(programFolder_).filePath(kFavListSideFileName),

@@ -2,6 +2,7 @@
 #include "base/msg_result.h"
 #include "base/number_format.h"
 #include "base/numeric_value.h"
+#include "editor/dialog_folders.h"
 #include "editor/form1.h"
 #include "editor/model/grid_points.h"
 #include "editor/model/page_file.h"
@@ -96,9 +97,13 @@ void Form1::menuexport_Click() {
     options.title = kSaveDialogTitle;
     options.filter = table.saveFilter();
     options.defaultExtension = QStringLiteral(".txt");
+    options.initialFileName = PageFileName(SSTab1.Caption(), QStringLiteral(".txt"));
+    options.initialFolder =
+        DialogStartFolder(programFolder_, Initd, DialogFileKind::Export, ports_.folders);
     options.folderMustExist = true;
     if (!chooseExportFile(options, kNoFileName, kAskOverwriteSuffix))
         return;
+    RememberDialogFolder(programFolder_, DialogFileKind::Export, EditFname);
     const PointFormat* format = table.writerByExtension(EditFname);
     if (!format) {
         showNotice(QStringLiteral("%1 の拡張子からは書き出す形式が分かりません。\r\n"
