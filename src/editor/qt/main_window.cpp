@@ -231,7 +231,9 @@ void MainWindow::buildControls() {
     for (QWidget* watched : {static_cast<QWidget*>(panel_), static_cast<QWidget*>(grid_),
                              static_cast<QWidget*>(tabs_), static_cast<QWidget*>(add)})
         watched->installEventFilter(this);
-    reportPlaces();
+    // Until the layout has placed them, the controls are where it starts them.
+    form_.SSTab1.setPosition(kTabs.left, kTabs.top);
+    form_.MSFlexGrid1.setPosition(kGrid.left, kGrid.top);
 }
 
 void MainWindow::reportPlaces() {
