@@ -92,4 +92,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/pinwright/pinwright")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The Japanese texts of the window need a Japanese font.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk")
+# Qt's own Japanese texts for the standard dialogs and buttons.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 include(CPack)

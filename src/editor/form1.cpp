@@ -1,5 +1,7 @@
 #include "editor/form1.h"
 
+#include "editor/window_places.h"
+
 #include <utility>
 
 namespace pinwright {
@@ -20,7 +22,7 @@ Form1::Form1(Form1Ports ports, QString programFolder, QString commandLine)
                   [this] { endProgram(); }),
       sdCard_(context_, rows_, MSFlexGrid1, SSTab1, Label1, Label3, Command5, Command6, Command7),
       deviceFiles_(context_, pages_, sdCard_, mapLinks_, MSFlexGrid1, StatusText, DefaultSymbol,
-                   Initd) {
+                   Initd, Command6[0], Command11, SSTab1) {
     pages_.endCellEdit = [this] { rows_.EndCellEdit(); };
     pages_.rowsReplaced = [this] { rows_.gridRowColChange(); };
     Me.resize(kFormWidth, kFormHeight);
@@ -40,6 +42,7 @@ Form1::Form1(Form1Ports ports, QString programFolder, QString commandLine)
     Command13.setCaption(QStringLiteral("連番消"));
     Command14.setCaption(QStringLiteral("ファイルその他"));
     buildMenus();
+    PlaceButtonsAsLaidOut(*this);
 
     // Logic without a window of its own (the datum transformation) reports
     // its errors in a message box.

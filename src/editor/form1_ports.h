@@ -8,6 +8,7 @@
 #include "base/ports/progress_dialog.h"
 #include "base/ports/safety_dialogs.h"
 #include "base/ports/shell.h"
+#include "base/ports/standard_folders.h"
 
 namespace pinwright {
 
@@ -27,6 +28,8 @@ struct Form1Ports {
     // The guarding questions and the backup list; null: they are asked in
     // the message dialog, and no backup can be chosen.
     SafetyDialogs* safety = nullptr;
+    // Where file dialogs open when nothing else is known; null: the desktop's own.
+    StandardFolders* folders = nullptr;
 };
 
 } // namespace pinwright

@@ -65,7 +65,7 @@ protected:
 // --- Import -------------------------------------------------------------------------
 
 TEST_F(Form1DeviceFilesTest, FileDialogIsAskedForAnyPointFile) {
-    form().Initd = QStringLiteral("/start/here/");
+    form().Initd = card.path();
     form().menunewread_Click();
     ASSERT_EQ(h.dialogs.openRequests.size(), 1u);
     const FileDialogOptions& options = h.dialogs.openRequests[0];
@@ -76,7 +76,7 @@ TEST_F(Form1DeviceFilesTest, FileDialogIsAskedForAnyPointFile) {
     EXPECT_TRUE(options.filter.startsWith(
         QStringLiteral("読み込める地点ファイル|*.txt;*.bin;*.dat;*.poi;*.gpx;*.kml;*.kmz;")));
     EXPECT_EQ(options.defaultExtension, QStringLiteral(".bin"));
-    EXPECT_EQ(options.initialFolder, QStringLiteral("/start/here/"));
+    EXPECT_EQ(options.initialFolder, card.path()) << "the settings' start folder";
     EXPECT_TRUE(options.fileMustExist);
     EXPECT_TRUE(options.folderMustExist);
     EXPECT_TRUE(shown().isEmpty()) << "a cancelled dialog shows nothing";
@@ -278,7 +278,7 @@ TEST_F(Form1DeviceFilesTest, DiNaviExportWritesThePageImage) {
     const FileDialogOptions& options = h.dialogs.saveRequests[0];
     EXPECT_EQ(options.filter, QStringLiteral("RegisteredInfo.bin|RegisteredInfo.bin"));
     EXPECT_EQ(options.defaultExtension, QStringLiteral(".bin"));
-    EXPECT_EQ(options.initialFolder, QString());
+    EXPECT_EQ(options.initialFolder, h.folders.documentsFolder) << "nothing used before";
     EXPECT_TRUE(options.folderMustExist);
 
     h.dialogs.saveAnswers = {cardPath(QStringLiteral("RegisteredInfo.bin"))};
@@ -333,7 +333,7 @@ TEST_F(Form1DeviceFilesTest, FavListHoldsThePageAndBznTmpItsFolder) {
     form().menuwrite350_Click();
     const FileDialogOptions& options = h.dialogs.saveRequests[0];
     EXPECT_EQ(options.filter, QStringLiteral("*.txt|*.txt"));
-    EXPECT_EQ(options.initialFileName, QString());
+    EXPECT_EQ(options.initialFileName, QStringLiteral("FavList.txt"));
     EXPECT_EQ(DecodeShiftJis(readCard(QStringLiteral("FavList.txt"))),
               QStringLiteral("東京駅,35.681236,139.767125,6259,2008/05/01 13:45:00,1\n,,,,,1\n"));
     EXPECT_TRUE(readCard(QStringLiteral("FavList.txt")).startsWith("\x93\x8c\x8b\x9e\x89\x77,"));

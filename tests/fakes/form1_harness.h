@@ -5,6 +5,7 @@
 #include "fakes/fake_ports.h"
 #include "fakes/fake_progress_ports.h"
 #include "fakes/fake_safety_dialogs.h"
+#include "fakes/fake_standard_folders.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -34,9 +35,9 @@ public:
     // A new presenter over the same folder, as at the next start of the program.
     void makeForm(const QString& commandLine = QString()) {
         form.reset();
-        form = std::make_unique<Form1>(
-            Form1Ports{dialogs, shell, clock, drives, &http, &clipboard, &progress, &safety},
-            folder(), commandLine);
+        form = std::make_unique<Form1>(Form1Ports{dialogs, shell, clock, drives, &http, &clipboard,
+                                                  &progress, &safety, &folders},
+                                       folder(), commandLine);
     }
 
     QString folder() const { return dir.path(); }
@@ -68,6 +69,7 @@ public:
     FakeClipboard clipboard;
     FakeProgressDialog progress;
     FakeSafetyDialogs safety;
+    FakeStandardFolders folders;
     std::unique_ptr<Form1> form;
 };
 

@@ -8,6 +8,7 @@
 #include "editor/qt/qt_progress_dialog.h"
 #include "editor/qt/qt_safety_dialogs.h"
 #include "editor/qt/qt_shell.h"
+#include "editor/qt/qt_translations.h"
 #include "sdcard/system_drive_list.h"
 
 #include <QApplication>
@@ -37,6 +38,8 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QtDialogs::programTitle());
+    // Without Qt's Japanese texts the dialogs speak English; the program runs all the same.
+    InstallQtJapanese(app);
     const QStringList arguments = QApplication::arguments().mid(1);
 
     QtDialogs dialogs;
@@ -58,7 +61,10 @@ int main(int argc, char* argv[]) {
     progress.setParentWindow(&window);
     safety.setParentWindow(&window);
 
-    if (!StartMainWindow(form, [&window] { window.show(); }))
+    if (!StartMainWindow(form, [&window] {
+            window.restorePlace();
+            window.show();
+        }))
         return 0;
     // Files and geo: addresses of the command line, once the window is up.
     QTimer::singleShot(0, &window, [&form, arguments] { form.OpenCommandLine(arguments); });

@@ -1,6 +1,7 @@
 // Takes a picture of the editor window as a user sees it at start-up, for
 // the README. Run it on an X server (xvfb-run); it lays out a sample program
 // folder, starts the real window over it, and saves the screen as PNG.
+// "--size WxH" gives the window that size (pixels) first.
 #include "base/ports/clock.h"
 #include "base/shift_jis.h"
 #include "editor/form1.h"
@@ -8,6 +9,7 @@
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_dialogs.h"
 #include "editor/qt/qt_shell.h"
+#include "editor/qt/qt_translations.h"
 #include "sdcard/system_drive_list.h"
 
 #include <QApplication>
@@ -48,15 +50,34 @@ bool LaySampleFolder(const QString& folder, const QString& appFolder) {
                                         "P10\r\n"));
 }
 
+// "1024x700" as a size; an invalid size for anything else.
+QSize SizeOf(const QString& text) {
+    const QStringList parts = text.split(u'x');
+    if (parts.size() != 2)
+        return {};
+    bool wide = false;
+    bool high = false;
+    const QSize size(parts[0].toInt(&wide), parts[1].toInt(&high));
+    return wide && high && size.width() > 0 && size.height() > 0 ? size : QSize();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fputs("usage: pinwright-screenshot <output.png>\n", stderr);
+    InstallQtJapanese(app);
+    QStringList arguments = QApplication::arguments().mid(1);
+    QSize size;
+    const bool sizeGiven = arguments.size() == 3 && arguments[0] == u"--size";
+    if (sizeGiven) {
+        size = SizeOf(arguments[1]);
+        arguments = arguments.mid(2);
+    }
+    if (arguments.size() != 1 || (sizeGiven && !size.isValid())) {
+        std::fputs("usage: pinwright-screenshot [--size WxH] <output.png>\n", stderr);
         return 2;
     }
-    const QString output = QString::fromLocal8Bit(argv[1]);
+    const QString output = arguments[0];
     QTemporaryDir folder;
     if (!folder.isValid() || !LaySampleFolder(folder.path(), QStringLiteral(PINWRIGHT_APP_DIR))) {
         std::fputs("cannot lay out the sample program folder\n", stderr);
@@ -72,6 +93,8 @@ int main(int argc, char* argv[]) {
     dialogs.setParentWindow(&window);
     if (!StartMainWindow(form, [&] {
             form.MSFlexGrid1.userSelect(2, 1, 2, 1);
+            if (size.isValid())
+                window.resize(size);
             window.show();
         }))
         return 1;

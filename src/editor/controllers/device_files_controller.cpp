@@ -13,8 +13,8 @@
 #include "editor/model/point_record.h"
 #include "editor/page_step.h"
 #include "editor/status_texts.h"
-#include "editor/window_layout.h"
 #include "editor/device_file_texts.h"
+#include "editor/dialog_folders.h"
 #include "formats/fav_list.h"
 #include "editor/file_menu_popup.h"
 #include "formats/format_table.h"
@@ -44,8 +44,8 @@ const QString kNewMode = QStringLiteral("new");
 const QString kAddMode = QStringLiteral("add");
 
 // Where the card's messages are shown: right of the "新規" button (Command6 index 0).
-TwipsPoint NewButtonSpot() {
-    return {window_layout::kCommand6[0].left + 500, window_layout::kCommand6[0].top};
+TwipsPoint NewButtonSpot(const Button& button) {
+    return {button.Left() + 500, button.Top()};
 }
 
 int PointFileModeOf(const QString& mode) {
@@ -73,9 +73,12 @@ DeviceFilesController::DeviceFilesController(EditorContext& context, PagesContro
                                              SdCardController& sdCard, MapLinksController& mapLinks,
                                              Grid& grid, Label& statusText,
                                              const QString& defaultSymbol,
-                                             const QString& initialFolder)
+                                             const QString& initialFolder,
+                                             const Button& newButton, const Button& poiButton,
+                                             const TabStrip& tabs)
     : context_(context), pages_(pages), sdCard_(sdCard), mapLinks_(mapLinks), grid_(grid),
-      statusText_(statusText), defaultSymbol_(defaultSymbol), initialFolder_(initialFolder) {}
+      statusText_(statusText), defaultSymbol_(defaultSymbol), initialFolder_(initialFolder),
+      newButton_(newButton), poiButton_(poiButton), tabs_(tabs) {}
 
 // --- The file menu, the SD buttons and the file popup -------------------------
 
@@ -83,7 +86,7 @@ void DeviceFilesController::readCardPoints(int index) {
     sdCard_.setDataName(kReadCardDataName);
     if (context_.dialogs().showFormMsg(
             kAskReadPoints, true,
-            context_.besideWindow(NewButtonSpot().left, NewButtonSpot().top)) == 1)
+            context_.besideWindow(NewButtonSpot(newButton_).left, NewButtonSpot(newButton_).top)) == 1)
         return;
     ImportFile(QString(), index == 0 ? kNewMode : kAddMode);
 }
@@ -106,12 +109,15 @@ void DeviceFilesController::ImportFile(const QString& source, const QString& mod
         options.title = QStringLiteral("ファイル読み込み");
         options.filter = StandardFormats().openFilter();
         options.defaultExtension = QStringLiteral(".bin");
-        options.initialFolder = initialFolder_;
+        options.initialFolder = DialogStartFolder(context_.programFolder(), initialFolder_,
+                                                  DialogFileKind::PointFile,
+                                                  context_.ports().folders);
         options.fileMustExist = true;
         options.folderMustExist = true;
         const std::optional<QString> chosen = context_.dialogs().openFile(options);
         if (!chosen)
             return;
+        RememberDialogFolder(context_.programFolder(), DialogFileKind::PointFile, *chosen);
         path = *chosen;
         ImportPointFile(path, mode);
         return;
@@ -171,7 +177,7 @@ bool DeviceFilesController::ReadRegisteredInfo(const QString& path) {
     if (!read.opened || !read.staged)
         return false;
     const TwipsPoint besideNewButton =
-        context_.besideWindow(NewButtonSpot().left, NewButtonSpot().top);
+        context_.besideWindow(NewButtonSpot(newButton_).left, NewButtonSpot(newButton_).top);
     if (read.namesAltered)
         context_.dialogs().showFormMsg(kNamesReplaced, false, besideNewButton);
     if (read.complete && read.reservedSkipped > 0)
@@ -208,11 +214,16 @@ void DeviceFilesController::WriteRegisteredInfo() {
     FileDialogOptions options;
     options.title = kSaveDialogTitle;
     options.initialFileName = QStringLiteral("RegisteredInfo.bin");
+    options.initialFolder = DialogStartFolder(context_.programFolder(), initialFolder_,
+                                              DialogFileKind::RegisteredInfo,
+                                              context_.ports().folders);
     options.filter = QStringLiteral("RegisteredInfo.bin|RegisteredInfo.bin");
     options.defaultExtension = QStringLiteral(".bin");
     options.folderMustExist = true;
     if (!chooseExportFile(options, kNoFileName, kAskOverwriteSuffix))
         return;
+    RememberDialogFolder(context_.programFolder(), DialogFileKind::RegisteredInfo,
+                         exportFileName_);
     const FileWriteResult written = WriteFileSafely(exportFileName_, BuildRegisteredInfo());
     if (!written.ok) {
         context_.showNotice(exportFileName_ + kSaveFailedSuffix + QStringLiteral("\r\n") +
@@ -229,11 +240,15 @@ void DeviceFilesController::WriteRegisteredInfo() {
 void DeviceFilesController::writeFavList() {
     FileDialogOptions options;
     options.title = kSaveDialogTitle;
+    options.initialFileName = QStringLiteral("FavList.txt");
+    options.initialFolder = DialogStartFolder(context_.programFolder(), initialFolder_,
+                                              DialogFileKind::FavList, context_.ports().folders);
     options.filter = QStringLiteral("*.txt|*.txt");
     options.defaultExtension = QStringLiteral(".txt");
     options.folderMustExist = true;
     if (!chooseExportFile(options, kNoFileNameFavList, kAskOverwriteFavListSuffix))
         return;
+    RememberDialogFolder(context_.programFolder(), DialogFileKind::FavList, exportFileName_);
     // The side file only remembers the folder; the export goes on without it.
     const TextWriteResult side =
         WriteShiftJisLines(QDir(context_.programFolder()).filePath(kFavListSideFileName),
@@ -257,7 +272,7 @@ void DeviceFilesController::writeFavList() {
 void DeviceFilesController::writePoiFile() {
     // The button's corner in the window (its panel holds no offset of its own).
     const TwipsPoint besideButton =
-        context_.besideWindow(window_layout::kCommand11.left, window_layout::kCommand11.top);
+        context_.besideWindow(poiButton_.Left(), poiButton_.Top());
     const auto notice = [&](const QString& text) {
         return context_.dialogs().showFormMsg(text, false, besideButton);
     };
@@ -372,9 +387,13 @@ void DeviceFilesController::exportInChosenFormat() {
     options.title = kSaveDialogTitle;
     options.filter = table.saveFilter();
     options.defaultExtension = QStringLiteral(".txt");
+    options.initialFileName = PageFileName(tabs_.Caption(), QStringLiteral(".txt"));
+    options.initialFolder = DialogStartFolder(context_.programFolder(), initialFolder_,
+                                              DialogFileKind::Export, context_.ports().folders);
     options.folderMustExist = true;
     if (!chooseExportFile(options, kNoFileName, kAskOverwriteSuffix))
         return;
+    RememberDialogFolder(context_.programFolder(), DialogFileKind::Export, exportFileName_);
     const PointFormat* format = table.writerByExtension(exportFileName_);
     if (!format) {
         context_.showNotice(

@@ -4,6 +4,7 @@
 #include "editor/controllers/editor_context.h"
 #include "editor/model/controls.h"
 #include "editor/model/grid.h"
+#include "editor/model/tab_strip.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,7 +25,8 @@ public:
     // and the folder its file dialogs open in.
     DeviceFilesController(EditorContext& context, PagesController& pages, SdCardController& sdCard,
                           MapLinksController& mapLinks, Grid& grid, Label& statusText,
-                          const QString& defaultSymbol, const QString& initialFolder);
+                          const QString& defaultSymbol, const QString& initialFolder,
+                          const Button& newButton, const Button& poiButton, const TabStrip& tabs);
     DeviceFilesController(const DeviceFilesController&) = delete;
     DeviceFilesController& operator=(const DeviceFilesController&) = delete;
 
@@ -85,6 +87,9 @@ private:
     Label& statusText_;
     const QString& defaultSymbol_;
     const QString& initialFolder_;
+    const Button& newButton_; // "新規": the device files' notices sit beside it
+    const Button& poiButton_; // the .poi export's notices sit beside it
+    const TabStrip& tabs_;
     QString exportFileName_;
 };
 

@@ -2,7 +2,6 @@
 
 #include "editor/controllers/row_editing_controller.h"
 #include "editor/model/grid_points.h"
-#include "editor/window_layout.h"
 #include "formats/registered_info_rows.h"
 #include "sdcard/card_names.h"
 #include "sdcard/card_programs.h"
@@ -71,7 +70,7 @@ void SdCardController::writeCard() {
 bool SdCardController::confirmEmptyCardWrite() {
     const QString text = EmptyCardQuestion(QString(tabs_.Caption()).remove(u'*'));
     const TwipsPoint where =
-        context_.besideWindow(window_layout::kCommand7.left, window_layout::kCommand7.top);
+        context_.besideWindow(writeButton_.Left(), writeButton_.Top());
     if (SafetyDialogs* safety = context_.ports().safety)
         return safety->confirmRisky(text, where);
     return context_.dialogs().showFormMsg(text, true, where) == 0;

@@ -26,6 +26,11 @@ void Button::setVisible(bool on) {
     changed();
 }
 
+void Button::setPosition(int left, int top) {
+    left_ = left;
+    top_ = top;
+}
+
 void Button::click() {
     if (enabled_ && visible_)
         raise(onClick);

@@ -34,6 +34,12 @@ public:
     bool Visible() const { return visible_; }
     void setVisible(bool on);
 
+    // Its corner in twips, relative to the window's client area: where it
+    // was laid out, until the view reports where it really is.
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    void setPosition(int left, int top);
+
     // A click by the user; a disabled button ignores it.
     void click();
     std::function<void()> onClick;
@@ -42,6 +48,8 @@ private:
     QString caption_;
     bool enabled_ = true;
     bool visible_ = true;
+    int left_ = 0;
+    int top_ = 0;
 };
 
 class Label : public ControlState {

@@ -62,7 +62,8 @@ GridView::GridView(Grid& grid, QWidget* parent)
     setTabKeyNavigation(false);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The user may widen or narrow the columns; the grid takes the widths.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
@@ -79,6 +80,8 @@ GridView::GridView(Grid& grid, QWidget* parent)
     grid_.view.toolTipChanged = [this] { setToolTip(grid_.ToolTipText()); };
     grid_.view.focusRequested = [this] { setFocus(Qt::OtherFocusReason); };
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { followTopRow(); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int col, int, int pixels) { takeColumnWidth(col, pixels); });
     applyLayout();
 }
 
@@ -91,20 +94,37 @@ GridView::~GridView() {
 }
 
 void GridView::applyLayout() {
+    applyingLayout_ = true;
     for (int col = 0; col < grid_.Cols(); ++col) {
         const int width = grid_.ColWidth(col);
         setColumnHidden(col, width == 0);
         if (width > 0)
             setColumnWidth(col, TwipsToPixels(width));
     }
+    applyingLayout_ = false;
     const int rowHeight = TwipsToPixels(grid_.RowHeight());
     verticalHeader()->setDefaultSectionSize(rowHeight);
     verticalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setFixedHeight(rowHeight);
-    if (grid_.Width() > 0)
-        setFixedWidth(TwipsToPixels(grid_.Width()));
+    // The grid's width is what it asks for; a larger window gives it more.
+    updateGeometry();
     model_->selectionChanged();
     updateVisibleRows();
+}
+
+QSize GridView::sizeHint() const {
+    QSize hint = QTableView::sizeHint();
+    if (grid_.Width() > 0)
+        hint.setWidth(TwipsToPixels(grid_.Width()));
+    return hint;
+}
+
+void GridView::takeColumnWidth(int col, int pixels) {
+    if (col < 0 || col >= grid_.Cols() || pixels <= 0 || applyingLayout_)
+        return;
+    const int twips = PixelsToTwips(pixels);
+    if (TwipsToPixels(grid_.ColWidth(col)) != pixels)
+        grid_.setColWidth(col, twips);
 }
 
 void GridView::updateVisibleRows() {

@@ -29,6 +29,8 @@ public:
 
     // Applies widths, alignment, row height and width from the grid.
     void applyLayout();
+    // As wide as the grid's own width asks; the height comes from the window.
+    QSize sizeHint() const override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -45,12 +47,15 @@ private:
     void moveByKey(int rowStep, int colStep, bool extend);
     void followTopRow();
     void updateVisibleRows();
+    // A column the user resized: its new width goes to the grid.
+    void takeColumnWidth(int col, int pixels);
 
     Grid& grid_;
     GridTableModel* model_;
     int anchorRow_ = -1;
     int anchorCol_ = -1;
     bool followingScroll_ = false;
+    bool applyingLayout_ = false;
 };
 
 } // namespace pinwright

@@ -8,6 +8,7 @@
 #include "editor/qt/twips.h"
 #include "editor/qt/undo_shortcuts.h"
 #include "editor/window_layout.h"
+#include "editor/window_place.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,7 +21,9 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <tuple>
 
 namespace pinwright {
@@ -31,6 +34,15 @@ namespace {
 
 constexpr int kFontPoints = 9;
 
+// The layout's edges and the least room its stretching controls keep
+// (twips): at the least the window still shows every control whole.
+constexpr int kClientWidth = 11520;
+constexpr int kRightColumnRight = kLabel3.left + kLabel3.width;
+constexpr int kBottomMargin = 150;
+constexpr int kGridMinimumWidth = 4200;
+constexpr int kGridMinimumHeight = 2400;
+constexpr int kPasteBoxMinimumWidth = 3000;
+
 void Put(QWidget* widget, const Place& place) {
     PlaceInTwips(widget, place.left, place.top, place.width, place.height);
 }
@@ -40,13 +52,6 @@ template <typename Widget> Widget* Make(QWidget* parent, const char* name, const
     widget->setObjectName(QString::fromLatin1(name));
     Put(widget, place);
     return widget;
-}
-
-// A button of a control array: the array's name and its index.
-QPushButton* MakeElement(QWidget* parent, const char* name, int index, const Place& place) {
-    auto* button = Make<QPushButton>(parent, name, place);
-    button->setProperty("index", index);
-    return button;
 }
 
 } // namespace
@@ -66,7 +71,10 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), form
     InstallUndoShortcuts(this, findChild<QAction*>(QStringLiteral("menu_undo")),
                          findChild<QAction*>(QStringLiteral("menu_redo")));
     BindWindow(form_.Me, this);
-    form_.onEnd = [] { QCoreApplication::exit(0); };
+    form_.onEnd = [this] {
+        savePlace();
+        QCoreApplication::exit(0);
+    };
     // Mapcode look-ups run on a worker thread while this one keeps serving
     // the window's events: the progress dialog's "中止", the close box.
     form_.processPendingEvents = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
@@ -82,55 +90,114 @@ void MainWindow::buildControls() {
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
 
-    tabs_ = new TabStripView(form_.SSTab1, client);
-    Put(tabs_, kTabs);
-    form_.SSTab1.setPosition(kTabs.left, kTabs.top);
+    // The window's arrangement in layouts: the page tabs over the grid on
+    // the left, the button panel on the right, the paste box and the status
+    // line below. A larger window goes to the grid and the paste box.
+    auto* rows = new QVBoxLayout(client);
+    rows->setContentsMargins(TwipsToPixels(kGrid.left), TwipsToPixels(kTabs.top),
+                             TwipsToPixels(kClientWidth - kRightColumnRight),
+                             TwipsToPixels(kBottomMargin));
+    rows->setSpacing(0);
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(TwipsToPixels(kLabel3.left - (kGrid.left + kGrid.width)));
+    rows->addLayout(columns, 1);
+    auto* gridColumn = new QVBoxLayout;
+    gridColumn->setSpacing(0);
+    columns->addLayout(gridColumn, 1);
 
+    tabs_ = new TabStripView(form_.SSTab1, client);
+    tabs_->setMinimumHeight(TwipsToPixels(kTabs.height));
+    gridColumn->addWidget(tabs_);
+
+    // The grid in a column of its own: a bar over the grid goes in at its top.
+    gridArea_ = new QVBoxLayout;
+    gridArea_->setObjectName(QStringLiteral("gridArea"));
+    gridArea_->setSpacing(TwipsToPixels(60));
+    gridColumn->addLayout(gridArea_, 1);
     grid_ = new GridView(form_.MSFlexGrid1, client);
     // Drops on the grid go to the window, which adds their point.
     grid_->setAcceptDrops(false);
     grid_->viewport()->setAcceptDrops(false);
-    Put(grid_, kGrid);
-    form_.MSFlexGrid1.setPosition(kGrid.left, kGrid.top);
+    grid_->setMinimumSize(TwipsToPixels(kGridMinimumWidth), TwipsToPixels(kGridMinimumHeight));
+    gridArea_->addWidget(grid_, 1);
     grid_->wheelHandler = MakeGridWheelHandler(form_.MSFlexGrid1);
 
-    auto* label2 = Make<QLabel>(client, "Label2", kLabel2);
+    // The button panel keeps its controls where the layout places them;
+    // the panel itself moves with the window's right edge.
+    panel_ = new QWidget(client);
+    panel_->setObjectName(QStringLiteral("ControlPanel"));
+    panel_->setFixedSize(TwipsToPixels(kRightColumnRight - kLabel3.left),
+                         TwipsToPixels(kLabel3.top + kLabel3.height - kTabs.top));
+    columns->addWidget(panel_, 0, Qt::AlignTop);
+    const auto inPanel = [](Place place) {
+        return Place{place.left - kLabel3.left, place.top - kTabs.top, place.width, place.height};
+    };
+
+    auto* label2 = Make<QLabel>(panel_, "Label2", inPanel(kLabel2));
     BindLabel(form_.Label2, label2);
-    auto* combo1 = Make<QComboBox>(client, "Combo1", kCombo1);
+    auto* combo1 = Make<QComboBox>(panel_, "Combo1", inPanel(kCombo1));
     combo1->setEditable(true);
     combo1->setInsertPolicy(QComboBox::NoInsert);
     BindComboBox(form_.Combo1, combo1);
 
-    BindButton(form_.Command2, Make<QPushButton>(client, "Command2", kCommand2));
+    const auto button = [&](Button& model, const char* name, const Place& place) {
+        auto* widget = Make<QPushButton>(panel_, name, inPanel(place));
+        BindButton(model, widget);
+        buttons_.push_back({&model, widget});
+        return widget;
+    };
+    button(form_.Command2, "Command2", kCommand2);
     for (int i = 0; i < 3; ++i)
-        BindButton(form_.Command9[static_cast<std::size_t>(i)],
-                   MakeElement(client, "Command9", i, kCommand9[i]));
-    BindButton(form_.Command12, Make<QPushButton>(client, "Command12", kCommand12));
-    BindButton(form_.Command13, Make<QPushButton>(client, "Command13", kCommand13));
+        button(form_.Command9[static_cast<std::size_t>(i)], "Command9", kCommand9[i])
+            ->setProperty("index", i);
+    button(form_.Command12, "Command12", kCommand12);
+    button(form_.Command13, "Command13", kCommand13);
 
-    auto* combo2 = Make<QComboBox>(client, "Combo2", kCombo2);
+    auto* combo2 = Make<QComboBox>(panel_, "Combo2", inPanel(kCombo2));
     BindComboBox(form_.Combo2, combo2);
-    BindButton(form_.Command3, Make<QPushButton>(client, "Command3", kCommand3));
-    BindButton(form_.Command10, Make<QPushButton>(client, "Command10", kCommand10));
-    BindButton(form_.Command11, Make<QPushButton>(client, "Command11", kCommand11));
-    BindButton(form_.Command14, Make<QPushButton>(client, "Command14", kCommand14));
-    BindButton(form_.Command8, Make<QPushButton>(client, "Command8", kCommand8));
-    BindButton(form_.Command7, Make<QPushButton>(client, "Command7", kCommand7));
-    BindButton(form_.Command5, Make<QPushButton>(client, "Command5", kCommand5));
+    button(form_.Command3, "Command3", kCommand3);
+    button(form_.Command10, "Command10", kCommand10);
+    button(form_.Command11, "Command11", kCommand11);
+    button(form_.Command14, "Command14", kCommand14);
+    button(form_.Command8, "Command8", kCommand8);
+    button(form_.Command7, "Command7", kCommand7);
+    button(form_.Command5, "Command5", kCommand5);
     for (int i = 0; i < 2; ++i)
-        BindButton(form_.Command6[static_cast<std::size_t>(i)],
-                   MakeElement(client, "Command6", i, kCommand6[i]));
+        button(form_.Command6[static_cast<std::size_t>(i)], "Command6", kCommand6[i])
+            ->setProperty("index", i);
 
-    auto* pasteBox = Make<QLineEdit>(client, "Text2", kText2);
+    auto* label3 = Make<QLabel>(panel_, "Label3", inPanel(kLabel3));
+    label3->setAccessibleName(QStringLiteral("カードのQuellrunner"));
+    BindLabel(form_.Label3, label3);
+
+    // The paste box takes the width; "追加" stays at its right end.
+    rows->addSpacing(TwipsToPixels(kText2.top - (kLabel3.top + kLabel3.height)));
+    auto* pasteRow = new QHBoxLayout;
+    pasteRow->setSpacing(TwipsToPixels(kCommand4.left - (kText2.left + kText2.width)));
+    rows->addLayout(pasteRow);
+    auto* pasteBox = new QLineEdit(client);
+    pasteBox->setObjectName(QStringLiteral("Text2"));
+    pasteBox->setFixedHeight(TwipsToPixels(kText2.height));
+    pasteBox->setMinimumWidth(TwipsToPixels(kPasteBoxMinimumWidth));
+    pasteRow->addWidget(pasteBox, 1);
     BindTextBox(form_.Text2, pasteBox);
     // A drop on the paste box adds its point at once, as the window does,
     // instead of inserting the text.
     pasteBox->setAcceptDrops(false);
-    BindButton(form_.Command4, Make<QPushButton>(client, "Command4", kCommand4));
+    auto* add = new QPushButton(client);
+    add->setObjectName(QStringLiteral("Command4"));
+    add->setFixedSize(TwipsToPixels(kCommand4.width), TwipsToPixels(kCommand4.height));
+    pasteRow->addWidget(add);
+    BindButton(form_.Command4, add);
+    buttons_.push_back({&form_.Command4, add});
 
     // The status line: Label1 (the SD card drive, its width from the
     // presenter) and StatusText (what the last command did) in the rest.
-    auto* statusArea = Make<QWidget>(client, "StatusArea", kLabel1);
+    rows->addSpacing(TwipsToPixels(kLabel1.top - (kText2.top + kText2.height)));
+    auto* statusArea = new QWidget(client);
+    statusArea->setObjectName(QStringLiteral("StatusArea"));
+    statusArea->setFixedHeight(TwipsToPixels(kLabel1.height));
+    rows->addWidget(statusArea);
     auto* statusRow = new QHBoxLayout(statusArea);
     statusRow->setContentsMargins(0, 0, 0, 0);
     statusRow->setSpacing(TwipsToPixels(60));
@@ -153,14 +220,42 @@ void MainWindow::buildControls() {
         };
         model->viewChanged();
     }
-    auto* label3 = Make<QLabel>(client, "Label3", kLabel3);
-    label3->setAccessibleName(QStringLiteral("カードのQuellrunner"));
-    BindLabel(form_.Label3, label3);
 
     // The in-place editor floats over the grid while a cell is edited.
     auto* text1 = Make<QLineEdit>(client, "Text1", kText1);
     text1->hide();
     BindTextBox(form_.Text1, text1);
+
+    // The presenter places the in-place editor and its messages from where
+    // the controls really are.
+    for (QWidget* watched : {static_cast<QWidget*>(panel_), static_cast<QWidget*>(grid_),
+                             static_cast<QWidget*>(tabs_), static_cast<QWidget*>(add)})
+        watched->installEventFilter(this);
+    // Until the layout has placed them, the controls are where it starts them.
+    form_.SSTab1.setPosition(kTabs.left, kTabs.top);
+    form_.MSFlexGrid1.setPosition(kGrid.left, kGrid.top);
+}
+
+void MainWindow::reportPlaces() {
+    QWidget* client = centralWidget();
+    const auto corner = [client](const QWidget* widget) {
+        const QPoint at = widget->mapTo(client, QPoint(0, 0));
+        return QPoint(PixelsToTwips(at.x()), PixelsToTwips(at.y()));
+    };
+    const QPoint tabs = corner(tabs_);
+    form_.SSTab1.setPosition(tabs.x(), tabs.y());
+    const QPoint grid = corner(grid_);
+    form_.MSFlexGrid1.setPosition(grid.x(), grid.y());
+    for (const auto& [model, widget] : buttons_) {
+        const QPoint at = corner(widget);
+        model->setPosition(at.x(), at.y());
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        reportPlaces();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::buildMenus() {
@@ -190,7 +285,45 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     reportGeometry();
 }
 
+void MainWindow::restorePlace() {
+    const std::optional<WindowPlace> saved =
+        ReadWindowPlace(WindowPlacePath(form_.programFolder()));
+    if (!saved)
+        return;
+    Grid& grid = form_.MSFlexGrid1;
+    QList<int> current;
+    for (int col = 0; col < grid.Cols(); ++col)
+        current << grid.ColWidth(col);
+    const QList<int> widths = ColumnWidthsToRestore(current, saved->columnWidths);
+    for (int col = 0; col < grid.Cols(); ++col)
+        if (widths[col] != current[col])
+            grid.setColWidth(col, widths[col]);
+
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    const RestoredPlace place =
+        PlaceToRestore(saved->geometry, screens, minimumSizeHint().expandedTo(minimumSize()));
+    if (place.position)
+        setGeometry(QRect(*place.position, place.size));
+    else
+        resize(place.size);
+    if (saved->maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::savePlace() const {
+    WindowPlace place;
+    place.geometry = normalGeometry().isValid() ? normalGeometry() : geometry();
+    place.maximized = isMaximized();
+    const Grid& grid = form_.MSFlexGrid1;
+    for (int col = 0; col < grid.Cols(); ++col)
+        place.columnWidths << grid.ColWidth(col);
+    WriteWindowPlace(WindowPlacePath(form_.programFolder()), place);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+    savePlace();
     form_.Form_Unload();
     event->accept();
 }

@@ -1,18 +1,23 @@
 #pragma once
 
 #include <QMainWindow>
+#include <utility>
+#include <vector>
 
 class QMenu;
+class QPushButton;
+class QVBoxLayout;
 
 namespace pinwright {
 
+class Button;
 class Form1;
 class GridView;
 class TabStripView;
 
-// The editor's main window (Form1): every control of the window, laid out in
-// twips, each mirroring its model in the Form1 presenter and forwarding the
-// user's input to it. All behaviour lives in the presenter.
+// The editor's main window (Form1): every control of the window, arranged by
+// layouts from the places in twips of window_layout.h, each mirroring its model in the Form1
+// presenter and forwarding the user's input to it. All behaviour lives in the presenter.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -21,8 +26,18 @@ public:
 
     Form1& form() { return form_; }
     GridView* gridView() const { return grid_; }
+    // The column around the grid: a widget inserted at index 0 shows over it.
+    QVBoxLayout* gridArea() const { return gridArea_; }
+
+    // The size, position and column widths of the last run (window.ini in
+    // the program folder), as far as they fit today's screens. Called once
+    // the presenter has started, before the window shows.
+    void restorePlace();
+    // Keeps them for the next start; also done on closing and ending.
+    void savePlace() const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -36,10 +51,15 @@ private:
     void buildControls();
     void buildMenus();
     void reportGeometry();
+    // Tells the models where the tabs, the grid and the buttons now are.
+    void reportPlaces();
 
     Form1& form_;
     GridView* grid_ = nullptr;
     TabStripView* tabs_ = nullptr;
+    QVBoxLayout* gridArea_ = nullptr;
+    QWidget* panel_ = nullptr;
+    std::vector<std::pair<Button*, QPushButton*>> buttons_;
 };
 
 } // namespace pinwright

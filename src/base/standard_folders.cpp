@@ -1,0 +1,13 @@
+#include "base/ports/standard_folders.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace pinwright {
+
+QString SystemStandardFolders::documents() const {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+} // namespace pinwright

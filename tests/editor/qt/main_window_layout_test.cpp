@@ -1,0 +1,220 @@
+#include "base/shift_jis.h"
+#include "editor/qt/grid_view.h"
+#include "editor/qt/main_window.h"
+#include "editor/qt/qt_app.h"
+#include "editor/qt/twips.h"
+#include "editor/window_place.h"
+#include "fakes/form1_harness.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace pinwright;
+using pinwright::testing::Form1Harness;
+
+namespace {
+
+// The window laid out offscreen at the sizes a user gives it.
+class MainWindowLayoutTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { pinwright::testing::EnsureQApplication(); }
+
+    void SetUp() override {
+        h.writeFile(
+            "ptmp/tmp0.tmp",
+            EncodeShiftJis("東京駅,35.681236,139.767125,6259,2008/05/01 13:45:00,3,0\n").bytes);
+        window = std::make_unique<MainWindow>(*h.form);
+        ASSERT_TRUE(h.form->Forminit());
+        window->show();
+        settle();
+    }
+
+    void settle() const { QApplication::processEvents(); }
+
+    void resizeTo(int width, int height) const {
+        window->resize(width, height);
+        settle();
+    }
+
+    template <typename Widget> Widget* find(const char* name) const {
+        auto* widget = window->findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    // Where a widget is in the window, in the window's own pixels.
+    QRect placeOf(const QWidget* widget) const {
+        return QRect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
+    }
+
+    // The controls the user sees and uses: every laid-out widget but the
+    // containers and the in-place editor.
+    std::vector<QWidget*> controls() const {
+        std::vector<QWidget*> found;
+        for (const char* name :
+             {"SSTab1",    "MSFlexGrid1", "Label2",   "Combo1",    "Command2",  "Command9",
+              "Command12", "Command13",   "Combo2",   "Command3",  "Command10", "Command11",
+              "Command14", "Command8",    "Command7", "Command5",  "Command6",  "Label3",
+              "Text2",     "Command4",    "Label1",   "StatusText"})
+            for (QWidget* widget : window->findChildren<QWidget*>(QString::fromLatin1(name)))
+                if (widget->isVisible())
+                    found.push_back(widget);
+        return found;
+    }
+
+    static QString nameOf(const QWidget* widget) {
+        const QVariant index = widget->property("index");
+        return widget->objectName() + (index.isValid() ? "(" + index.toString() + ")" : "");
+    }
+
+    // Every control lies whole inside the window and none covers another.
+    void expectNothingCutOff() const {
+        const QRect inside = window->rect();
+        const std::vector<QWidget*> shown = controls();
+        for (const QWidget* widget : shown) {
+            const QRect place = placeOf(widget);
+            EXPECT_TRUE(inside.contains(place))
+                << nameOf(widget).toStdString() << " at " << place.x() << "," << place.y() << " "
+                << place.width() << "x" << place.height();
+            EXPECT_GT(place.width(), 0) << nameOf(widget).toStdString();
+            EXPECT_GT(place.height(), 0) << nameOf(widget).toStdString();
+        }
+        for (std::size_t a = 0; a < shown.size(); ++a)
+            for (std::size_t b = a + 1; b < shown.size(); ++b)
+                EXPECT_FALSE(placeOf(shown[a]).intersects(placeOf(shown[b])))
+                    << nameOf(shown[a]).toStdString() << " covers "
+                    << nameOf(shown[b]).toStdString() << ": " << placeOf(shown[a]).x() << "+"
+                    << placeOf(shown[a]).width() << " " << placeOf(shown[b]).x() << "+"
+                    << placeOf(shown[b]).width();
+    }
+
+    Form1Harness h;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace
+
+TEST_F(MainWindowLayoutTest, AtItsFirstSizeTheGridHasItsOwnWidthAndNothingIsCutOff) {
+    EXPECT_EQ(window->size(), QSize(TwipsToPixels(11520), TwipsToPixels(7560)));
+    EXPECT_EQ(find<GridView>("MSFlexGrid1")->width(), TwipsToPixels(7350));
+    expectNothingCutOff();
+}
+
+TEST_F(MainWindowLayoutTest, ALargerWindowGoesToTheGridAndThePasteBox) {
+    auto* grid = find<GridView>("MSFlexGrid1");
+    auto* pasteBox = find<QLineEdit>("Text2");
+    auto* command11 = find<QPushButton>("Command11");
+    auto* add = find<QPushButton>("Command4");
+    const QRect gridBefore = placeOf(grid);
+    const QRect pasteBefore = placeOf(pasteBox);
+    const QRect buttonBefore = placeOf(command11);
+    const QRect addBefore = placeOf(add);
+    const int visibleRowsBefore = h.form->MSFlexGrid1.visibleRowCount();
+    const QSize before = window->size();
+
+    for (const QSize larger : {QSize(1024, 700), QSize(1600, 1000)}) {
+        resizeTo(larger.width(), larger.height());
+        ASSERT_EQ(window->size(), larger);
+        const int wider = larger.width() - before.width();
+        const int taller = larger.height() - before.height();
+        EXPECT_EQ(placeOf(grid).width(), gridBefore.width() + wider);
+        EXPECT_EQ(placeOf(grid).height(), gridBefore.height() + taller);
+        EXPECT_EQ(placeOf(grid).topLeft(), gridBefore.topLeft());
+        EXPECT_EQ(placeOf(pasteBox).width(), pasteBefore.width() + wider);
+        EXPECT_EQ(placeOf(pasteBox).top(), pasteBefore.top() + taller);
+        // The panel's buttons keep their size and follow the right edge.
+        EXPECT_EQ(placeOf(command11), buttonBefore.translated(wider, 0));
+        EXPECT_EQ(placeOf(add), addBefore.translated(wider, taller));
+        EXPECT_GT(h.form->MSFlexGrid1.visibleRowCount(), visibleRowsBefore);
+        expectNothingCutOff();
+    }
+}
+
+TEST_F(MainWindowLayoutTest, TheSmallestWindowStillShowsEveryControlWhole) {
+    resizeTo(200, 150);
+    const QSize smallest = window->size();
+    EXPECT_EQ(smallest, window->minimumSize());
+    EXPECT_GT(smallest.width(), 200);
+    EXPECT_GT(smallest.height(), 150);
+    EXPECT_LE(smallest.width(), TwipsToPixels(11520)) << "no wider than the first size";
+    expectNothingCutOff();
+}
+
+TEST_F(MainWindowLayoutTest, TheButtonsAndTheGridReportWhereTheyReallyAre) {
+    resizeTo(1300, 900);
+    const auto twipsCorner = [this](const QWidget* widget) {
+        const QPoint at = widget->mapTo(window->centralWidget(), QPoint(0, 0));
+        return QPoint(PixelsToTwips(at.x()), PixelsToTwips(at.y()));
+    };
+    const Form1& form = *h.form;
+    EXPECT_EQ(QPoint(form.Command11.Left(), form.Command11.Top()),
+              twipsCorner(find<QPushButton>("Command11")));
+    EXPECT_EQ(QPoint(form.Command7.Left(), form.Command7.Top()),
+              twipsCorner(find<QPushButton>("Command7")));
+    EXPECT_EQ(QPoint(form.Command4.Left(), form.Command4.Top()),
+              twipsCorner(find<QPushButton>("Command4")));
+    EXPECT_EQ(QPoint(form.MSFlexGrid1.Left(), form.MSFlexGrid1.Top()),
+              twipsCorner(find<GridView>("MSFlexGrid1")));
+    EXPECT_GT(form.Command11.Left(), 8300) << "moved right with the window's edge";
+}
+
+TEST_F(MainWindowLayoutTest, ABarPutAtTheTopOfTheGridAreaShowsOverTheGrid) {
+    auto* grid = find<GridView>("MSFlexGrid1");
+    const QRect gridBefore = placeOf(grid);
+    auto* bar = new QLineEdit(window->centralWidget());
+    window->gridArea()->insertWidget(0, bar);
+    settle();
+    const QRect barPlace = placeOf(bar);
+    EXPECT_EQ(barPlace.left(), gridBefore.left());
+    EXPECT_EQ(barPlace.width(), gridBefore.width());
+    EXPECT_LT(barPlace.bottom(), placeOf(grid).top());
+    EXPECT_GE(barPlace.top(), placeOf(find<QTabBar>("SSTab1")).bottom());
+    EXPECT_EQ(h.form->MSFlexGrid1.Top(),
+              PixelsToTwips(grid->mapTo(window->centralWidget(), QPoint(0, 0)).y()))
+        << "the in-place editor follows the grid down";
+}
+
+TEST_F(MainWindowLayoutTest, SizePlaceAndColumnWidthsComeBackAtTheNextStart) {
+    resizeTo(760, 560);
+    window->move(30, 40);
+    settle();
+    auto* grid = find<GridView>("MSFlexGrid1");
+    grid->horizontalHeader()->resizeSection(1, 240);
+    settle();
+    EXPECT_EQ(h.form->MSFlexGrid1.ColWidth(1), PixelsToTwips(240)) << "the grid takes the width";
+    const QRect closedAt = window->geometry();
+    window->close();
+    ASSERT_TRUE(h.exists("window.ini"));
+    EXPECT_FALSE(h.readFile("pinwright.ini").contains("window")) << "kept apart from the two lines";
+
+    window.reset();
+    h.makeForm();
+    window = std::make_unique<MainWindow>(*h.form);
+    ASSERT_TRUE(h.form->Forminit());
+    window->restorePlace();
+    window->show();
+    settle();
+    EXPECT_EQ(window->size(), closedAt.size());
+    EXPECT_EQ(window->geometry().topLeft(), closedAt.topLeft());
+    EXPECT_EQ(h.form->MSFlexGrid1.ColWidth(1), PixelsToTwips(240));
+    EXPECT_EQ(find<GridView>("MSFlexGrid1")->columnWidth(1), 240);
+}
+
+TEST_F(MainWindowLayoutTest, APlaceOffEveryScreenIsNotRestoredButTheSizeIs) {
+    window->hide();
+    const QRect offscreen(-5000, -5000, 720, 540);
+    ASSERT_TRUE(WriteWindowPlace(WindowPlacePath(h.folder()), WindowPlace{offscreen, false, {}}));
+    window->move(12, 14);
+    const QPoint before = window->geometry().topLeft();
+    window->restorePlace();
+    window->show();
+    settle();
+    EXPECT_EQ(window->size(), QSize(720, 540));
+    EXPECT_EQ(window->geometry().topLeft(), before);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "base/ports/standard_folders.h"
+
+namespace pinwright::testing {
+
+// Standard folders a test names: no desktop is asked.
+class FakeStandardFolders : public StandardFolders {
+public:
+    QString documents() const override { return documentsFolder; }
+    QString documentsFolder = QStringLiteral("/home/user/Documents");
+};
+
+} // namespace pinwright::testing
