@@ -9,6 +9,7 @@
 #include "editor/model/tab_strip.h"
 #include "editor/page_snapshot.h"
 #include "editor/renumber_names.h"
+#include "editor/system_clipboard_rows.h"
 #include "editor/undo_history.h"
 #include "maplinks/map_link_settings.h"
 #include "maplinks/map_templates.h"
@@ -303,6 +304,9 @@ private:
     ErrorReporter previousErrorReporter_;
     HttpClient* mapcodeHttp_ = nullptr; // the client of the mapcode run under way
     GridWindow gridWindow_{MSFlexGrid1};
+    // Cut and copy also put their rows here; paste takes rows from here
+    // when another program left them.
+    SystemClipboardRows systemClipboardRows_{ports_.clipboard};
 };
 
 } // namespace pinwright

@@ -36,19 +36,25 @@ void Form1::Command2_Click() {
 void Form1::menu_grid_cut_Click() {
     EndCellEdit();
     PageStep step(*this, QStringLiteral("切り取り"));
-    if (CutSelectedRows(MSFlexGrid1, RowClipboard))
+    if (CutSelectedRows(MSFlexGrid1, RowClipboard)) {
+        systemClipboardRows_.put(RowClipboard);
         Tmpsave(currentPageIndex());
+    }
 }
 
 void Form1::menu_grid_copy_Click() {
     EndCellEdit();
-    CopySelectedRows(MSFlexGrid1, RowClipboard);
+    if (CopySelectedRows(MSFlexGrid1, RowClipboard))
+        systemClipboardRows_.put(RowClipboard);
 }
 
 void Form1::menu_grid_paste_Click() {
     EndCellEdit();
     PageStep step(*this, QStringLiteral("貼り付け"));
-    if (PasteRows(MSFlexGrid1, RowClipboard))
+    // Rows copied in a spreadsheet or another program come before the
+    // program's own.
+    const HeldRows foreign = systemClipboardRows_.foreignRows(ports_.clock.now(), DefaultSymbol);
+    if (PasteRows(MSFlexGrid1, foreign.empty() ? RowClipboard : foreign))
         Tmpsave(currentPageIndex());
 }
 
