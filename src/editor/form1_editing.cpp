@@ -10,6 +10,14 @@ namespace {
 
 constexpr int kEditorExtraHeight = 20;
 constexpr int kEnterKey = 13;
+constexpr int kEscapeKey = 27;
+
+// A key press that types a character of any script (not Enter, Tab or
+// another control key).
+bool IsTypedCharacter(int keyAscii) {
+    return keyAscii >= 0x20 && keyAscii <= 0xFFFF &&
+           QChar(static_cast<char16_t>(keyAscii)).isPrint();
+}
 
 } // namespace
 
@@ -31,6 +39,10 @@ void Form1::BeginCellEdit() {
 }
 
 void Form1::CommitCellEdit() {
+    CommitCellEdit(false);
+}
+
+void Form1::CommitCellEdit(bool thenMoveDown) {
     // A second way out of the same edit (Enter, then the focus loss that
     // hiding the editor causes) finds it closed and stores nothing again.
     if (!Text1.Visible())
@@ -49,6 +61,8 @@ void Form1::CommitCellEdit() {
     PageStep step(*this, QStringLiteral("セルの編集"));
     grid.setTextMatrix(EditRow, EditCol, committed.value());
     Tmpsave(currentPageIndex());
+    if (thenMoveDown)
+        MoveToCellBelow();
 }
 
 void Form1::EndCellEdit() {
@@ -58,12 +72,16 @@ void Form1::EndCellEdit() {
 
 void Form1::Text1_KeyPress(int keyAscii) {
     if (keyAscii == kEnterKey)
-        CommitCellEdit();
+        CommitCellEdit(true);
+    else if (keyAscii == kEscapeKey)
+        CancelCellEdit();
 }
 
 void Form1::MSFlexGrid1_KeyPress(int keyAscii) {
     if (keyAscii == kEnterKey)
         BeginCellEdit();
+    else if (IsTypedCharacter(keyAscii))
+        BeginCellEditTyping(QString(QChar(static_cast<char16_t>(keyAscii))));
 }
 
 void Form1::MSFlexGrid1_RowColChange() {

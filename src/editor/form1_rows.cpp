@@ -63,6 +63,10 @@ void Form1::menu_grid_delete_Click() {
 }
 
 bool Form1::MSFlexGrid1_KeyDown(int keyCode, int shift) {
+    if (keyCode == kKeyF2 && shift == 0) {
+        BeginCellEdit();
+        return true;
+    }
     const std::optional<GridShortcut> shortcut = GridShortcutFor(keyCode, shift);
     if (!shortcut)
         return false;

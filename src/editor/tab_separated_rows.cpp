@@ -1,10 +1,10 @@
 #include "editor/tab_separated_rows.h"
 
-#include "base/control_characters.h"
 #include "base/date_text.h"
 #include "base/number_format.h"
 #include "editor/cell_rules.h"
 #include "editor/model/point_record.h"
+#include "formats/storable_text.h"
 
 namespace pinwright {
 
@@ -105,7 +105,7 @@ HeldRows RowsFromTabSeparatedText(const QString& text, const QDateTime& now,
         QStringList row;
         for (int i = 0; i < kHeldFields; ++i)
             row << QString();
-        row[kName] = WithControlCharactersBlank(fields[0]);
+        row[kName] = StorableCellText(fields[0]);
         row[kLatitude] = latitude.value();
         row[kLongitude] = longitude.value();
         row[ColScale - 1] = QString::number(kNewPointScale);

@@ -21,8 +21,9 @@ QString TabSeparatedRows(const HeldRows& rows);
 // words, a value out of range) are skipped, and so are blank lines; a line
 // needs at least the three fields name, latitude and longitude. A date that
 // does not read as one gives `now`; a missing or unknown symbol gives
-// `defaultSymbol`; the scale is the one of new points. Control characters in
-// names become blanks. No line with a point gives no rows.
+// `defaultSymbol`; the scale is the one of new points. Names are made
+// storable as a typed cell is (a comma becomes "，", a line break or a tab
+// a blank). No line with a point gives no rows.
 HeldRows RowsFromTabSeparatedText(const QString& text, const QDateTime& now,
                                   const QString& defaultSymbol);
 

@@ -83,13 +83,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "\n"
                  "ok\t-1.5\t-2.5\tnot a date\t9\n",
                  {Held("ok", "-1.500000", "-2.500000", "2024/03/09 08:07:06", "5")}},
-        ReadCase{"quoted names keep tabs and quotes; line ends in them become blanks",
+        ReadCase{"quoted names keep quotes; tabs and line ends in them become blanks, commas "
+                 "full-width commas",
                  "\"a\tb\"\t1\t2\t\t1\n"
                  "\"x\r\ny\"\t1\t2\t\t1\n"
-                 "\"say \"\"hi\"\"\"\t1\t2\t\t1\n",
+                 "\"say \"\"hi\"\"\"\t1\t2\t\t1\n"
+                 "A,B\t1\t2\t\t1\n",
                  {Held("a b", "1.000000", "2.000000", "2024/03/09 08:07:06", "1"),
-                  Held("x  y", "1.000000", "2.000000", "2024/03/09 08:07:06", "1"),
-                  Held("say \"hi\"", "1.000000", "2.000000", "2024/03/09 08:07:06", "1")}},
+                  Held("x y", "1.000000", "2.000000", "2024/03/09 08:07:06", "1"),
+                  Held("say \"hi\"", "1.000000", "2.000000", "2024/03/09 08:07:06", "1"),
+                  Held("A，B", "1.000000", "2.000000", "2024/03/09 08:07:06", "1")}},
         ReadCase{"degrees, minutes and seconds, and symbols as the selector lists them",
                  "度\t35度39分30.9秒\t139.5\t2008/05/01 13:45:00\t3:星\n",
                  {Held("度", "35.658583", "139.500000", "2008/05/01 13:45:00", "3")}},
