@@ -1,12 +1,14 @@
 #include "editor/qt/main_window.h"
 
 #include "editor/form1.h"
+#include "editor/qt/accessible_names.h"
 #include "editor/qt/control_binding.h"
 #include "editor/qt/grid_view.h"
 #include "editor/qt/grid_wheel_input.h"
 #include "editor/qt/tab_strip_view.h"
 #include "editor/qt/twips.h"
 #include "editor/qt/undo_shortcuts.h"
+#include "editor/qt/window_keyboard.h"
 #include "editor/window_layout.h"
 
 #include <QApplication>
@@ -66,6 +68,10 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), form
     InstallUndoShortcuts(this, findChild<QAction*>(QStringLiteral("menu_undo")),
                          findChild<QAction*>(QStringLiteral("menu_redo")));
     BindWindow(form_.Me, this);
+    // Once every control and menu exists: keys, mnemonics, the focus order
+    // and the names screen readers say.
+    InstallWindowKeyboard(this, form_);
+    ApplyAccessibleNames(this);
     form_.onEnd = [] { QCoreApplication::exit(0); };
     // Mapcode look-ups run on a worker thread while this one keeps serving
     // the window's events: the progress dialog's "中止", the close box.
