@@ -203,6 +203,9 @@ public:
     // Closes the editor and stores its text into (EditRow, EditCol), then
     // saves the page; nothing when the editor is not open.
     void CommitCellEdit();
+    // The same; `thenMoveDown` (Enter) then makes the cell below current,
+    // within the same undo step.
+    void CommitCellEdit(bool thenMoveDown);
     // Stores an open editor's text before another operation changes the
     // grid or the page.
     void EndCellEdit();
@@ -212,6 +215,21 @@ public:
     void MSFlexGrid1_RowColChange();
     void MSFlexGrid1_MouseUp(int button);
     void Text2_Click();
+    // --- Editing by keyboard (form1_edit_keys.cpp) ----------------------------
+    // A character typed on the grid: opens the editor with the character in
+    // place of the cell's text.
+    void BeginCellEditTyping(const QString& typed);
+    // Escape in the editor: closes it and leaves the cell and the page as
+    // they were.
+    void CancelCellEdit();
+    // Makes the cell below the current one current, scrolling it into view;
+    // nothing on the last row.
+    void MoveToCellBelow();
+    // Ctrl+Tab and Ctrl+PgDn (+1), Ctrl+Shift+Tab and Ctrl+PgUp (−1): the
+    // next or previous page, round from the last to the first; the page
+    // left is saved and the new one read, as a click on its tab does.
+    void StepPage(int step);
+    void ShowPage(int tab);
 
     // --- Row operations (form1_rows.cpp) ------------------------------------
     void Command9_Click(int index); // 0 "↑", 1 "↓", 2 "削除"

@@ -10,6 +10,9 @@ void Form1::BeginCellEdit() {
 void Form1::CommitCellEdit() {
     rows_.CommitCellEdit();
 }
+void Form1::CommitCellEdit(bool thenMoveDown) {
+    rows_.CommitCellEdit(thenMoveDown);
+}
 void Form1::EndCellEdit() {
     rows_.EndCellEdit();
 }

@@ -12,6 +12,7 @@ enum KeyCode : int {
     kKeyC = 67,
     kKeyV = 86,
     kKeyX = 88,
+    kKeyF2 = 113,
 };
 enum ShiftMask : int {
     kShiftMask = 1,

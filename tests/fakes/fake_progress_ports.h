@@ -9,11 +9,17 @@
 
 namespace pinwright::testing {
 
-// Records what was put on the clipboard.
+// Records what was put on the clipboard; `current` is what it holds now,
+// which a test may set as another program would.
 class FakeClipboard : public Clipboard {
 public:
     QStringList texts;
-    void setText(const QString& text) override { texts << text; }
+    QString current;
+    void setText(const QString& text) override {
+        texts << text;
+        current = text;
+    }
+    QString text() const override { return current; }
 };
 
 // Records every step shown; "中止" is pressed once `cancelAtDone` steps are

@@ -8,6 +8,7 @@
 #include "editor/page_step.h"
 #include "editor/row_operations.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace pinwright {
@@ -16,6 +17,14 @@ namespace {
 
 constexpr int kEditorExtraHeight = 20;
 constexpr int kEnterKey = 13;
+constexpr int kEscapeKey = 27;
+
+// A key press that types a character of any script (not Enter, Tab or
+// another control key).
+bool IsTypedCharacter(int keyAscii) {
+    return keyAscii >= 0x20 && keyAscii <= 0xFFFF &&
+           QChar(static_cast<char16_t>(keyAscii)).isPrint();
+}
 
 } // namespace
 
@@ -23,7 +32,8 @@ RowEditingController::RowEditingController(EditorContext& context, PagesControll
                                            Grid& grid, TextBox& cellEditor, TextBox& pasteBox,
                                            Menu& gridMenu, const QString& defaultSymbol)
     : context_(context), pages_(pages), grid_(grid), cellEditor_(cellEditor), pasteBox_(pasteBox),
-      gridMenu_(gridMenu), defaultSymbol_(defaultSymbol) {}
+      gridMenu_(gridMenu), defaultSymbol_(defaultSymbol),
+      systemClipboardRows_(context.ports().clipboard) {}
 
 // --- The in-place cell editor -----------------------------------------------------
 
@@ -44,6 +54,10 @@ void RowEditingController::BeginCellEdit() {
 }
 
 void RowEditingController::CommitCellEdit() {
+    CommitCellEdit(false);
+}
+
+void RowEditingController::CommitCellEdit(bool thenMoveDown) {
     // A second way out of the same edit (Enter, then the focus loss that
     // hiding the editor causes) finds it closed and stores nothing again.
     if (!cellEditor_.Visible())
@@ -61,6 +75,38 @@ void RowEditingController::CommitCellEdit() {
     PageStep step(pages_, QStringLiteral("セルの編集"));
     grid_.setTextMatrix(editRow_, editCol_, committed.value());
     pages_.Tmpsave(pages_.currentPageIndex());
+    if (thenMoveDown)
+        MoveToCellBelow();
+}
+
+void RowEditingController::BeginCellEditTyping(const QString& typed) {
+    BeginCellEdit();
+    if (!cellEditor_.Visible())
+        return;
+    // The typed character replaces the text; the caret stays after it.
+    cellEditor_.setText(typed);
+    cellEditor_.setSelection(static_cast<int>(typed.size()), 0);
+}
+
+void RowEditingController::CancelCellEdit() {
+    if (!cellEditor_.Visible())
+        return;
+    // Hidden first: the focus loss that hiding causes then stores nothing.
+    cellEditor_.setVisible(false);
+    grid_.SetFocus();
+}
+
+void RowEditingController::MoveToCellBelow() {
+    const int below = grid_.Row() + 1;
+    if (grid_.Row() < 1 || below >= grid_.Rows())
+        return;
+    const int col = grid_.Col();
+    grid_.setRow(below);
+    grid_.setCol(col);
+    grid_.setRowSel(below);
+    grid_.setColSel(col);
+    if (!grid_.RowIsVisible(below))
+        grid_.setTopRow(std::max(1, below - grid_.visibleRowCount() + 1));
 }
 
 void RowEditingController::EndCellEdit() {
@@ -70,12 +116,16 @@ void RowEditingController::EndCellEdit() {
 
 void RowEditingController::cellEditorKeyPress(int keyAscii) {
     if (keyAscii == kEnterKey)
-        CommitCellEdit();
+        CommitCellEdit(true);
+    else if (keyAscii == kEscapeKey)
+        CancelCellEdit();
 }
 
 void RowEditingController::gridKeyPress(int keyAscii) {
     if (keyAscii == kEnterKey)
         BeginCellEdit();
+    else if (IsTypedCharacter(keyAscii))
+        BeginCellEditTyping(QString(QChar(static_cast<char16_t>(keyAscii))));
 }
 
 void RowEditingController::gridRowColChange() {
@@ -128,19 +178,26 @@ void RowEditingController::appendBlankRow() {
 void RowEditingController::cutRows() {
     EndCellEdit();
     PageStep step(pages_, QStringLiteral("切り取り"));
-    if (CutSelectedRows(grid_, clipboard_))
+    if (CutSelectedRows(grid_, clipboard_)) {
+        systemClipboardRows_.put(clipboard_);
         pages_.Tmpsave(pages_.currentPageIndex());
+    }
 }
 
 void RowEditingController::copyRows() {
     EndCellEdit();
-    CopySelectedRows(grid_, clipboard_);
+    if (CopySelectedRows(grid_, clipboard_))
+        systemClipboardRows_.put(clipboard_);
 }
 
 void RowEditingController::pasteRows() {
     EndCellEdit();
     PageStep step(pages_, QStringLiteral("貼り付け"));
-    if (PasteRows(grid_, clipboard_))
+    // Rows copied in a spreadsheet or another program come before the
+    // program's own.
+    const HeldRows foreign =
+        systemClipboardRows_.foreignRows(context_.ports().clock.now(), defaultSymbol_);
+    if (PasteRows(grid_, foreign.empty() ? clipboard_ : foreign))
         pages_.Tmpsave(pages_.currentPageIndex());
 }
 
@@ -149,6 +206,10 @@ void RowEditingController::deleteRows() {
 }
 
 bool RowEditingController::gridKeyDown(int keyCode, int shift) {
+    if (keyCode == kKeyF2 && shift == 0) {
+        BeginCellEdit();
+        return true;
+    }
     const std::optional<GridShortcut> shortcut = GridShortcutFor(keyCode, shift);
     if (!shortcut)
         return false;

@@ -3,6 +3,7 @@
 #include "editor/controllers/editor_context.h"
 #include "editor/model/controls.h"
 #include "editor/model/grid.h"
+#include "editor/system_clipboard_rows.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,18 @@ public:
     // Closes the editor and stores its text into the cell it was opened
     // over, then saves the page; nothing when the editor is not open.
     void CommitCellEdit();
+    // The same; `thenMoveDown` (Enter) then makes the cell below current,
+    // within the same undo step.
+    void CommitCellEdit(bool thenMoveDown);
+    // A character typed on the grid: opens the editor with the character in
+    // place of the cell's text.
+    void BeginCellEditTyping(const QString& typed);
+    // Escape in the editor: closes it and leaves the cell and the page as
+    // they were.
+    void CancelCellEdit();
+    // Makes the cell below the current one current, scrolling it into view;
+    // nothing on the last row.
+    void MoveToCellBelow();
     // Stores an open editor's text before another operation changes the
     // grid or the page.
     void EndCellEdit();
@@ -68,6 +81,9 @@ private:
     std::int16_t editCol_ = 0;
     std::int16_t editRow_ = 0;
     std::vector<QStringList> clipboard_;
+    // Cut and copy also put their rows here; paste takes rows from here
+    // when another program left them.
+    SystemClipboardRows systemClipboardRows_;
 };
 
 } // namespace pinwright

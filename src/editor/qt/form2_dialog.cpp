@@ -1,5 +1,7 @@
 #include "editor/qt/form2_dialog.h"
 
+#include "editor/qt/accessible_names.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -45,6 +47,7 @@ Form2Dialog::Form2Dialog(const QStringList& items, int selected, QWidget* parent
         answer_ = {DriveDialogAnswer::Button::Cancel, combo1_->currentIndex()};
         reject();
     });
+    ApplyAccessibleNames(this);
 }
 
 DriveDialogAnswer RunForm2Dialog(QWidget* parent, const QStringList& items, int selected,

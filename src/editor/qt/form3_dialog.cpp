@@ -1,5 +1,7 @@
 #include "editor/qt/form3_dialog.h"
 
+#include "editor/qt/accessible_names.h"
+
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,6 +25,7 @@ Form3Dialog::Form3Dialog(const QStringList& captions, std::function<void(int)> p
             accept();
         });
     }
+    ApplyAccessibleNames(this);
 }
 
 void RunForm3Dialog(QWidget* parent, const QStringList& captions, const QPoint& topLeft,

@@ -1,6 +1,7 @@
 #include "editor/qt/form_msg_dialog.h"
 
 #include "base/msg_result.h"
+#include "editor/qt/accessible_names.h"
 #include "editor/qt/twips.h"
 
 #include <QFontMetrics>
@@ -83,6 +84,7 @@ FormMsgDialog::FormMsgDialog(const QString& text, bool withCancel, QWidget* pare
     }
     command1_[kOk]->setDefault(true);
     command1_[kCancel]->setVisible(withCancel_);
+    ApplyAccessibleNames(this);
     fitToText();
 }
 

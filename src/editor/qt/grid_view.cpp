@@ -5,7 +5,9 @@
 #include "editor/qt/key_codes.h"
 #include "editor/qt/twips.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProxyStyle>
@@ -60,6 +62,7 @@ GridView::GridView(Grid& grid, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWordWrap(false);
     setTabKeyNavigation(false);
+    setAttribute(Qt::WA_InputMethodEnabled);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // The user may widen or narrow the columns; the grid takes the widths.
@@ -238,12 +241,30 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     default:
         break;
     }
+    // A typed character, whatever its script, starts editing the cell.
     const QString text = event->text();
-    if (text.size() == 1 && text[0].unicode() < 0x80 && text[0].unicode() >= 0x20) {
+    if (text.size() == 1 && text[0].isPrint() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         grid_.raiseKeyPress(text[0].unicode());
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void GridView::inputMethodEvent(QInputMethodEvent* event) {
+    const QString text = event->commitString();
+    if (text.isEmpty() || !text[0].isPrint()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    grid_.raiseKeyPress(text[0].unicode());
+    QWidget* editor = QApplication::focusWidget();
+    if (text.size() > 1 && editor && editor != this) {
+        QInputMethodEvent rest;
+        rest.setCommitString(text.mid(1));
+        QApplication::sendEvent(editor, &rest);
+    }
 }
 
 void GridView::wheelEvent(QWheelEvent* event) {

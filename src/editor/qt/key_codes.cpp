@@ -40,6 +40,8 @@ int KeyDownCode(const QKeyEvent& event) {
         return 45;
     case Qt::Key_Delete:
         return 46;
+    case Qt::Key_F2:
+        return 113;
     default:
         return 0;
     }

@@ -1,12 +1,14 @@
 #include "editor/qt/main_window.h"
 
 #include "editor/form1.h"
+#include "editor/qt/accessible_names.h"
 #include "editor/qt/control_binding.h"
 #include "editor/qt/grid_view.h"
 #include "editor/qt/grid_wheel_input.h"
 #include "editor/qt/tab_strip_view.h"
 #include "editor/qt/twips.h"
 #include "editor/qt/undo_shortcuts.h"
+#include "editor/qt/window_keyboard.h"
 #include "editor/window_layout.h"
 #include "editor/window_place.h"
 
@@ -71,6 +73,10 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), form
     InstallUndoShortcuts(this, findChild<QAction*>(QStringLiteral("menu_undo")),
                          findChild<QAction*>(QStringLiteral("menu_redo")));
     BindWindow(form_.Me, this);
+    // Once every control and menu exists: keys, mnemonics, the focus order
+    // and the names screen readers say.
+    InstallWindowKeyboard(this, form_);
+    ApplyAccessibleNames(this);
     form_.onEnd = [this] {
         savePlace();
         QCoreApplication::exit(0);

@@ -9,4 +9,8 @@ void QtClipboard::setText(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
 }
 
+QString QtClipboard::text() const {
+    return QGuiApplication::clipboard()->text();
+}
+
 } // namespace pinwright

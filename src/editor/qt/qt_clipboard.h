@@ -8,6 +8,7 @@ namespace pinwright {
 class QtClipboard : public Clipboard {
 public:
     void setText(const QString& text) override;
+    QString text() const override;
 };
 
 } // namespace pinwright

@@ -1,5 +1,7 @@
 #include "editor/qt/qt_progress_dialog.h"
 
+#include "editor/qt/accessible_names.h"
+
 #include <QProgressBar>
 
 namespace pinwright {
@@ -26,6 +28,7 @@ void QtProgressDialog::open(const QString& title, int steps) {
     dialog->setBar(bar);
     dialog->setRange(0, steps);
     dialog->setValue(0);
+    ApplyAccessibleNames(dialog);
     dialog->show();
     dialog_ = dialog;
 }

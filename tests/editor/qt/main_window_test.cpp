@@ -133,7 +133,7 @@ TEST_F(MainWindowTest, EveryControlIsThereByItsNameWithItsCaption) {
 
 TEST_F(MainWindowTest, TheMenusCarryTheirItemsAndThePopUpsStayOutOfTheMenuBar) {
     auto* file = find<QMenu>("menufile");
-    EXPECT_EQ(file->title(), "ファイル");
+    EXPECT_EQ(file->title(), "ファイル(&F)") << "the caption with its mnemonic";
     EXPECT_EQ(actionTexts(file),
               (QStringList{"新規読込 ファイルから", "追加読込 ファイルから", "-",
                            "新規読込 SDカード", "追加読込 SDカード", "NAVIデータ読込SDカード作成",
@@ -152,7 +152,7 @@ TEST_F(MainWindowTest, TheMenusCarryTheirItemsAndThePopUpsStayOutOfTheMenuBar) {
     QStringList bar;
     for (const QAction* action : window->menuBar()->actions())
         bar << action->text();
-    EXPECT_EQ(bar, (QStringList{"ファイル", "編集", "連番をつける", "終了"}));
+    EXPECT_EQ(bar, (QStringList{"ファイル(&F)", "編集(&E)", "連番をつける(&N)", "終了(&X)"}));
     EXPECT_EQ(actionTexts(find<QMenu>("menuedit")),
               (QStringList{"元に戻す", "やり直し", "-", "バックアップから戻す..."}));
 }

@@ -1,0 +1,180 @@
+#include "editor/qt/accessible_names.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QWidget>
+
+namespace pinwright {
+
+namespace {
+
+struct AccessibleText {
+    const char* window;  // object name of the window
+    const char* control; // object name of the control; "" for the window itself
+    int index;           // index of a control array's element; -1 for any
+    const char* name;
+    const char* description;
+};
+
+// clang-format off
+constexpr AccessibleText kTexts[] = {
+    {"Form1", "", -1, "Pinwright", "カーナビの地点を10ページに分けて編集するウィンドウ"},
+    {"Form1", "SSTab1", -1, "ページ",
+     "地点のページ。左右の矢印キーまたは Ctrl+Tab、Ctrl+PgDn で次のページ、Ctrl+Shift+Tab、"
+     "Ctrl+PgUp で前のページ。アプリケーションキーでページのメニュー"},
+    {"Form1", "MSFlexGrid1", -1, "地点の一覧",
+     "名称、緯度、経度、日付、記号の表。F2、Enter または文字の入力でセルを編集。Ctrl+X、Ctrl+C、"
+     "Ctrl+V で行の切り取り、コピー、貼り付け。Delete で行の削除。Alt+上下矢印で行の移動"},
+    {"Form1", "Text1", -1, "セルの編集", "Enter で確定して下のセルへ、Esc で編集を取り消し"},
+    {"Form1", "Label2", -1, "デフォルトの記号", "新しい地点に付ける地図記号の見出し"},
+    {"Form1", "Combo1", -1, "デフォルトの記号", "新しい地点に付ける地図記号"},
+    {"Form1", "Command2", -1, "空欄追加", "空の地点を一覧の最後に追加"},
+    {"Form1", "Command9", 0, "上へ移動", "選択した行を一つ上へ移動（Alt+上矢印）"},
+    {"Form1", "Command9", 1, "下へ移動", "選択した行を一つ下へ移動（Alt+下矢印）"},
+    {"Form1", "Command9", 2, "削除", "選択した行を削除（Delete）"},
+    {"Form1", "Command12", -1, "連番", "名称の先頭に連番をつける"},
+    {"Form1", "Command13", -1, "連番消", "名称の先頭の連番を消す"},
+    {"Form1", "Combo2", -1, "地図", "地図表示に使う地図サービス"},
+    {"Form1", "Command3", -1, "地図表示", "選んだ地点を選んだ地図で表示"},
+    {"Form1", "Command10", -1, "マップコード出力", "ページの地点のマップコードを調べて書き出す"},
+    {"Form1", "Command11", -1, "ゴリラ／ストラーダ用出力",
+     "ゴリラ／ストラーダ用の地点ファイルを書き出す"},
+    {"Form1", "Command14", -1, "ファイルその他", "ファイルの読込と書き出しのメニューを開く"},
+    {"Form1", "Command8", -1, "SDカードドライブ指定", "SDカードのドライブを選ぶ"},
+    {"Form1", "Command7", -1, "ナビに出力（SDカード作成）",
+     "今のページの地点をナビに書き込むSDカードを作る"},
+    {"Form1", "Command5", -1, "ナビから読込（SDカード作成）",
+     "ナビの地点を読み出すSDカードを作る"},
+    {"Form1", "Command6", 0, "SDカードから新規読込", "SDカードの地点でページを置き換える"},
+    {"Form1", "Command6", 1, "SDカードから追加読込", "SDカードの地点をページに追加"},
+    {"Form1", "Text2", -1, "貼り付け欄",
+     "緯度経度を含むURLや文字列を貼り付けて Enter か「追加」で地点を追加"},
+    {"Form1", "Command4", -1, "追加", "貼り付け欄の地点を一覧に追加"},
+    {"Form1", "Label1", -1, "SDカードドライブ", "指定されたSDカードのドライブ"},
+    {"Form1", "StatusText", -1, "状況", "最後の操作の結果"},
+    {"Form1", "Label3", -1, "カードのQuellrunner", "SDカードに書き込むQuellrunnerの種類"},
+    {"Form1", "ScrollLeftButton", -1, "前のタブ", "隠れたタブを左へ送る"},
+    {"Form1", "ScrollRightButton", -1, "次のタブ", "隠れたタブを右へ送る"},
+    {"Form1", "menubar", -1, "メニューバー", "F10 または Alt+下線の文字で開く"},
+    {"Form1", "menufile", -1, "ファイル", "地点の読込と書き出し（Alt+F）"},
+    {"Form1", "menuedit", -1, "編集", "元に戻す、やり直し、バックアップから戻す（Alt+E）"},
+    {"Form1", "menurenban", -1, "連番をつける", "名称の連番をつける、消す（Alt+N）"},
+    {"Form1", "menu_sstab", -1, "ページのメニュー", "ページの消去と名前"},
+    {"Form1", "menu_grid", -1, "行のメニュー", "行の切り取り、コピー、貼り付け、削除"},
+
+    {"Form2", "", -1, "SDカードドライブの指定", "SDカードのドライブを選ぶダイアログ"},
+    {"Form2", "Frame2", -1, "ドライブ", "SDカードのドライブ"},
+    {"Form2", "Combo1", -1, "SDカードドライブ", "書き込みと読込に使うドライブ"},
+    {"Form2", "Command10", -1, "OK", "選んだドライブに決める"},
+    {"Form2", "Command1", -1, "キャンセル", "ドライブを変えずに閉じる"},
+
+    {"Form3", "", -1, "ファイルその他", "ファイルの読込と書き出しを選ぶ"},
+
+    {"FormMsg", "", -1, "お知らせ", "メッセージ"},
+    {"FormMsg", "Label1", -1, "メッセージ", "お知らせの本文"},
+    {"FormMsg", "Command1", 0, "OK", "確認して閉じる"},
+    {"FormMsg", "Command1", 1, "キャンセル", "取り消して閉じる"},
+
+    {"MapcodeProgress", "", -1, "マップコードの取得", "地点のマップコードを順に調べている"},
+};
+// clang-format on
+
+// The caption as a screen reader should say it: no mnemonic marks, no line
+// breaks.
+QString Spoken(QString caption) {
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(u'&');
+    caption.replace(u'\x01', u'&');
+    return caption.replace(u'\n', u' ').simplified();
+}
+
+void Apply(QWidget* widget, const AccessibleText& text) {
+    widget->setAccessibleName(QString::fromUtf8(text.name));
+    widget->setAccessibleDescription(QString::fromUtf8(text.description));
+}
+
+// The menu bar makes the menu of its items that do not fit only while it
+// lays them out; such a menu is named once it is made.
+class OverflowMenuNamer : public QObject {
+public:
+    explicit OverflowMenuNamer(QMenuBar* bar) : QObject(bar), bar_(bar) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded)
+            QTimer::singleShot(0, bar_, [bar = bar_] {
+                for (QMenu* menu : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+                    if (menu->accessibleName().isEmpty())
+                        menu->setAccessibleName(QStringLiteral("その他のメニュー"));
+            });
+        return false;
+    }
+
+private:
+    QMenuBar* bar_;
+};
+
+const AccessibleText* TextFor(const QString& window, const QWidget* control) {
+    const QString name = control ? control->objectName() : QString();
+    const QVariant index = control ? control->property("index") : QVariant();
+    for (const AccessibleText& text : kTexts) {
+        if (window != QLatin1String(text.window) || name != QLatin1String(text.control))
+            continue;
+        if (text.index >= 0 && (!index.isValid() || index.toInt() != text.index))
+            continue;
+        return &text;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void ApplyAccessibleNames(QWidget* window) {
+    const QString windowName = window->objectName();
+    if (const AccessibleText* text = TextFor(windowName, nullptr))
+        Apply(window, *text);
+    if (auto* main = qobject_cast<QMainWindow*>(window)) {
+        QMenuBar* bar = main->menuBar();
+        if (bar->objectName().isEmpty())
+            bar->setObjectName(QStringLiteral("menubar"));
+        bar->installEventFilter(new OverflowMenuNamer(bar));
+    }
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty()) {
+            // Parts Qt makes itself: the buttons of standard dialogs, the
+            // menu of the menu bar's items that do not fit.
+            if (!control->accessibleName().isEmpty())
+                continue;
+            if (auto* button = qobject_cast<QAbstractButton*>(control))
+                control->setAccessibleName(Spoken(button->text()));
+            else if (auto* menu = qobject_cast<QMenu*>(control))
+                control->setAccessibleName(menu->title().isEmpty()
+                                               ? QStringLiteral("その他のメニュー")
+                                               : Spoken(menu->title()));
+            continue;
+        }
+        if (const AccessibleText* text = TextFor(windowName, control))
+            Apply(control, *text);
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            control->setAccessibleName(Spoken(button->text()));
+        else if (auto* menu = qobject_cast<QMenu*>(control))
+            control->setAccessibleName(Spoken(menu->title()));
+        if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            if (QLineEdit* edit = combo->lineEdit()) {
+                edit->setAccessibleName(combo->accessibleName());
+                edit->setAccessibleDescription(combo->accessibleDescription());
+            }
+            combo->view()->setAccessibleName(combo->accessibleName() + QStringLiteral("の選択肢"));
+        }
+    }
+}
+
+} // namespace pinwright

@@ -1,0 +1,211 @@
+#include "editor/qt/window_keyboard.h"
+
+#include "editor/form1.h"
+#include "editor/qt/grid_table_model.h"
+#include "editor/qt/grid_view.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabBar>
+#include <functional>
+
+namespace pinwright {
+
+namespace {
+
+struct Mnemonic {
+    const char* control;
+    char letter;
+};
+constexpr Mnemonic kMenuBarMnemonics[] = {
+    {"menufile", 'F'}, {"menuedit", 'E'}, {"menurenban", 'N'}, {"menuend", 'X'}};
+
+// Keys shown beside the row menu's items; the grid answers them.
+struct ShownKey {
+    const char* item;
+    QKeyCombination key;
+};
+const ShownKey kGridMenuKeys[] = {{"menu_grid_cut", Qt::CTRL | Qt::Key_X},
+                                  {"menu_grid_copy", Qt::CTRL | Qt::Key_C},
+                                  {"menu_grid_paste", Qt::CTRL | Qt::Key_V},
+                                  {"menu_grid_delete", QKeyCombination(Qt::Key_Delete)}};
+
+// Forwards the events of a widget to a handler; true takes the event.
+class KeyRelay : public QObject {
+public:
+    KeyRelay(QObject* parent, std::function<bool(QEvent*)> handler)
+        : QObject(parent), handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return handler_(event); }
+
+private:
+    std::function<bool(QEvent*)> handler_;
+};
+
+void Relay(QObject* widget, std::function<bool(QEvent*)> handler) {
+    widget->installEventFilter(new KeyRelay(widget, std::move(handler)));
+}
+
+// The menu key, or Shift+F10, as a context menu request from the keyboard.
+bool IsKeyboardMenuRequest(const QEvent* event) {
+    return event->type() == QEvent::ContextMenu &&
+           static_cast<const QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
+}
+
+void Shortcut(QWidget* window, std::initializer_list<QKeySequence> keys,
+              std::function<void()> run) {
+    for (const QKeySequence& key : keys) {
+        auto* shortcut = new QShortcut(key, window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, window, run);
+    }
+}
+
+void GiveMenuBarMnemonics(QMainWindow* window, Form1& form) {
+    for (QAction* action : window->menuBar()->actions()) {
+        if (QMenu* menu = action->menu())
+            menu->setTitle(MenuBarTitle(menu->objectName(), menu->title()));
+    }
+    // "終了" is an item of the bar itself; its caption may be shown anew.
+    if (auto* end = window->findChild<QAction*>(QStringLiteral("menuend"))) {
+        auto show = [end, &form] {
+            end->setText(MenuBarTitle(end->objectName(), form.menuend.Caption()));
+        };
+        form.menuend.viewChanged = [shown = form.menuend.viewChanged, show] {
+            if (shown)
+                shown();
+            show();
+        };
+        show();
+    }
+}
+
+void ShowGridMenuKeys(QMainWindow* window) {
+    for (const ShownKey& shown : kGridMenuKeys)
+        if (auto* action = window->findChild<QAction*>(QString::fromLatin1(shown.item))) {
+            action->setShortcut(QKeySequence(shown.key));
+            // Only shown: the grid answers the keys, the menu never takes them.
+            action->setShortcutContext(Qt::WidgetShortcut);
+        }
+}
+
+void OpenMenuBelow(QMenu* menu, QWidget* widget, const QRect& area) {
+    if (menu)
+        menu->exec(widget->mapToGlobal(area.bottomLeft()));
+}
+
+void MakeTabsKeyboardReady(QMainWindow* window, Form1& form) {
+    auto* tabs = window->findChild<QTabBar*>(QStringLiteral("SSTab1"));
+    if (!tabs)
+        return;
+    tabs->setFocusPolicy(Qt::TabFocus);
+    Relay(tabs, [tabs, window, &form](QEvent* event) {
+        if (IsKeyboardMenuRequest(event)) {
+            OpenMenuBelow(window->findChild<QMenu*>(QStringLiteral("menu_sstab")), tabs,
+                          tabs->tabRect(form.SSTab1.Tab()));
+            return true;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        switch (key->key()) {
+        case Qt::Key_Left:
+            form.StepPage(-1);
+            return true;
+        case Qt::Key_Right:
+            form.StepPage(1);
+            return true;
+        case Qt::Key_Home:
+            form.ShowPage(0);
+            return true;
+        case Qt::Key_End:
+            form.ShowPage(TabStrip::kTabCount - 1);
+            return true;
+        default:
+            return false;
+        }
+    });
+}
+
+void OpenGridMenuByKeyboard(QMainWindow* window, Form1& form) {
+    auto* grid = window->findChild<GridView*>(QStringLiteral("MSFlexGrid1"));
+    if (!grid)
+        return;
+    Relay(grid, [grid, window, &form](QEvent* event) {
+        if (!IsKeyboardMenuRequest(event))
+            return false;
+        const Grid& cells = form.MSFlexGrid1;
+        const QRect cell = grid->visualRect(
+            grid->model()->index(GridTableModel::tableRow(cells.Row()), cells.Col()));
+        OpenMenuBelow(window->findChild<QMenu*>(QStringLiteral("menu_grid")), grid->viewport(),
+                      cell);
+        return true;
+    });
+}
+
+// The focus chain by object name (and index for control arrays), in the
+// order the controls are laid out.
+void OrderTabStops(QMainWindow* window) {
+    const std::pair<const char*, int> order[] = {
+        {"SSTab1", -1},    {"MSFlexGrid1", -1}, {"Combo1", -1},   {"Command2", -1},
+        {"Command9", 0},   {"Command9", 1},     {"Command9", 2},  {"Command12", -1},
+        {"Command13", -1}, {"Combo2", -1},      {"Command3", -1}, {"Command10", -1},
+        {"Command11", -1}, {"Command14", -1},   {"Command8", -1}, {"Command7", -1},
+        {"Command5", -1},  {"Command6", 0},     {"Command6", 1},  {"Text2", -1},
+        {"Command4", -1}};
+    QWidget* previous = nullptr;
+    for (const auto& [name, index] : order) {
+        QWidget* next = nullptr;
+        for (QWidget* widget : window->findChildren<QWidget*>(QString::fromLatin1(name)))
+            if (index < 0 || widget->property("index").toInt() == index) {
+                next = widget;
+                break;
+            }
+        if (!next)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+} // namespace
+
+QString MenuBarTitle(const QString& controlName, const QString& caption) {
+    for (const Mnemonic& mnemonic : kMenuBarMnemonics)
+        if (controlName == QLatin1String(mnemonic.control))
+            return caption + QStringLiteral("(&") + QChar::fromLatin1(mnemonic.letter) + u')';
+    return caption;
+}
+
+void InstallWindowKeyboard(QMainWindow* window, Form1& form) {
+    GiveMenuBarMnemonics(window, form);
+    ShowGridMenuKeys(window);
+    Shortcut(window, {QKeySequence(Qt::Key_F10)}, [window] {
+        const QList<QAction*> menus = window->menuBar()->actions();
+        if (!menus.isEmpty())
+            window->menuBar()->setActiveAction(menus.first());
+    });
+    Shortcut(window,
+             {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+             [&form] { form.StepPage(1); });
+    Shortcut(window,
+             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+              QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+             [&form] { form.StepPage(-1); });
+    MakeTabsKeyboardReady(window, form);
+    OpenGridMenuByKeyboard(window, form);
+    OrderTabStops(window);
+}
+
+} // namespace pinwright

@@ -1,0 +1,117 @@
+#include "editor/qt/form2_dialog.h"
+#include "editor/qt/form3_dialog.h"
+#include "editor/qt/form_msg_dialog.h"
+#include "editor/qt/main_window.h"
+#include "editor/qt/qt_app.h"
+#include "editor/qt/qt_progress_dialog.h"
+#include "fakes/form1_harness.h"
+#include "formats/file_menu_popup.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace pinwright;
+using pinwright::testing::Form1Harness;
+
+namespace {
+
+// A widget a user reaches or operates: it takes the focus by Tab, or it is
+// a menu or the menu bar.
+bool IsInteractive(const QWidget* widget) {
+    return (widget->focusPolicy() & Qt::TabFocus) || qobject_cast<const QMenu*>(widget) ||
+           qobject_cast<const QMenuBar*>(widget);
+}
+
+QString Describe(const QWidget* widget) {
+    QString path = QString::fromLatin1(widget->metaObject()->className());
+    for (const QObject* object = widget; object; object = object->parent())
+        path +=
+            u' ' + (object->objectName().isEmpty() ? QStringLiteral("?") : object->objectName());
+    const QVariant index = widget->property("index");
+    return index.isValid() ? path + QStringLiteral(" index %1").arg(index.toInt()) : path;
+}
+
+// Every interactive widget of the window, the window itself included, that
+// has no accessible name; one line each.
+std::string WithoutAccessibleName(QWidget* window) {
+    QStringList missing;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (const QWidget* widget : widgets)
+        if ((widget == window || IsInteractive(widget)) && widget->accessibleName().isEmpty())
+            missing << Describe(widget);
+    return missing.join(u'\n').toStdString();
+}
+
+} // namespace
+
+TEST(AccessibleNamesTest, EveryControlOfTheMainWindowHasANameAndADescription) {
+    pinwright::testing::EnsureQApplication();
+    Form1Harness h;
+    MainWindow window(*h.form);
+    ASSERT_TRUE(h.form->Forminit());
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(WithoutAccessibleName(&window), "");
+
+    // The controls of the window by name, each with its own words.
+    QStringList withoutDescription;
+    QList<QWidget*> controls = window.findChildren<QWidget*>();
+    for (const QWidget* control : controls)
+        if (!control->objectName().isEmpty() && IsInteractive(control) &&
+            control->accessibleDescription().isEmpty())
+            withoutDescription << Describe(control);
+    EXPECT_EQ(withoutDescription.join(u'\n').toStdString(), "");
+
+    const auto named = [&](const char* name) {
+        auto* widget = window.findChild<QWidget*>(QString::fromLatin1(name));
+        return widget ? widget->accessibleName() : QStringLiteral("<missing>");
+    };
+    EXPECT_EQ(named("MSFlexGrid1"), "地点の一覧");
+    EXPECT_EQ(named("SSTab1"), "ページ");
+    EXPECT_EQ(named("Text2"), "貼り付け欄");
+    EXPECT_EQ(named("Combo1"), "デフォルトの記号");
+    EXPECT_EQ(named("menufile"), "ファイル");
+    EXPECT_EQ(named("menu_grid"), "行のメニュー");
+    for (auto* button : window.findChildren<QPushButton*>("Command9"))
+        if (button->property("index").toInt() == 0) {
+            EXPECT_EQ(button->accessibleName(), "上へ移動") << "an arrow is said as what it does";
+        }
+    auto* combo = window.findChild<QComboBox*>("Combo1");
+    ASSERT_NE(combo->lineEdit(), nullptr);
+    EXPECT_EQ(combo->lineEdit()->accessibleName(), "デフォルトの記号");
+}
+
+TEST(AccessibleNamesTest, EveryControlOfTheDialogsHasAName) {
+    pinwright::testing::EnsureQApplication();
+    Form2Dialog form2({QStringLiteral("E: CARD")}, 0);
+    EXPECT_EQ(WithoutAccessibleName(&form2), "");
+    EXPECT_EQ(form2.findChild<QComboBox*>("Combo1")->accessibleName(), "SDカードドライブ");
+
+    Form3Dialog form3(FileMenuPopup::ButtonCaptions(), nullptr);
+    EXPECT_EQ(WithoutAccessibleName(&form3), "");
+    const QList<QPushButton*> buttons = form3.findChildren<QPushButton*>("Command1");
+    ASSERT_FALSE(buttons.isEmpty());
+    EXPECT_EQ(buttons.first()->accessibleName(), buttons.first()->text().remove(u'&'));
+
+    FormMsgDialog message(QStringLiteral("書き込みました"), true);
+    EXPECT_EQ(WithoutAccessibleName(&message), "");
+    EXPECT_EQ(message.findChild<QLabel*>("Label1")->accessibleName(), "メッセージ");
+
+    QWidget parent;
+    QtProgressDialog progress;
+    progress.setParentWindow(&parent);
+    progress.open(QStringLiteral("マップコード"), 3);
+    ASSERT_NE(progress.dialog(), nullptr);
+    EXPECT_EQ(WithoutAccessibleName(progress.dialog()), "");
+    bool cancelNamed = false;
+    for (auto* button : progress.dialog()->findChildren<QPushButton*>())
+        cancelNamed = cancelNamed || button->accessibleName() == QStringLiteral("中止");
+    EXPECT_TRUE(cancelNamed);
+    progress.close();
+}
