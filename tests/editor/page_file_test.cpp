@@ -148,12 +148,13 @@ TEST_F(PageFileTest, NoFileLeavesTheGridAlone) {
     EXPECT_EQ(names(grid), QStringList{"stay"});
 }
 
-TEST_F(PageFileTest, IsDuplicatePointComparesNameLatitudeAndLongitudeExactly) {
+TEST_F(PageFileTest, IsDuplicatePointTakesTheSameNameWithinAMetre) {
     Grid grid = emptyPage();
     addPoint(grid, {"東京駅", "35.681236", "139.767125", "6259", "d", "3"});
     EXPECT_TRUE(IsDuplicatePoint(grid, {"東京駅", "35.681236", "139.767125", "1", "e", "5"}));
     EXPECT_FALSE(IsDuplicatePoint(grid, {"東京駅 ", "35.681236", "139.767125"}));
-    EXPECT_FALSE(IsDuplicatePoint(grid, {"東京駅", "35.681236", "139.76712"}));
+    EXPECT_TRUE(IsDuplicatePoint(grid, {"東京駅", "35.681236", "139.76712"})) << "0.5 m west";
+    EXPECT_FALSE(IsDuplicatePoint(grid, {"東京駅", "35.681236", "139.7671"})) << "2.3 m west";
     EXPECT_FALSE(IsDuplicatePoint(emptyPage(), {"東京駅", "35.681236", "139.767125"}));
 }
 
