@@ -2,6 +2,7 @@
 
 #include "base/error_reporter.h"
 #include "base/program_folder.h"
+#include "editor/duplicates_controller.h"
 #include "editor/form1_ports.h"
 #include "editor/grid_window.h"
 #include "editor/model/controls.h"
@@ -9,6 +10,8 @@
 #include "editor/model/tab_strip.h"
 #include "editor/page_snapshot.h"
 #include "editor/renumber_names.h"
+#include "editor/search_controller.h"
+#include "editor/sort_controller.h"
 #include "editor/undo_history.h"
 #include "maplinks/map_link_settings.h"
 #include "maplinks/map_templates.h"
@@ -247,6 +250,17 @@ public:
     // "バックアップから戻す": lists the current page's backups and puts the
     // chosen one back, as one undoable step.
     void menu_restore_backup_Click();
+
+    // --- Sorting (sort_controller.cpp) ----------------------------------------
+    // A click on a column header sorts the page by that column.
+    void MSFlexGrid1_HeaderClick(int col) { Sorting.headerClicked(col); }
+    SortController Sorting{*this};
+    // Finding points by name (search_controller.cpp); the search bar above
+    // the grid uses it.
+    SearchController Search{*this};
+    // "重複を探す…" in the edit menu (duplicates_controller.cpp).
+    void menu_find_duplicates_Click() { Duplicates.menuClicked(); }
+    DuplicatesController Duplicates{*this};
 
     // --- Wheel scrolling (form1_wheel.cpp) ----------------------------------
     // The grid's window in the message layer; the view sends it the grid's

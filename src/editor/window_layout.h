@@ -9,7 +9,9 @@ struct Place {
     int left, top, width, height;
 };
 constexpr Place kTabs{120, 120, 8000, 375};
-constexpr Place kGrid{120, 495, 7350, 5600};
+// The search bar sits between the tabs and the grid.
+constexpr Place kSearchBar{120, 510, 7350, 330};
+constexpr Place kGrid{120, 855, 7350, 5240};
 constexpr int kPanelLeft = 8300;
 constexpr int kPanelWidth = 3000;
 constexpr int kHalfWidth = 1460;

@@ -2,8 +2,10 @@
 
 #include "editor/form1.h"
 #include "editor/qt/control_binding.h"
+#include "editor/qt/duplicates_dialog.h"
 #include "editor/qt/grid_view.h"
 #include "editor/qt/grid_wheel_input.h"
+#include "editor/qt/search_bar.h"
 #include "editor/qt/tab_strip_view.h"
 #include "editor/qt/twips.h"
 #include "editor/qt/undo_shortcuts.h"
@@ -70,9 +72,14 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), form
     // Mapcode look-ups run on a worker thread while this one keeps serving
     // the window's events: the progress dialog's "中止", the close box.
     form_.processPendingEvents = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
+    form_.Duplicates.openDialog = [this] {
+        DuplicatesDialog dialog(form_.Duplicates, this);
+        dialog.exec();
+    };
 }
 
 MainWindow::~MainWindow() {
+    form_.Duplicates.openDialog = nullptr;
     form_.onEnd = nullptr;
     form_.processPendingEvents = nullptr;
 }
@@ -93,6 +100,7 @@ void MainWindow::buildControls() {
     Put(grid_, kGrid);
     form_.MSFlexGrid1.setPosition(kGrid.left, kGrid.top);
     grid_->wheelHandler = MakeGridWheelHandler(form_.MSFlexGrid1_hWnd());
+    Put(new SearchBar(form_.Search, client), kSearchBar);
 
     auto* label2 = Make<QLabel>(client, "Label2", kLabel2);
     BindLabel(form_.Label2, label2);
