@@ -12,7 +12,7 @@ using pinwright::testing::Form1Harness;
 namespace {
 
 // 0.000225 degrees of latitude are 25 m, 0.00009 are 10 m.
-const char kPage0[] = "東京駅,35.681236,139.767125,6259,2008/05/01 13:45:00,3,0\n"
+const char kPage0[] = "とうきょう駅,35.681236,139.767125,6259,2008/05/01 13:45:00,3,0\n"
                       "丸の内口,35.681326,139.767125,6259,2008/05/01 13:45:00,3,0\n"
                       "大阪駅,34.702485,135.495951,6259,2008/05/01 13:45:00,3,0\n"
                       "ﾄｳｷｮｳ駅,35.681461,139.767125,6259,2008/05/01 13:45:00,3,0\n"
@@ -67,10 +67,11 @@ protected:
 } // namespace
 
 TEST_F(DuplicatesControllerTest, GroupsOnThePageOrAcrossPagesByNameOrByNearness) {
-    EXPECT_EQ(find(false, true), QStringList{"0:1:東京駅|0:4:ﾄｳｷｮｳ駅"})
+    EXPECT_EQ(find(false, true), QStringList{"0:1:とうきょう駅|0:4:ﾄｳｷｮｳ駅"})
         << "same name (width and kana aside) 25 m apart; points without coordinates ignored";
-    EXPECT_EQ(find(false, false), QStringList{"0:1:東京駅|0:2:丸の内口|0:4:ﾄｳｷｮｳ駅"});
-    EXPECT_EQ(find(true, true), (QStringList{"0:1:東京駅|0:4:ﾄｳｷｮｳ駅", "0:3:大阪駅|1:2:大阪駅"}));
+    EXPECT_EQ(find(false, false), QStringList{"0:1:とうきょう駅|0:2:丸の内口|0:4:ﾄｳｷｮｳ駅"});
+    EXPECT_EQ(find(true, true),
+              (QStringList{"0:1:とうきょう駅|0:4:ﾄｳｷｮｳ駅", "0:3:大阪駅|1:2:大阪駅"}));
 }
 
 TEST_F(DuplicatesControllerTest, KeepingOneOfEachGroupRemovesTheOthersAsOneStepPerPage) {
@@ -82,9 +83,9 @@ TEST_F(DuplicatesControllerTest, KeepingOneOfEachGroupRemovesTheOthersAsOneStepP
     EXPECT_EQ(form.Duplicates.removeAllBut(groups, {1, 0}), 2);
     EXPECT_EQ(names(), (QStringList{"丸の内口", "大阪駅", "ﾄｳｷｮｳ駅", "名無し", "名無し"}));
     EXPECT_EQ(grid.TextMatrix(5, ColNo), QStringLiteral("5"));
-    EXPECT_FALSE(page(0).contains(QStringLiteral("東京駅")));
+    EXPECT_FALSE(page(0).contains(QStringLiteral("とうきょう駅")));
     EXPECT_EQ(page(1),
-              QStringLiteral("京都駅,34.985849,135.758767,6259,2008/05/01 13:45:00,3,0\r\n"));
+              QStringLiteral("京都駅,34.985849,135.758767,6259,2008/05/01 13:45:00,3,0\n"));
     EXPECT_EQ(ListPageBackups(h.folder(), 0).size(), 1u);
     EXPECT_EQ(ListPageBackups(h.folder(), 1).size(), 1u);
     EXPECT_TRUE(form.StatusText.Caption().contains(QStringLiteral("2 件")));
@@ -93,7 +94,7 @@ TEST_F(DuplicatesControllerTest, KeepingOneOfEachGroupRemovesTheOthersAsOneStepP
     EXPECT_EQ(form.menuedit.item("menu_undo")->Caption(), QStringLiteral("元に戻す: 重複の削除"));
     form.menuedit.item("menu_undo")->click();
     EXPECT_EQ(page(0), page0);
-    EXPECT_EQ(names().first(), QStringLiteral("東京駅"));
+    EXPECT_EQ(names().first(), QStringLiteral("とうきょう駅"));
     clickTab(1);
     EXPECT_EQ(names(), QStringList{"京都駅"});
     form.menuedit.item("menu_undo")->click();

@@ -91,8 +91,7 @@ TEST_F(SortControllerTest, TheSortedOrderIsSavedAndOneUndoStepBringsTheOldOrderB
     clickHeader(ColName);
     const QString sorted = pageFile();
     EXPECT_TRUE(sorted.startsWith(QStringLiteral("アサヒ,9.500000,-20.000000,")));
-    EXPECT_TRUE(sorted.endsWith(QStringLiteral(",0.000000,0.000000,6259,,2,0\r\n")) ||
-                sorted.endsWith(QStringLiteral(",0.000000,0.000000,6259,,2,0\n")))
+    EXPECT_TRUE(sorted.endsWith(QStringLiteral("\n,0.000000,0.000000,6259,,2,0\n")))
         << sorted.toStdString();
     EXPECT_EQ(ListPageBackups(h.folder(), 0).size(), 1u) << "the page file was kept first";
     EXPECT_EQ(form.menuedit.item("menu_undo")->Caption(), QStringLiteral("元に戻す: 並べ替え"));

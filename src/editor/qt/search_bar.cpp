@@ -10,8 +10,8 @@
 
 namespace pinwright {
 
-SearchBar::SearchBar(SearchController& search, QWidget* parent)
-    : QWidget(parent), search_(search), text_(new QLineEdit(this)),
+SearchBar::SearchBar(SearchController& controller, QWidget* parent)
+    : QWidget(parent), search_(controller), text_(new QLineEdit(this)),
       allPages_(new QCheckBox(QStringLiteral("全ページ"), this)),
       find_(new QPushButton(QStringLiteral("検索"), this)), hitList_(new QComboBox(this)),
       count_(new QLabel(this)) {

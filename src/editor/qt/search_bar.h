@@ -20,7 +20,7 @@ namespace pinwright {
 class SearchBar : public QWidget {
     Q_OBJECT
 public:
-    SearchBar(SearchController& search, QWidget* parent = nullptr);
+    SearchBar(SearchController& controller, QWidget* parent = nullptr);
 
     // Runs the search for the text in the box.
     void search();
