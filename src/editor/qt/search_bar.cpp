@@ -16,6 +16,7 @@ SearchBar::SearchBar(SearchController& controller, QWidget* parent)
       find_(new QPushButton(QStringLiteral("検索"), this)), hitList_(new QComboBox(this)),
       count_(new QLabel(this)) {
     setObjectName(QStringLiteral("SearchBar"));
+    setAccessibleName(QStringLiteral("名称の検索"));
     text_->setObjectName(QStringLiteral("SearchText"));
     text_->setPlaceholderText(QStringLiteral("名称で検索"));
     text_->setClearButtonEnabled(true);
