@@ -73,6 +73,8 @@ void Form1::buildMenus() {
     menurenban.add(QStringLiteral("menurenban_remove"), QStringLiteral("名称の連番を消す"));
 
     pages_.buildEditMenu();
+    menuedit.addSeparator();
+    menuedit.add(QStringLiteral("menu_find_duplicates"), QStringLiteral("重複を探す…"));
 
     menu_sstab.add(QStringLiteral("menu_sstab_clear"), QStringLiteral("ページ消去"));
     menu_sstab.add(QStringLiteral("menu_sstab_name"), QStringLiteral("名前を付ける"));
@@ -105,6 +107,10 @@ void Form1::wireEvents() {
     wireDeviceFileEvents();
     wireEditingEvents();
     wireUndoEvents();
+    MSFlexGrid1.onHeaderClick = [this](int col) { MSFlexGrid1_HeaderClick(col); };
+    menuedit.item(QStringLiteral("menu_find_duplicates"))->onClick = [this] {
+        menu_find_duplicates_Click();
+    };
 }
 
 TwipsPoint Form1::besideWindow(int dx, int dy) const {

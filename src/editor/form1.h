@@ -9,12 +9,15 @@
 #include "editor/controllers/pages_controller.h"
 #include "editor/controllers/row_editing_controller.h"
 #include "editor/controllers/sd_card_controller.h"
+#include "editor/duplicates_controller.h"
 #include "editor/form1_ports.h"
 #include "editor/model/controls.h"
 #include "editor/model/grid.h"
 #include "editor/model/tab_strip.h"
 #include "editor/page_snapshot.h"
 #include "editor/renumber_names.h"
+#include "editor/search_controller.h"
+#include "editor/sort_controller.h"
 #include "editor/undo_history.h"
 #include "maplinks/map_link_settings.h"
 #include "maplinks/map_templates.h"
@@ -269,6 +272,17 @@ public:
     // "バックアップから戻す": lists the current page's backups and puts the
     // chosen one back, as one undoable step.
     void menu_restore_backup_Click();
+
+    // --- Sorting (sort_controller.cpp) ----------------------------------------
+    // A click on a column header sorts the page by that column.
+    void MSFlexGrid1_HeaderClick(int col) { Sorting.headerClicked(col); }
+    SortController Sorting{*this};
+    // Finding points by name (search_controller.cpp); the search bar above
+    // the grid uses it.
+    SearchController Search{*this};
+    // "重複を探す…" in the edit menu (duplicates_controller.cpp).
+    void menu_find_duplicates_Click() { Duplicates.menuClicked(); }
+    DuplicatesController Duplicates{*this};
 
     // --- Helpers for every topic --------------------------------------------
     const QString& programFolder() const { return context_.programFolder(); }

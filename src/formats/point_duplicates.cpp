@@ -1,39 +1,72 @@
 #include "formats/point_duplicates.h"
 
+#include "coords/great_circle.h"
+
 #include <QHash>
-#include <QSet>
+#include <cmath>
+#include <optional>
 
 namespace pinwright {
 
 namespace {
 
-struct PlaceKey {
-    QString name;
+std::optional<double> Degrees(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+bool NearEnough(const QString& latitude1, const QString& longitude1, const QString& latitude2,
+                const QString& longitude2) {
+    const std::optional<double> lat1 = Degrees(latitude1);
+    const std::optional<double> lon1 = Degrees(longitude1);
+    const std::optional<double> lat2 = Degrees(latitude2);
+    const std::optional<double> lon2 = Degrees(longitude2);
+    if (!lat1 || !lon1 || !lat2 || !lon2)
+        return false;
+    return GreatCircleMeters(*lat1, *lon1, *lat2, *lon2) <= kSamePlaceMeters;
+}
+
+struct Place {
     QString latitude;
     QString longitude;
-    bool operator==(const PlaceKey&) const = default;
 };
-
-size_t qHash(const PlaceKey& key, size_t seed = 0) {
-    return qHashMulti(seed, key.name, key.latitude, key.longitude);
-}
 
 } // namespace
 
+bool IsSamePlace(const QString& name1, const QString& latitude1, const QString& longitude1,
+                 const QString& name2, const QString& latitude2, const QString& longitude2) {
+    if (name1 != name2)
+        return false;
+    if (latitude1 == latitude2 && longitude1 == longitude2)
+        return true;
+    return NearEnough(latitude1, longitude1, latitude2, longitude2);
+}
+
 PointList PointsNotIn(const PointList& existing, PointList incoming) {
-    // A set, so that adding a long list to a long page asks each point in
-    // constant time instead of scanning every point.
-    QSet<PlaceKey> known;
+    // The places known under each name, so that adding a long list to a
+    // long page compares each point only with the points of its name
+    // instead of scanning every point.
+    QHash<QString, std::vector<Place>> known;
     known.reserve(static_cast<qsizetype>(existing.size() + incoming.size()));
     for (const Point& point : existing)
-        known.insert({point.name, point.latitude, point.longitude});
+        known[point.name].push_back({point.latitude, point.longitude});
     PointList fresh;
     fresh.reserve(incoming.size());
     for (Point& point : incoming) {
-        PlaceKey key{point.name, point.latitude, point.longitude};
-        if (known.contains(key))
+        std::vector<Place>& places = known[point.name];
+        bool seen = false;
+        for (const Place& place : places)
+            if (IsSamePlace(point.name, point.latitude, point.longitude, point.name, place.latitude,
+                            place.longitude)) {
+                seen = true;
+                break;
+            }
+        if (seen)
             continue;
-        known.insert(std::move(key));
+        places.push_back({point.latitude, point.longitude});
         fresh.push_back(std::move(point));
     }
     return fresh;
@@ -43,7 +76,8 @@ bool IsDuplicatePoint(const PointList& points, const QStringList& fields) {
     if (fields.size() < 3)
         return false;
     for (const Point& point : points)
-        if (point.name == fields[0] && point.latitude == fields[1] && point.longitude == fields[2])
+        if (IsSamePlace(point.name, point.latitude, point.longitude, fields[0], fields[1],
+                        fields[2]))
             return true;
     return false;
 }

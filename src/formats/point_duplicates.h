@@ -6,15 +6,22 @@
 
 namespace pinwright {
 
-// Two points are the same place when their name, latitude and longitude
-// texts are the same, compared exactly: the rule of every "add" of points.
+// Two points are the same place when their names are the same text and
+// their coordinates are the same texts or, read as numbers, at most
+// kSamePlaceMeters apart: the rule of every "add" of points. A point that
+// went to a device and comes back from its file keeps its name but may come
+// back with its coordinates rounded or written another way.
+inline constexpr double kSamePlaceMeters = 1.0;
+
+bool IsSamePlace(const QString& name1, const QString& latitude1, const QString& longitude1,
+                 const QString& name2, const QString& latitude2, const QString& longitude2);
 
 // The incoming points that are not among `existing`, in their order; a point
 // that came in earlier in the same list counts as existing too.
 PointList PointsNotIn(const PointList& existing, PointList incoming);
 
-// True when some point holds the same name, latitude and longitude text as
-// fields[0] to fields[2] of a line.
+// True when some point is the same place as the name, latitude and
+// longitude in fields[0] to fields[2] of a line.
 bool IsDuplicatePoint(const PointList& points, const QStringList& fields);
 
 } // namespace pinwright

@@ -84,7 +84,8 @@ TEST_F(Form1PagesTest, LoadPointFileAppendsThroughTheWindow) {
     form.LoadPointFile(AppendRows, h.path("list.txt"));
     EXPECT_EQ(form.MSFlexGrid1.Rows(), 3);
     EXPECT_TRUE(form.IsDuplicatePoint({"C", "3", "4"}));
-    EXPECT_FALSE(form.IsDuplicatePoint({"C", "3", "4.0"}));
+    EXPECT_TRUE(form.IsDuplicatePoint({"C", "3", "4.0"})) << "the same place written otherwise";
+    EXPECT_FALSE(form.IsDuplicatePoint({"C", "3", "4.0001"}));
 }
 
 TEST_F(Form1PagesTest, CaptionsTypedWithAStarLoseItOnSaving) {

@@ -119,9 +119,10 @@ TEST_F(PageFileTest, FieldsEnterTheCellsUnchanged) {
         EXPECT_EQ(grid.TextMatrix(1, col), expected[col]);
 }
 
-TEST_F(PageFileTest, AppendingSkipsPointsAlreadyOnThePageByTheirText) {
+TEST_F(PageFileTest, AppendingSkipsPointsAlreadyOnThePageUnderTheSameNameWithinAMetre) {
     write("add.txt", "A,35.500000,139.250000,6259,d,3,0\n"
-                     "A,35.50000,139.250000,6259,d,3,0\n"
+                     "A,35.50000,139.25,6259,d,3,0\n"      // the same place written otherwise
+                     "A,35.500020,139.250000,6259,d,3,0\n" // 2.2 m north
                      "B,1,2,6259,d,3,0\n"
                      "B,1,2,6259,other date,4,0\n"
                      "a,35.500000,139.250000,6259,d,3,0\n");
@@ -129,11 +130,11 @@ TEST_F(PageFileTest, AppendingSkipsPointsAlreadyOnThePageByTheirText) {
     addPoint(grid, {"A", "35.500000", "139.250000", "6259", "d", "3"});
     LoadPointFile(grid, AppendRows, path("add.txt"));
     EXPECT_EQ(names(grid), (QStringList{"A", "A", "B", "a"}));
-    EXPECT_EQ(grid.TextMatrix(2, ColLatitude), "35.50000");
+    EXPECT_EQ(grid.TextMatrix(2, ColLatitude), "35.500020");
 
     Grid replaced = emptyPage();
     LoadPointFile(replaced, ReplaceRows, path("add.txt"));
-    EXPECT_EQ(names(replaced).size(), 5) << "replacing never skips";
+    EXPECT_EQ(names(replaced).size(), 6) << "replacing never skips";
 
     Grid other = emptyPage();
     LoadPointFile(other, 2, path("add.txt"));
@@ -148,12 +149,13 @@ TEST_F(PageFileTest, NoFileLeavesTheGridAlone) {
     EXPECT_EQ(names(grid), QStringList{"stay"});
 }
 
-TEST_F(PageFileTest, IsDuplicatePointComparesNameLatitudeAndLongitudeExactly) {
+TEST_F(PageFileTest, IsDuplicatePointTakesTheSameNameWithinAMetre) {
     Grid grid = emptyPage();
     addPoint(grid, {"東京駅", "35.681236", "139.767125", "6259", "d", "3"});
     EXPECT_TRUE(IsDuplicatePoint(grid, {"東京駅", "35.681236", "139.767125", "1", "e", "5"}));
     EXPECT_FALSE(IsDuplicatePoint(grid, {"東京駅 ", "35.681236", "139.767125"}));
-    EXPECT_FALSE(IsDuplicatePoint(grid, {"東京駅", "35.681236", "139.76712"}));
+    EXPECT_TRUE(IsDuplicatePoint(grid, {"東京駅", "35.681236", "139.76712"})) << "0.5 m west";
+    EXPECT_FALSE(IsDuplicatePoint(grid, {"東京駅", "35.681236", "139.7671"})) << "2.3 m west";
     EXPECT_FALSE(IsDuplicatePoint(emptyPage(), {"東京駅", "35.681236", "139.767125"}));
 }
 

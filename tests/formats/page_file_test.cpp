@@ -97,20 +97,58 @@ TEST(PointListPageFile, SaveAndReadKeepTheBytes) {
     EXPECT_FALSE(failed.errorText.isEmpty());
 }
 
-TEST(PointDuplicates, AddingLeavesOutPointsAlreadyThereComparedExactly) {
+TEST(PointDuplicates, AddingLeavesOutPointsAlreadyThereUnderTheSameNameWithinAMetre) {
     const PointList existing{PointNamed(QStringLiteral("A")), PointNamed(QStringLiteral("B"))};
     PointList incoming{PointNamed(QStringLiteral("A")),
                        PointNamed(QStringLiteral("A"), QStringLiteral("35.0")),
-                       PointNamed(QStringLiteral("C")), PointNamed(QStringLiteral("C"))};
+                       PointNamed(QStringLiteral("A"), QStringLiteral("35.000008")),
+                       PointNamed(QStringLiteral("A"), QStringLiteral("35.000010")),
+                       PointNamed(QStringLiteral("C")),
+                       PointNamed(QStringLiteral("C"))};
     incoming[0].date = QStringLiteral("other date"); // not part of the comparison
     const PointList fresh = PointsNotIn(existing, incoming);
+    // "35.0" is the same place written another way, 35.000008 is 0.9 m
+    // north; 35.000010 is 1.1 m north and so another point.
     ASSERT_EQ(fresh.size(), 2u);
-    EXPECT_EQ(fresh[0].latitude, QStringLiteral("35.0"));
+    EXPECT_EQ(fresh[0].latitude, QStringLiteral("35.000010"));
     EXPECT_EQ(fresh[1].name, QStringLiteral("C"));
 
     EXPECT_TRUE(IsDuplicatePoint(existing, {QStringLiteral("B"), QStringLiteral("35.000000"),
                                             QStringLiteral("135.000000")}));
-    EXPECT_FALSE(IsDuplicatePoint(
+    EXPECT_TRUE(IsDuplicatePoint(
         existing, {QStringLiteral("B"), QStringLiteral("35"), QStringLiteral("135.000000")}));
+    EXPECT_FALSE(IsDuplicatePoint(
+        existing, {QStringLiteral("B"), QStringLiteral("35.00001"), QStringLiteral("135")}));
+    EXPECT_FALSE(IsDuplicatePoint(existing, {QStringLiteral("C"), QStringLiteral("35.000000"),
+                                             QStringLiteral("135.000000")}));
     EXPECT_FALSE(IsDuplicatePoint(existing, {QStringLiteral("B")}));
+}
+
+TEST(PointDuplicates, SamePlaceNeedsTheSameNameAndCoordinatesWithinAMetre) {
+    struct Case {
+        const char* name2;
+        const char* lat2;
+        const char* lon2;
+        bool same;
+    };
+    // Against 東京駅 at 35.681236, 139.767125.
+    const Case cases[] = {
+        {"東京駅", "35.681236", "139.767125", true},   // the same texts
+        {"東京駅", "35.6812360", "139.767125", true},  // written another way
+        {"東京駅", "35.681240", "139.767130", true},   // rounded by a device, 0.6 m
+        {"東京駅", "35.681236", "139.767137", false},  // 1.08 m east
+        {"東京駅 ", "35.681236", "139.767125", false}, // another name text
+        {"東京", "35.681236", "139.767125", false},
+        {"東京駅", "", "", false}, // no coordinates to compare
+        {"東京駅", "abc", "139.767125", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsSamePlace(QStringLiteral("東京駅"), QStringLiteral("35.681236"),
+                              QStringLiteral("139.767125"), QString::fromUtf8(c.name2),
+                              QString::fromUtf8(c.lat2), QString::fromUtf8(c.lon2)),
+                  c.same)
+            << c.name2 << " " << c.lat2 << " " << c.lon2;
+    EXPECT_TRUE(IsSamePlace(QStringLiteral("x"), QString(), QString(), QStringLiteral("x"),
+                            QString(), QString()))
+        << "the same empty texts are the same, as before";
 }

@@ -255,4 +255,9 @@ bool Grid::raiseKeyDown(int keyCode, int shift) {
     return onKeyDown && onKeyDown(keyCode, shift);
 }
 
+void Grid::raiseHeaderClick(int col) {
+    if (onHeaderClick)
+        onHeaderClick(col);
+}
+
 } // namespace pinwright

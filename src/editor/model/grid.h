@@ -108,6 +108,8 @@ public:
     // A key went down: its key code and the modifier bits (1 Shift, 2 Ctrl,
     // 4 Alt). True when the presenter used it.
     bool raiseKeyDown(int keyCode, int shift);
+    // A left click on the header cell of column `col` (row 0).
+    void raiseHeaderClick(int col);
 
     // Event handlers (the presenter's).
     std::function<void()> onRowColChange;
@@ -115,6 +117,7 @@ public:
     std::function<void(int keyAscii)> onKeyPress;
     std::function<void(int button)> onMouseUp;
     std::function<bool(int keyCode, int shift)> onKeyDown;
+    std::function<void(int col)> onHeaderClick;
 
     // Notifications for the view.
     struct ViewHooks {

@@ -2,6 +2,7 @@
 
 #include "base/file_exists.h"
 #include "editor/model/point_record.h"
+#include "formats/point_duplicates.h"
 
 namespace pinwright {
 
@@ -31,9 +32,8 @@ bool IsDuplicatePoint(const Grid& grid, const QStringList& fields) {
     if (fields.size() < 3)
         return false;
     for (int row = 1; row < grid.Rows(); ++row)
-        if (grid.TextMatrix(row, ColName) == fields[0] &&
-            grid.TextMatrix(row, ColLatitude) == fields[1] &&
-            grid.TextMatrix(row, ColLongitude) == fields[2])
+        if (IsSamePlace(grid.TextMatrix(row, ColName), grid.TextMatrix(row, ColLatitude),
+                        grid.TextMatrix(row, ColLongitude), fields[0], fields[1], fields[2]))
             return true;
     return false;
 }

@@ -36,8 +36,8 @@ struct PointFileReadResult {
 // to 6 get the first six fields unchanged.
 PointFileReadResult LoadPointFile(Grid& grid, int mode, const QString& path);
 
-// True when some data row holds the same name, latitude and longitude text
-// (columns 1 to 3) as fields[0] to fields[2] of a line, compared exactly.
+// True when some data row (columns 1 to 3) is the same place, as IsSamePlace
+// tells, as the name, latitude and longitude in fields[0] to fields[2].
 bool IsDuplicatePoint(const Grid& grid, const QStringList& fields);
 
 } // namespace pinwright

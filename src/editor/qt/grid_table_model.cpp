@@ -1,6 +1,8 @@
 #include "editor/qt/grid_table_model.h"
 
 #include "editor/model/grid.h"
+#include "editor/model/point_record.h"
+#include "editor/symbol_texts.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -102,6 +104,10 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
     const QPalette palette = QApplication::palette();
     switch (role) {
     case Qt::DisplayRole:
+        // The symbol column shows each code with its name; the cell keeps
+        // the code alone.
+        if (col == ColSymbol)
+            return SymbolDisplayText(grid_.TextMatrix(row, col));
         return grid_.TextMatrix(row, col);
     case Qt::ToolTipRole: // one tooltip for the whole grid
         return grid_.ToolTipText().isEmpty() ? QVariant() : QVariant(grid_.ToolTipText());

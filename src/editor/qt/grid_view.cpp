@@ -68,7 +68,11 @@ GridView::GridView(Grid& grid, QWidget* parent)
     // The user may widen or narrow the columns; the grid takes the widths.
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setMinimumSectionSize(1);
-    horizontalHeader()->setSectionsClickable(false);
+    // A click on a column's header sorts the page by it (the presenter's
+    // business); the header only passes the click on.
+    horizontalHeader()->setSectionsClickable(true);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int col) { grid_.raiseHeaderClick(col); });
     horizontalHeader()->setHighlightSections(false);
 
     grid_.view.selectionChanged = [this] {

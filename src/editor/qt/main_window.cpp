@@ -3,8 +3,10 @@
 #include "editor/form1.h"
 #include "editor/qt/accessible_names.h"
 #include "editor/qt/control_binding.h"
+#include "editor/qt/duplicates_dialog.h"
 #include "editor/qt/grid_view.h"
 #include "editor/qt/grid_wheel_input.h"
+#include "editor/qt/search_bar.h"
 #include "editor/qt/tab_strip_view.h"
 #include "editor/qt/twips.h"
 #include "editor/qt/undo_shortcuts.h"
@@ -84,9 +86,14 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), form
     // Mapcode look-ups run on a worker thread while this one keeps serving
     // the window's events: the progress dialog's "中止", the close box.
     form_.processPendingEvents = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
+    form_.Duplicates.openDialog = [this] {
+        DuplicatesDialog dialog(form_.Duplicates, this);
+        dialog.exec();
+    };
 }
 
 MainWindow::~MainWindow() {
+    form_.Duplicates.openDialog = nullptr;
     form_.onEnd = nullptr;
     form_.processPendingEvents = nullptr;
 }
@@ -127,6 +134,7 @@ void MainWindow::buildControls() {
     grid_->setMinimumSize(TwipsToPixels(kGridMinimumWidth), TwipsToPixels(kGridMinimumHeight));
     gridArea_->addWidget(grid_, 1);
     grid_->wheelHandler = MakeGridWheelHandler(form_.MSFlexGrid1);
+    gridArea_->insertWidget(0, new SearchBar(form_.Search, client));
 
     // The button panel keeps its controls where the layout places them;
     // the panel itself moves with the window's right edge.

@@ -153,8 +153,9 @@ TEST_F(MainWindowTest, TheMenusCarryTheirItemsAndThePopUpsStayOutOfTheMenuBar) {
     for (const QAction* action : window->menuBar()->actions())
         bar << action->text();
     EXPECT_EQ(bar, (QStringList{"ファイル(&F)", "編集(&E)", "連番をつける(&N)", "終了(&X)"}));
-    EXPECT_EQ(actionTexts(find<QMenu>("menuedit")),
-              (QStringList{"元に戻す", "やり直し", "-", "バックアップから戻す..."}));
+    EXPECT_EQ(
+        actionTexts(find<QMenu>("menuedit")),
+        (QStringList{"元に戻す", "やり直し", "-", "バックアップから戻す...", "-", "重複を探す…"}));
 }
 
 TEST_F(MainWindowTest, TheGridShowsThePageFromTheModel) {
@@ -165,7 +166,7 @@ TEST_F(MainWindowTest, TheGridShowsThePageFromTheModel) {
     EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "名称");
     EXPECT_EQ(model->index(0, 0).data().toString(), "1");
     EXPECT_EQ(model->index(0, 1).data().toString(), "東京駅");
-    EXPECT_EQ(model->index(1, 6).data().toString(), "5");
+    EXPECT_EQ(model->index(1, 6).data().toString(), "5:音符");
     EXPECT_TRUE(grid->isColumnHidden(ColScale));
     EXPECT_EQ(grid->width(), TwipsToPixels(7350));
 

@@ -1,0 +1,63 @@
+#include "editor/search_controller.h"
+
+#include "editor/form1.h"
+#include "editor/model/point_record.h"
+#include "formats/page_file.h"
+#include "formats/page_paths.h"
+#include "formats/search_key.h"
+
+#include <algorithm>
+
+namespace pinwright {
+
+std::vector<SearchHit> SearchController::find(const QString& text, bool allPages) const {
+    std::vector<SearchHit> hits;
+    const QString key = SearchKey(text.trimmed());
+    if (key.isEmpty())
+        return hits;
+    const int current = form_.currentPageIndex();
+    const int first = allPages ? form_.Page * TabStrip::kTabCount : current;
+    const int last = allPages ? first + TabStrip::kTabCount - 1 : current;
+    for (int page = first; page <= last; ++page) {
+        if (page == current) {
+            const Grid& grid = form_.MSFlexGrid1;
+            for (int row = 1; row < grid.Rows(); ++row) {
+                const QString name = grid.TextMatrix(row, ColName);
+                if (SearchKey(name).contains(key))
+                    hits.push_back({page, row, name});
+            }
+            continue;
+        }
+        const PageFileRead read = ReadPageFile(PageFilePath(form_.programFolder(), page));
+        for (std::size_t i = 0; i < read.points.size(); ++i)
+            if (SearchKey(read.points[i].name).contains(key))
+                hits.push_back({page, static_cast<int>(i) + 1, read.points[i].name});
+    }
+    return hits;
+}
+
+void SearchController::goTo(const SearchHit& hit) {
+    const int tab = hit.page - form_.Page * TabStrip::kTabCount;
+    if (tab < 0 || tab >= TabStrip::kTabCount)
+        return;
+    form_.EndCellEdit();
+    if (hit.page != form_.currentPageIndex()) {
+        // The same way as a click on the page's tab: the page shown is
+        // saved, the other one read.
+        form_.SSTab1.pressMouse(TabStrip::LeftButton, tab);
+        form_.SSTab1.releaseMouse(TabStrip::LeftButton);
+    }
+    Grid& grid = form_.MSFlexGrid1;
+    if (hit.row < 1 || hit.row >= grid.Rows())
+        return;
+    grid.setCol(ColName);
+    grid.setRow(hit.row);
+    if (!grid.RowIsVisible(hit.row))
+        grid.setTopRow(std::max(1, hit.row - grid.visibleRowCount() / 2));
+}
+
+QString SearchController::pageCaption(int page) const {
+    return QString(form_.SSTab1.TabCaption(page - form_.Page * TabStrip::kTabCount)).remove(u'*');
+}
+
+} // namespace pinwright

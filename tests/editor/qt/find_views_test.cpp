@@ -1,0 +1,125 @@
+#include "base/shift_jis.h"
+#include "editor/model/point_record.h"
+#include "editor/qt/duplicates_dialog.h"
+#include "editor/qt/grid_view.h"
+#include "editor/qt/main_window.h"
+#include "editor/qt/qt_app.h"
+#include "editor/qt/search_bar.h"
+#include "fakes/form1_harness.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace pinwright;
+using pinwright::testing::Form1Harness;
+
+namespace {
+
+class FindViewsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { pinwright::testing::EnsureQApplication(); }
+
+    void SetUp() override {
+        h.writeFile("ptmp/tmp0.tmp",
+                    EncodeShiftJis("さくら,35.681236,139.767125,6259,2008/05/01 13:45:00,3,0\n"
+                                   "アサヒ,1.000000,2.000000,6259,2008/05/01 13:45:00,5,0\n"
+                                   "さくら,35.681461,139.767125,6259,2008/05/01 13:45:00,3,0\n")
+                        .bytes);
+        h.writeFile(
+            "ptmp/tmp5.tmp",
+            EncodeShiftJis("ｻｸﾗ公園,35.000000,139.000000,6259,2008/05/01 13:45:00,3,0\n").bytes);
+        window = std::make_unique<MainWindow>(*h.form);
+        ASSERT_TRUE(h.form->Forminit());
+        window->show();
+    }
+
+    template <typename Widget> Widget* find(const char* name) const {
+        auto* widget = window->findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    QStringList names() const {
+        QStringList texts;
+        for (int row = 1; row < h.form->MSFlexGrid1.Rows(); ++row)
+            texts << h.form->MSFlexGrid1.TextMatrix(row, ColName);
+        return texts;
+    }
+
+    Form1Harness h;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace
+
+TEST_F(FindViewsTest, AClickOnAColumnHeaderSortsThePageAndASecondReversesIt) {
+    QHeaderView* header = find<GridView>("MSFlexGrid1")->horizontalHeader();
+    const QPoint nameHeader(header->sectionViewportPosition(ColName) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameHeader);
+    EXPECT_EQ(names(), (QStringList{"アサヒ", "さくら", "さくら"}));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameHeader);
+    EXPECT_EQ(names(), (QStringList{"さくら", "さくら", "アサヒ"}));
+    EXPECT_TRUE(find<QLabel>("StatusText")->text().contains(QStringLiteral("降順")));
+}
+
+TEST_F(FindViewsTest, TheSymbolColumnShowsTheSymbolsNameButTheCellKeepsTheCode) {
+    const QAbstractItemModel* model = find<GridView>("MSFlexGrid1")->model();
+    EXPECT_EQ(model->index(0, ColSymbol).data().toString(), QStringLiteral("3:星"));
+    EXPECT_EQ(model->index(1, ColSymbol).data().toString(), QStringLiteral("5:音符"));
+    EXPECT_EQ(h.form->MSFlexGrid1.TextMatrix(2, ColSymbol), QStringLiteral("5"));
+    h.form->MSFlexGrid1.setTextMatrix(2, ColSymbol, QStringLiteral("x"));
+    EXPECT_EQ(model->index(1, ColSymbol).data().toString(), QStringLiteral("x"));
+}
+
+TEST_F(FindViewsTest, TheSearchBarListsTheHitsAndGoesToThem) {
+    auto* text = find<QLineEdit>("SearchText");
+    auto* hits = find<QComboBox>("SearchHits");
+    EXPECT_FALSE(text->accessibleName().isEmpty());
+    EXPECT_FALSE(hits->accessibleName().isEmpty());
+    text->setText(QStringLiteral("さくら"));
+    find<QWidget>("SearchAllPages")->setProperty("checked", true);
+    QTest::keyClick(text, Qt::Key_Return);
+    ASSERT_EQ(hits->count(), 3);
+    EXPECT_EQ(hits->itemText(2), QStringLiteral("P6  1行目  ｻｸﾗ公園"));
+    EXPECT_EQ(find<QLabel>("SearchCount")->text(), QStringLiteral("3件"));
+    EXPECT_EQ(h.form->MSFlexGrid1.Row(), 1) << "the first hit is shown at once";
+
+    // Enter again steps on; the third hit is on another page.
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(h.form->MSFlexGrid1.Row(), 3);
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(h.form->SSTab1.Tab(), 5);
+    EXPECT_EQ(names(), QStringList{"ｻｸﾗ公園"});
+}
+
+TEST_F(FindViewsTest, TheDuplicatesDialogKeepsTheMarkedPointAndRemovesTheOther) {
+    DuplicatesDialog dialog(h.form->Duplicates, window.get());
+    dialog.findDuplicates();
+    auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("DuplicatesList"));
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    QTreeWidgetItem* group = list->topLevelItem(0);
+    ASSERT_EQ(group->childCount(), 2);
+    EXPECT_EQ(group->child(0)->checkState(0), Qt::Checked);
+    group->child(1)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(group->child(0)->checkState(0), Qt::Unchecked) << "one point of a group is kept";
+    group->child(1)->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(group->child(1)->checkState(0), Qt::Checked) << "and one stays marked";
+
+    dialog.findChild<QPushButton*>(QStringLiteral("DuplicatesRemove"))->click();
+    EXPECT_EQ(names(), (QStringList{"アサヒ", "さくら"}));
+    EXPECT_EQ(h.form->MSFlexGrid1.TextMatrix(2, ColLatitude), QStringLiteral("35.681461"));
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    for (const char* name :
+         {"DuplicatesThisPage", "DuplicatesAllPages", "DuplicatesSameName", "DuplicatesNearOnly",
+          "DuplicatesMeters", "DuplicatesFind", "DuplicatesList", "DuplicatesRemove"}) {
+        auto* widget = dialog.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(widget, nullptr) << name;
+        EXPECT_FALSE(widget->accessibleName().isEmpty()) << name;
+    }
+}
