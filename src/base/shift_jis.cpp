@@ -4,11 +4,16 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
+#include <vector>
 
 namespace pinwright {
 namespace {
 
 constexpr const char* kCodePage = "windows-932";
+
+// Units of text encoded at a time.
+constexpr qsizetype kPieceUnits = 4096;
 
 // Characters that code page 932 lacks, written as the twin Windows uses.
 QChar Twin(QChar c) {
@@ -151,12 +156,34 @@ EncodedText EncodeEachCharacter(const QString& text) {
 EncodedText EncodeShiftJis(const QString& text) {
     bool lost = false;
     const QString mapped = WithoutSilentCharacters(text, lost);
+    // Encoded in pieces through one buffer of the converter's size for a
+    // piece, into bytes reserved for the worst case of two bytes a unit:
+    // the converter alone would reserve its own worst case for the whole text.
     QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
-    const QByteArray raw = encoder.encode(mapped);
+    QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
+    QByteArray raw;
+    raw.reserve(mapped.size() * 2);
+    std::vector<char> piece(static_cast<std::size_t>(encoder.requiredSpace(kPieceUnits)));
+    std::vector<QChar> decoded(static_cast<std::size_t>(decoder.requiredSpace(piece.size())));
+    qsizetype decodedCount = 0;
+    const QStringView all(mapped);
+    for (qsizetype start = 0; start < all.size();) {
+        qsizetype length = std::min(kPieceUnits, all.size() - start);
+        // A surrogate pair stays in one piece.
+        if (start + length < all.size() && all[start + length - 1].isHighSurrogate())
+            --length;
+        char* end = encoder.appendToBuffer(piece.data(), all.mid(start, length));
+        const QByteArrayView bytes(piece.data(), end - piece.data());
+        raw.append(bytes);
+        decodedCount += decoder.appendToBuffer(decoded.data(), bytes) - decoded.data();
+        start += length;
+    }
     EncodedText encoded = encoder.hasError() ? ReplaceSubstitutes(raw) : EncodedText{raw, false};
     // Every character of `mapped` has to come out as one character of the
     // file; a converter that skipped some silently is not trusted.
-    if (CodePointCount(mapped) != DecodeShiftJis(encoded.bytes).size())
+    if (encoder.hasError())
+        decodedCount = DecodeShiftJis(encoded.bytes).size();
+    if (CodePointCount(mapped) != decodedCount)
         encoded = EncodeEachCharacter(mapped);
     encoded.lostCharacters = encoded.lostCharacters || lost;
     return encoded;

@@ -20,22 +20,35 @@ size_t qHash(const PlaceKey& key, size_t seed = 0) {
 
 } // namespace
 
-PointList PointsNotIn(const PointList& existing, PointList incoming) {
+struct KnownPlaces::Places {
+    QSet<PlaceKey> keys;
+};
+
+KnownPlaces::KnownPlaces(const PointList& existing) : places_(std::make_unique<Places>()) {
     // A set, so that adding a long list to a long page asks each point in
     // constant time instead of scanning every point.
-    QSet<PlaceKey> known;
-    known.reserve(static_cast<qsizetype>(existing.size() + incoming.size()));
+    places_->keys.reserve(static_cast<qsizetype>(existing.size()));
     for (const Point& point : existing)
-        known.insert({point.name, point.latitude, point.longitude});
+        places_->keys.insert({point.name, point.latitude, point.longitude});
+}
+
+KnownPlaces::~KnownPlaces() = default;
+
+bool KnownPlaces::takeIfNew(const Point& point) {
+    PlaceKey key{point.name, point.latitude, point.longitude};
+    if (places_->keys.contains(key))
+        return false;
+    places_->keys.insert(std::move(key));
+    return true;
+}
+
+PointList PointsNotIn(const PointList& existing, PointList incoming) {
+    KnownPlaces known(existing);
     PointList fresh;
     fresh.reserve(incoming.size());
-    for (Point& point : incoming) {
-        PlaceKey key{point.name, point.latitude, point.longitude};
-        if (known.contains(key))
-            continue;
-        known.insert(std::move(key));
-        fresh.push_back(std::move(point));
-    }
+    for (Point& point : incoming)
+        if (known.takeIfNew(point))
+            fresh.push_back(std::move(point));
     return fresh;
 }
 
