@@ -188,7 +188,7 @@ Result<FormatReport> ReadPointListLines(QIODevice& input, const ReadOptions& opt
         text.resize(decoder.requiredSpace(carried.size()));
         const QChar* end = decoder.appendToBuffer(text.data(), carried);
         text.truncate(end - text.constData());
-        carried = QByteArray(bytes.sliced(cut));
+        carried = bytes.sliced(cut).toByteArray();
         wanted = lines.take(text, last);
         if (!wanted && lines.stoppedAt() > 0) {
             stopped = HasOtherThanLineFeeds(lines.restAfterStop()) ||

@@ -73,6 +73,7 @@ protected:
     PointList editorPoints(const QString& input) const {
         PointList points;
         if (input.endsWith(QStringLiteral(".bin"))) {
+            QDir().mkpath(homePath(QStringLiteral("staging")));
             const PointFileImport read =
                 importPointFile(points, input, PointFileKind::RegisteredInfo, 0,
                                 homePath(QStringLiteral("staging/tmp.txt")),
@@ -92,7 +93,9 @@ protected:
         }
         WriteOptions options;
         options.templateText = PoiTemplateText(*loadPoiTemplateFile(templatePath()).sections);
-        const QString path = homePath(QStringLiteral("editor.") + format.extensions().value(0));
+        // The same file name: GPX and KML name their document after it.
+        QDir().mkpath(homePath(QStringLiteral("editor")));
+        const QString path = homePath(QStringLiteral("editor/converted.") + format.id());
         const Result<FormatReport> written = WritePointsFile(format, path, points, options);
         EXPECT_TRUE(written) << written.errorText().toStdString();
         return readBytes(path);
@@ -103,6 +106,16 @@ protected:
         static const QRegularExpression time(
             QStringLiteral("\\d{4}[/-]\\d\\d[/-]\\d\\d[ T]\\d\\d:\\d\\d:\\d\\dZ?"));
         return QString::fromLatin1(bytes).replace(time, QStringLiteral("TIME")).toLatin1();
+    }
+
+    // Where two byte strings part, for the failure message.
+    static std::string FirstDifference(const QByteArray& a, const QByteArray& b) {
+        qsizetype at = 0;
+        while (at < a.size() && at < b.size() && a[at] == b[at])
+            ++at;
+        return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) +
+               ", first difference at " + std::to_string(at) + ": \"" +
+               a.mid(at, 40).toStdString() + "\" against \"" + b.mid(at, 40).toStdString() + "\"";
     }
 
     QByteArray converted(const QStringList& arguments, const QString& output) {
@@ -135,7 +148,7 @@ TEST_F(ConvertStreaming, EveryTargetHasTheBytesOfTheEditorsRoute) {
                 expected = WithoutReadTimes(expected);
             }
             EXPECT_FALSE(streamed.isEmpty());
-            EXPECT_EQ(streamed, expected);
+            EXPECT_TRUE(streamed == expected) << FirstDifference(streamed, expected);
         }
     }
 }
