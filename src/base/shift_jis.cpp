@@ -159,8 +159,12 @@ EncodedText EncodeShiftJis(const QString& text) {
     // Encoded in pieces through one buffer of the converter's size for a
     // piece, into bytes reserved for the worst case of two bytes a unit:
     // the converter alone would reserve its own worst case for the whole text.
-    QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
-    QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
+    // Opening a converter costs more than encoding a line: one of each is
+    // kept for the thread, its error count cleared for every text.
+    thread_local QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
+    thread_local QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
+    encoder.resetState();
+    decoder.resetState();
     QByteArray raw;
     raw.reserve(mapped.size() * 2);
     std::vector<char> piece(static_cast<std::size_t>(encoder.requiredSpace(kPieceUnits)));
@@ -190,7 +194,8 @@ EncodedText EncodeShiftJis(const QString& text) {
 }
 
 QString DecodeShiftJis(const QByteArray& bytes) {
-    QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
+    thread_local QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
+    decoder.resetState();
     return decoder.decode(bytes);
 }
 

@@ -76,7 +76,7 @@ private:
         if (encoded.lostCharacters || !IsPlainAscii(pending_))
             if (encoded.lostCharacters || DecodeShiftJis(encoded.bytes) != pending_)
                 report_.textReplaced = true;
-        pending_.clear();
+        pending_.resize(0);
         if (output_.write(encoded.bytes) != encoded.bytes.size())
             return Status::failure(
                 QStringLiteral("%1 に書き込めませんでした。").arg(options_.fileName));
