@@ -61,8 +61,10 @@ measure() { # case, tool, command...
     shift 2
     /usr/bin/time -v "$@" >/dev/null 2>"$work/time.txt" || { cat "$work/time.txt" >&2; exit 1; }
     wall=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$work/time.txt")
+    user=$(sed -n 's/.*User time (seconds): //p' "$work/time.txt")
+    system=$(sed -n 's/.*System time (seconds): //p' "$work/time.txt")
     rss=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time.txt")
-    echo "$case	$tool	$wall	$rss" >>"$results"
+    echo "$case	$tool	$wall	$rss	$user	$system" >>"$results"
 }
 
 for round in $(seq "$rounds"); do
@@ -87,30 +89,28 @@ python3 - "$results" "$rounds" <<'PY'
 import sys, statistics
 rows = {}
 for line in open(sys.argv[1], encoding="utf-8"):
-    case, tool, wall, rss = line.rstrip("\n").split("\t")
+    case, tool, wall, rss, user, system = line.rstrip("\n").split("\t")
     parts = [float(p) for p in wall.split(":")]
     seconds = sum(p * 60 ** (len(parts) - 1 - k) for k, p in enumerate(parts))
-    rows.setdefault(case, []).append((seconds, int(rss) / 1024))
+    rows.setdefault(case, []).append((seconds, float(user) + float(system), int(rss) / 1024))
 def median(case, k):
     return statistics.median(r[k] for r in rows[case])
-reference = {
-    "bin→txt": "gpx (reference)", "txt→bin": "gpx (reference)",
-    "txt→poi": "gpx (reference)", "txt→favlist": "gpx (reference)",
-    "--add 100k into 100k": "duplicate filter (reference)",
-    "long names txt→bin": "long names gpx (reference)",
-    "long names bin→txt": "long names gpx (reference)",
-}
-print("Medians of %s rounds, 100,000 points each" % sys.argv[2])
-print("%-30s %9s %10s   %-30s %9s %10s   %6s %6s" % (
-    "pinwright-cli convert", "time s", "peak MiB", "gpsbabel", "time s", "peak MiB",
-    "time×", "mem×"))
-for case, ref in reference.items():
-    t, m = median(case, 0), median(case, 1)
-    rt, rm = median(ref, 0), median(ref, 1)
-    print("%-30s %9.3f %10.1f   %-30s %9.3f %10.1f   %6.2f %6.2f" % (
-        case, t, m, ref, rt, rm, t / rt, m / rm))
-kt, km = median("kml (reference)", 0), median("kml (reference)", 1)
-t, m = median("txt→poi", 0), median("txt→poi", 1)
-print("%-30s %9.3f %10.1f   %-30s %9.3f %10.1f   %6.2f %6.2f" % (
-    "txt→poi", t, m, "kml (reference)", kt, km, t / kt, m / km))
+pairs = [
+    ("bin→txt", "gpx (reference)"), ("txt→bin", "gpx (reference)"),
+    ("txt→poi", "gpx (reference)"), ("txt→poi", "kml (reference)"),
+    ("txt→favlist", "gpx (reference)"),
+    ("--add 100k into 100k", "duplicate filter (reference)"),
+    ("long names txt→bin", "long names gpx (reference)"),
+    ("long names bin→txt", "long names gpx (reference)"),
+]
+print("Medians of %s rounds, 100,000 points each; wall and CPU (user + system) seconds"
+      % sys.argv[2])
+print("| pinwright-cli convert | wall s | CPU s | peak MiB | gpsbabel | wall s | CPU s | peak MiB "
+      "| wall × | CPU × | memory × |")
+print("|---|---|---|---|---|---|---|---|---|---|---|")
+for case, ref in pairs:
+    w, c, m = (median(case, k) for k in range(3))
+    rw, rc, rm = (median(ref, k) for k in range(3))
+    print("| %s | %.2f | %.2f | %.1f | %s | %.2f | %.2f | %.1f | %.2f | %.2f | %.2f |" % (
+        case, w, c, m, ref, rw, rc, rm, w / rw, c / rc, m / rm))
 PY

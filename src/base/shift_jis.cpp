@@ -167,8 +167,17 @@ EncodedText EncodeShiftJis(const QString& text) {
     decoder.resetState();
     QByteArray raw;
     raw.reserve(mapped.size() * 2);
-    std::vector<char> piece(static_cast<std::size_t>(encoder.requiredSpace(kPieceUnits)));
-    std::vector<QChar> decoded(static_cast<std::size_t>(decoder.requiredSpace(piece.size())));
+    // The buffers are kept for the thread too, sized for the longest piece
+    // so far: a short text costs no memory of a whole piece.
+    thread_local std::vector<char> piece;
+    thread_local std::vector<QChar> decoded;
+    const qsizetype longest = std::min(kPieceUnits, mapped.size());
+    if (const auto size = static_cast<std::size_t>(encoder.requiredSpace(longest));
+        piece.size() < size)
+        piece.resize(size);
+    if (const auto size = static_cast<std::size_t>(decoder.requiredSpace(piece.size()));
+        decoded.size() < size)
+        decoded.resize(size);
     qsizetype decodedCount = 0;
     const QStringView all(mapped);
     for (qsizetype start = 0; start < all.size();) {
