@@ -1,88 +1,138 @@
 #include "base/number_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <string>
 
 namespace pinwright {
 namespace {
 
 constexpr int kSignificantDigits = 15;
 
-// The decimal digits of |value| rounded to 15 significant digits, and the
-// power of ten of the first digit: 0.0000005 gives "500000000000000", -7.
-struct DecimalDigits {
-    std::string digits;
-    int exponent = 0;
-};
-
-DecimalDigits SignificantDigits(double magnitude) {
-    char buffer[64];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, kSignificantDigits - 1);
-    (void)error;
-    const std::string text(buffer, end); // d.ddddddddddddddde±xx
-    const auto e = text.find('e');
-    DecimalDigits result;
-    result.digits = text.substr(0, 1) + text.substr(2, e - 2);
-    result.exponent = std::atoi(text.c_str() + e + 1);
-    return result;
-}
-
-// Adds one to a string of decimal digits; may grow it by one digit.
-void Increment(std::string& digits) {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return;
-        }
-        *it = '0';
+// The number as the digits of its result: `integerDigits` of them before
+// the point and `decimals` after it, with no heap memory. The digits are
+// the 15 significant ones rounded at the cut, padded with zeros on both
+// sides: 0.0000005 at six decimals is "0" "." "000001".
+class FixedDigits {
+public:
+    FixedDigits(double value, int decimals) : decimals_(decimals < 0 ? 0 : decimals) {
+        negative_ = std::signbit(value);
+        if (value != 0.0)
+            Round(std::fabs(value));
+        // At least one integer digit: zeros before the rounded digits.
+        const long long length = static_cast<long long>(roundedLength_) + zerosAfter_;
+        if (length < decimals_ + 1LL)
+            zerosBefore_ = decimals_ + 1LL - length;
+        zero_ = std::all_of(rounded_, rounded_ + roundedLength_, [](char c) { return c == '0'; });
     }
-    digits.insert(digits.begin(), '1');
-}
+
+    bool signed_() const { return negative_ && !zero_; }
+    long long digitCount() const { return zerosBefore_ + roundedLength_ + zerosAfter_; }
+    long long textLength() const {
+        return (signed_() ? 1 : 0) + digitCount() + (decimals_ > 0 ? 1 : 0);
+    }
+
+    // Writes the text into `out`, which has room for textLength() units.
+    template <typename Unit> void write(Unit* out) const {
+        if (signed_())
+            *out++ = Unit('-');
+        const long long integerDigits = digitCount() - decimals_;
+        for (long long i = 0, count = digitCount(); i < count; ++i) {
+            if (i == integerDigits)
+                *out++ = Unit('.');
+            *out++ = Unit(digitAt(i));
+        }
+    }
+
+private:
+    // The digits of the magnitude rounded to 15 significant digits, then
+    // rounded again, halves up, at the last decimal asked for.
+    void Round(double magnitude) {
+        char buffer[64];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                          std::chars_format::scientific, kSignificantDigits - 1);
+        // d.ddddddddddddddde±xx
+        char digits[kSignificantDigits];
+        digits[0] = buffer[0];
+        std::copy(buffer + 2, buffer + 1 + kSignificantDigits, digits + 1);
+        const char* e = std::find(buffer, result.ptr, 'e');
+        int exponent = 0;
+        const char* at = e + 1;
+        const bool below = *at == '-';
+        if (*at == '-' || *at == '+')
+            ++at;
+        std::from_chars(at, result.ptr, exponent);
+        if (below)
+            exponent = -exponent;
+        // Position of the rounding cut inside the digits: digits before it are kept.
+        const long long keep = static_cast<long long>(exponent) + 1 + decimals_;
+        if (keep >= kSignificantDigits) {
+            std::copy(digits, digits + kSignificantDigits, rounded_);
+            roundedLength_ = kSignificantDigits;
+            zerosAfter_ = keep - kSignificantDigits;
+        } else if (keep >= 0) {
+            const int kept = static_cast<int>(keep);
+            std::copy(digits, digits + kept, rounded_ + 1);
+            rounded_[0] = '0';
+            if (digits[kept] >= '5') {
+                int i = kept;
+                for (; i > 0 && rounded_[i] == '9'; --i)
+                    rounded_[i] = '0';
+                ++rounded_[i];
+            }
+            // The leading carry digit only when the rounding reached it.
+            if (rounded_[0] == '0') {
+                std::copy(rounded_ + 1, rounded_ + 1 + kept, rounded_);
+                roundedLength_ = kept;
+            } else {
+                roundedLength_ = kept + 1;
+            }
+        }
+        // keep < 0: far below the last decimal, rounds to zero.
+    }
+
+    char digitAt(long long i) const {
+        if (i < zerosBefore_)
+            return '0';
+        i -= zerosBefore_;
+        return i < roundedLength_ ? rounded_[i] : '0';
+    }
+
+    long long decimals_;
+    bool negative_ = false;
+    bool zero_ = true;
+    char rounded_[kSignificantDigits + 1] = {};
+    int roundedLength_ = 0;
+    long long zerosBefore_ = 0;
+    long long zerosAfter_ = 0;
+};
 
 } // namespace
 
 QString FormatFixed(double value, int decimals) {
-    if (!std::isfinite(value))
-        return QString();
-    if (decimals < 0)
-        decimals = 0;
-    const bool negative = std::signbit(value);
-    std::string scaled; // all digits of the result, the last `decimals` of them after the point
-    if (value != 0.0) {
-        const DecimalDigits d = SignificantDigits(std::fabs(value));
-        // Position of the rounding cut inside d.digits: digits before it are kept.
-        const long long keep = static_cast<long long>(d.exponent) + 1 + decimals;
-        if (keep >= static_cast<long long>(d.digits.size())) {
-            scaled = d.digits + std::string(keep - d.digits.size(), '0');
-        } else if (keep >= 0) {
-            scaled = d.digits.substr(0, keep);
-            if (d.digits[keep] >= '5')
-                Increment(scaled);
-        }
-        // keep < 0: far below the last decimal, rounds to zero.
-    }
-    if (scaled.size() < static_cast<size_t>(decimals) + 1)
-        scaled.insert(0, decimals + 1 - scaled.size(), '0');
-    const bool zero = scaled.find_first_not_of('0') == std::string::npos;
-    // Appended piece by piece into one string: no temporary string is built
-    // with `"." + ...`, whose inlined copy GCC 12 at -O3 takes for an
-    // overlapping memcpy (a false -Wrestrict).
-    const size_t integerDigits = scaled.size() - static_cast<size_t>(decimals);
-    std::string text;
-    text.reserve(scaled.size() + 2);
-    if (negative && !zero)
-        text.push_back('-');
-    text.append(scaled, 0, integerDigits);
-    if (decimals > 0) {
-        text.push_back('.');
-        text.append(scaled, integerDigits);
-    }
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    QString text;
+    AppendFixed(text, value, decimals);
+    return text;
 }
 
+void AppendFixed(QString& text, double value, int decimals) {
+    if (!std::isfinite(value))
+        return;
+    const FixedDigits digits(value, decimals);
+    const qsizetype start = text.size();
+    text.resize(start + static_cast<qsizetype>(digits.textLength()));
+    digits.write(reinterpret_cast<char16_t*>(text.data()) + start);
+}
+
+qsizetype FormatFixedInto(char* out, qsizetype capacity, double value, int decimals) {
+    if (!std::isfinite(value))
+        return 0;
+    const FixedDigits digits(value, decimals);
+    if (digits.textLength() > capacity)
+        return -1;
+    digits.write(out);
+    return static_cast<qsizetype>(digits.textLength());
+}
 QString FormatZeroPadded(long long value, int width) {
     // Digits of |value| without overflow for the most negative value.
     const unsigned long long magnitude =

@@ -18,6 +18,14 @@ namespace pinwright {
 // empty text.
 QString FormatFixed(double value, int decimals);
 
+// The same text appended to `text`, without any memory but the text's own
+// (nothing is appended for a value that is not finite).
+void AppendFixed(QString& text, double value, int decimals);
+
+// The same text in ASCII into `out`: its length, or -1 when it needs more
+// than `capacity` characters (nothing is then written).
+qsizetype FormatFixedInto(char* out, qsizetype capacity, double value, int decimals);
+
 // An integer with at least `width` digits, zero-padded on the left, a minus
 // sign before the digits when negative: the pattern "000" is width 3
 // (5 gives "005", 1234 gives "1234", -5 gives "-005"). The pattern "000 "

@@ -4,11 +4,16 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
+#include <vector>
 
 namespace pinwright {
 namespace {
 
 constexpr const char* kCodePage = "windows-932";
+
+// Units of text encoded at a time.
+constexpr qsizetype kPieceUnits = 4096;
 
 // Characters that code page 932 lacks, written as the twin Windows uses.
 QChar Twin(QChar c) {
@@ -151,19 +156,55 @@ EncodedText EncodeEachCharacter(const QString& text) {
 EncodedText EncodeShiftJis(const QString& text) {
     bool lost = false;
     const QString mapped = WithoutSilentCharacters(text, lost);
-    QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
-    const QByteArray raw = encoder.encode(mapped);
+    // Encoded in pieces through one buffer of the converter's size for a
+    // piece, into bytes reserved for the worst case of two bytes a unit:
+    // the converter alone would reserve its own worst case for the whole text.
+    // Opening a converter costs more than encoding a line: one of each is
+    // kept for the thread, its error count cleared for every text.
+    thread_local QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
+    thread_local QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
+    encoder.resetState();
+    decoder.resetState();
+    QByteArray raw;
+    raw.reserve(mapped.size() * 2);
+    // The buffers are kept for the thread too, sized for the longest piece
+    // so far: a short text costs no memory of a whole piece.
+    thread_local std::vector<char> piece;
+    thread_local std::vector<QChar> decoded;
+    const qsizetype longest = std::min(kPieceUnits, mapped.size());
+    if (const auto size = static_cast<std::size_t>(encoder.requiredSpace(longest));
+        piece.size() < size)
+        piece.resize(size);
+    if (const auto size = static_cast<std::size_t>(decoder.requiredSpace(piece.size()));
+        decoded.size() < size)
+        decoded.resize(size);
+    qsizetype decodedCount = 0;
+    const QStringView all(mapped);
+    for (qsizetype start = 0; start < all.size();) {
+        qsizetype length = std::min(kPieceUnits, all.size() - start);
+        // A surrogate pair stays in one piece.
+        if (start + length < all.size() && all[start + length - 1].isHighSurrogate())
+            --length;
+        char* end = encoder.appendToBuffer(piece.data(), all.mid(start, length));
+        const QByteArrayView bytes(piece.data(), end - piece.data());
+        raw.append(bytes);
+        decodedCount += decoder.appendToBuffer(decoded.data(), bytes) - decoded.data();
+        start += length;
+    }
     EncodedText encoded = encoder.hasError() ? ReplaceSubstitutes(raw) : EncodedText{raw, false};
     // Every character of `mapped` has to come out as one character of the
     // file; a converter that skipped some silently is not trusted.
-    if (CodePointCount(mapped) != DecodeShiftJis(encoded.bytes).size())
+    if (encoder.hasError())
+        decodedCount = DecodeShiftJis(encoded.bytes).size();
+    if (CodePointCount(mapped) != decodedCount)
         encoded = EncodeEachCharacter(mapped);
     encoded.lostCharacters = encoded.lostCharacters || lost;
     return encoded;
 }
 
 QString DecodeShiftJis(const QByteArray& bytes) {
-    QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
+    thread_local QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
+    decoder.resetState();
     return decoder.decode(bytes);
 }
 

@@ -10,8 +10,13 @@
 #include "formats/poi_format.h"
 #include "formats/point_duplicates.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <memory>
+#include <optional>
 
 namespace pinwright {
 
@@ -51,6 +56,52 @@ void reportRead(const FormatReport& report, CliConsole& console) {
     if (const QString skipped = SkippedPointsText(report.skipped); !skipped.isEmpty())
         console.warning(skipped);
 }
+
+// Where the converted points go: the output file, replaced only once it is
+// completely written, or standard output, written at once when complete so
+// that a failure leaves nothing half-written there.
+class StreamedOutput {
+public:
+    explicit StreamedOutput(const QString& path) : path_(path), file_(path) {
+        if (path == kStandardStream) {
+            buffer_.open(QIODevice::WriteOnly);
+            device_ = &buffer_;
+        } else if (file_.open(QIODevice::WriteOnly)) {
+            device_ = &file_;
+        }
+    }
+
+    // Nothing when the file cannot be written.
+    QIODevice* device() { return device_; }
+
+    QString shownName() const {
+        return path_ == kStandardStream ? QStringLiteral("標準出力")
+                                        : QDir::toNativeSeparators(path_);
+    }
+
+    QString cannotWriteText() const {
+        return QStringLiteral("%1 に書き込めませんでした。").arg(shownName());
+    }
+
+    Status commit() {
+        if (device_ == &buffer_) {
+            QFile out;
+            if (!out.open(stdout, QIODevice::WriteOnly) ||
+                out.write(buffer_.data()) != buffer_.data().size() || !out.flush())
+                return Status::failure(cannotWriteText());
+            return {};
+        }
+        if (!file_.commit())
+            return Status::failure(cannotWriteText());
+        return {};
+    }
+
+private:
+    QString path_;
+    QSaveFile file_;
+    QBuffer buffer_;
+    QIODevice* device_ = nullptr;
+};
 
 int runConvert(const CliCommand& self, const QStringList& words, CliConsole& console) {
     const CliArguments arguments = ParseCliArguments(
@@ -116,20 +167,52 @@ int runConvert(const CliCommand& self, const QStringList& words, CliConsole& con
     const QString templateText =
         poiTemplate.sections ? PoiTemplateText(*poiTemplate.sections) : QString();
 
-    PointList points;
+    // The points of --add's output file, kept for the duplicate check only.
+    PointList existing;
     if (add) {
-        PageFileRead existing = ReadPageFile(output);
-        if (!existing.ok) {
-            console.error(existing.errorText);
+        PageFileRead read = ReadPageFile(output);
+        if (!read.ok) {
+            console.error(read.errorText);
             return ExitFailure;
         }
-        points = std::move(existing.points);
+        existing = std::move(read.points);
     }
     ReadOptions readOptions;
     readOptions.readAt = QDateTime::currentDateTime();
     readOptions.tokyoDatum = tokyoDatum;
     readOptions.templateText = templateText;
-    Result<PointsRead> read = ReadPointsFile(input, readOptions, table);
+    WriteOptions writeOptions;
+    writeOptions.templateText = templateText;
+    writeOptions.encoding = arguments.value(kEncoding);
+
+    StreamedOutput out(output);
+    writeOptions.fileName = out.shownName();
+    std::unique_ptr<PointWriter> writer;
+    if (out.device())
+        writer = format->writer(*out.device(), writeOptions);
+    // The existing points first, then the new ones as they are read: the
+    // order of the list that --add has always written.
+    Status writeStatus;
+    for (const Point& point : existing)
+        if (writer && writeStatus)
+            writeStatus = writer->write(point);
+    std::optional<KnownPlaces> known;
+    if (add)
+        known.emplace(existing);
+    existing = PointList();
+    const Result<PointsStreamed> read = StreamPointsFile(
+        input, readOptions,
+        [&](Point&& point) {
+            if (known && !known->takeIfNew(point))
+                return true;
+            // Without an output the input is still read to its end, so that
+            // its errors and warnings come first as they always have.
+            if (!writer)
+                return true;
+            writeStatus = writer->write(point);
+            return static_cast<bool>(writeStatus);
+        },
+        table);
     if (!read) {
         const QString why = read.errorText();
         console.error(input.endsWith(QStringLiteral(".poi"), Qt::CaseInsensitive) &&
@@ -139,18 +222,16 @@ int runConvert(const CliCommand& self, const QStringList& words, CliConsole& con
         return ExitFailure;
     }
     reportRead(read->report, console);
-    if (add) {
-        PointList fresh = PointsNotIn(points, std::move(read->points));
-        points.insert(points.end(), std::make_move_iterator(fresh.begin()),
-                      std::make_move_iterator(fresh.end()));
-    } else {
-        points = std::move(read->points);
+    if (!writer) {
+        console.error(out.cannotWriteText());
+        return ExitFailure;
     }
-
-    WriteOptions writeOptions;
-    writeOptions.templateText = templateText;
-    writeOptions.encoding = arguments.value(kEncoding);
-    const Result<FormatReport> written = WritePointsFile(*format, output, points, writeOptions);
+    Result<FormatReport> written =
+        writeStatus ? writer->finish() : Result<FormatReport>::failure(writeStatus.errorText());
+    if (written) {
+        if (const Status committed = out.commit(); !committed)
+            written = Result<FormatReport>::failure(committed.errorText());
+    }
     if (!written) {
         console.error(written.errorText());
         return ExitFailure;

@@ -2,6 +2,7 @@
 
 #include "base/error_reporter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pinwright {
@@ -54,7 +55,15 @@ void TransformDatum(double& lat, double& lon, const QString& datum, const QStrin
     TransformDatum(lat, lon, *id, DatumDirectionFromText(direction));
 }
 
-void TransformDatum(double& lat, double& lon, DatumId datum, DatumDirection direction) {
+namespace {
+
+// The constants of one transformation, worked out once for any number of
+// points.
+struct Molodensky {
+    double aS, fS, dX, dY, dZ, e2, da, df;
+};
+
+Molodensky MolodenskyFor(DatumId datum, DatumDirection direction) {
     const Datum* named = &DatumFor(datum);
 
     double aS = named->a, fS = 1.0 / named->inverseF;
@@ -67,26 +76,25 @@ void TransformDatum(double& lat, double& lon, DatumId datum, DatumDirection dire
         dY = -dY;
         dZ = -dZ;
     }
+    return {aS, fS, dX, dY, dZ, 2 * fS - fS * fS, aT - aS, fT - fS};
+}
 
+inline void Transform(const Molodensky& t, double& lat, double& lon) {
     const double phi = lat * kDegToRad;
     const double lambda = lon * kDegToRad;
 
-    const double e2 = 2 * fS - fS * fS;
-    const double da = aT - aS;
-    const double df = fT - fS;
-
     const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
     const double sinLambda = std::sin(lambda), cosLambda = std::cos(lambda);
-    const double w = std::sqrt(1 - e2 * sinPhi * sinPhi);
-    const double n = aS / w;
-    const double m = aS * (1 - e2) / (w * w * w);
+    const double w = std::sqrt(1 - t.e2 * sinPhi * sinPhi);
+    const double n = t.aS / w;
+    const double m = t.aS * (1 - t.e2) / (w * w * w);
     const double h = 0.0;
 
-    const double dPhi = (-dX * sinPhi * cosLambda - dY * sinPhi * sinLambda + dZ * cosPhi +
-                         da * n * e2 * sinPhi * cosPhi / aS +
-                         df * (m / (1 - fS) + n * (1 - fS)) * sinPhi * cosPhi) /
+    const double dPhi = (-t.dX * sinPhi * cosLambda - t.dY * sinPhi * sinLambda + t.dZ * cosPhi +
+                         t.da * n * t.e2 * sinPhi * cosPhi / t.aS +
+                         t.df * (m / (1 - t.fS) + n * (1 - t.fS)) * sinPhi * cosPhi) /
                         (m + h);
-    const double dLambda = (-dX * sinLambda + dY * cosLambda) / ((n + h) * cosPhi);
+    const double dLambda = (-t.dX * sinLambda + t.dY * cosLambda) / ((n + h) * cosPhi);
 
     const double newLat = (dPhi + phi) / kDegToRad;
     const double newLon = (dLambda + lambda) / kDegToRad;
@@ -94,6 +102,20 @@ void TransformDatum(double& lat, double& lon, DatumId datum, DatumDirection dire
         return;
     lat = newLat;
     lon = newLon;
+}
+
+} // namespace
+
+void TransformDatum(double& lat, double& lon, DatumId datum, DatumDirection direction) {
+    Transform(MolodenskyFor(datum, direction), lat, lon);
+}
+
+void TransformDatum(std::span<double> lat, std::span<double> lon, DatumId datum,
+                    DatumDirection direction) {
+    const Molodensky t = MolodenskyFor(datum, direction);
+    const std::size_t count = std::min(lat.size(), lon.size());
+    for (std::size_t i = 0; i < count; ++i)
+        Transform(t, lat[i], lon[i]);
 }
 
 } // namespace pinwright

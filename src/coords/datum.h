@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <optional>
+#include <span>
 
 namespace pinwright {
 
@@ -22,6 +23,13 @@ DatumDirection DatumDirectionFromText(const QString& direction);
 
 // As below, with the datum and the direction already resolved.
 void TransformDatum(double& lat, double& lon, DatumId datum, DatumDirection direction);
+
+// The same for arrays of coordinates: lat[i] and lon[i] are one point, each
+// converted exactly as one call of the form above converts it (the same
+// arithmetic, the same results to the last bit), the constants worked out
+// once. Points beyond the shorter array are left alone.
+void TransformDatum(std::span<double> lat, std::span<double> lon, DatumId datum,
+                    DatumDirection direction);
 
 // Moves a coordinate between WGS84 and a named datum with one pass of the
 // three-parameter Molodensky transformation at height 0. lat and lon are

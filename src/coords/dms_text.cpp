@@ -29,12 +29,20 @@ QString DegToDmsText(double degrees, const QString& separator) {
     }
 
     const bool negative = degrees < 0 && (d > 0 || m > 0 || s > 0);
-    const QString dText = (negative ? QStringLiteral("-") : QString()) + FormatFixed(d, 0);
-    const QString mText = FormatFixed(m, 0);
-    const QString sText = FormatFixed(s, 1);
-    if (separator == u"/" || separator == u",")
-        return dText + separator + mText + separator + sText;
-    return dText + u'\u00B0' + mText + u'\'' + sText + u'"';
+    // One text, appended to in place: no piece is a string of its own.
+    const bool plain = separator == u"/" || separator == u",";
+    QString text;
+    text.reserve(24);
+    if (negative)
+        text += u'-';
+    AppendFixed(text, d, 0);
+    text += plain ? separator.front() : QChar(u'\u00B0');
+    AppendFixed(text, m, 0);
+    text += plain ? separator.front() : QChar(u'\'');
+    AppendFixed(text, s, 1);
+    if (!plain)
+        text += u'"';
+    return text;
 }
 
 namespace {

@@ -14,21 +14,38 @@ public:
     FavListWriter(QIODevice& output, const WriteOptions& options)
         : output_(output), options_(options) {}
 
+    // Lines are encoded a piece of many lines at a time: the same bytes as
+    // line by line.
     Status write(const Point& point) override {
-        const EncodedText encoded = EncodeShiftJis(
-            FavListLine(point.name, point.latitude, point.longitude, point.scale, point.date) +
-            u'\n');
+        pending_ +=
+            FavListLine(point.name, point.latitude, point.longitude, point.scale, point.date);
+        pending_ += u'\n';
+        ++report_.points;
+        return pending_.size() >= kPieceUnits ? flush() : Status{};
+    }
+
+    Result<FormatReport> finish() override {
+        if (const Status flushed = flush(); !flushed)
+            return Result<FormatReport>::failure(flushed.errorText());
+        return report_;
+    }
+
+private:
+    static constexpr qsizetype kPieceUnits = 32 * 1024;
+
+    Status flush() {
+        if (pending_.isEmpty())
+            return {};
+        const EncodedText encoded = EncodeShiftJis(pending_);
+        pending_.resize(0);
         report_.textReplaced = report_.textReplaced || encoded.lostCharacters;
         if (output_.write(encoded.bytes) != encoded.bytes.size())
             return Status::failure(
                 QStringLiteral("%1 に書き込めませんでした。").arg(options_.fileName));
-        ++report_.points;
         return {};
     }
 
-    Result<FormatReport> finish() override { return report_; }
-
-private:
+    QString pending_;
     QIODevice& output_;
     WriteOptions options_;
     FormatReport report_;

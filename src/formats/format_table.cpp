@@ -162,8 +162,8 @@ const FormatTable& StandardFormats() {
     return table;
 }
 
-Result<PointsRead> ReadPoints(QIODevice& input, const ReadOptions& options,
-                              const FormatTable& table) {
+Result<PointsStreamed> StreamPoints(QIODevice& input, const ReadOptions& options,
+                                    const PointSink& sink, const FormatTable& table) {
     // The sniffers look at the size and the end of an input: a pipe is
     // taken in whole first.
     QBuffer buffered;
@@ -175,38 +175,75 @@ Result<PointsRead> ReadPoints(QIODevice& input, const ReadOptions& options,
     }
     const Result<const PointFormat*> format = table.readerFor(*source, options.fileName);
     if (!format)
-        return Result<PointsRead>::failure(format.errorText());
+        return Result<PointsStreamed>::failure(format.errorText());
 
-    PointsRead read;
-    read.format = format.value();
-    Result<FormatReport> report = read.format->read(*source, options, [&read](Point&& point) {
-        read.points.push_back(std::move(point));
-        return true;
-    });
+    PointsStreamed streamed;
+    streamed.format = format.value();
+    Result<FormatReport> report = streamed.format->read(*source, options, sink);
     if (!report)
-        return Result<PointsRead>::failure(report.errorText());
-    read.report = std::move(report.value());
-    return read;
+        return Result<PointsStreamed>::failure(report.errorText());
+    streamed.report = std::move(report.value());
+    return streamed;
 }
 
-Result<PointsRead> ReadPointsFile(const QString& path, ReadOptions options,
-                                  const FormatTable& table) {
+Result<PointsStreamed> StreamPointsFile(const QString& path, ReadOptions options,
+                                        const PointSink& sink, const FormatTable& table) {
     options.fileName = Shown(path);
     QFile file;
     if (path == kStandardStream) {
         if (!file.open(stdin, QIODevice::ReadOnly))
-            return Result<PointsRead>::failure(QStringLiteral("標準入力を読めません"));
+            return Result<PointsStreamed>::failure(QStringLiteral("標準入力を読めません"));
     } else {
         // Only an ordinary file: a pipe or a device could block or never end.
         if (const QFileInfo info(path); info.exists() && !info.isFile())
-            return Result<PointsRead>::failure(
+            return Result<PointsStreamed>::failure(
                 QStringLiteral("%1 はファイルではありません").arg(options.fileName));
         file.setFileName(path);
         if (!file.open(QIODevice::ReadOnly))
-            return Result<PointsRead>::failure(
+            return Result<PointsStreamed>::failure(
                 QStringLiteral("%1 を開けません: %2").arg(options.fileName, file.errorString()));
     }
-    return ReadPoints(file, options, table);
+    return StreamPoints(file, options, sink, table);
+}
+
+namespace {
+
+Result<PointsRead> Collected(Result<PointsStreamed> streamed, PointList points) {
+    if (!streamed)
+        return Result<PointsRead>::failure(streamed.errorText());
+    PointsRead read;
+    read.points = std::move(points);
+    read.report = std::move(streamed->report);
+    read.format = streamed->format;
+    return read;
+}
+
+} // namespace
+
+Result<PointsRead> ReadPoints(QIODevice& input, const ReadOptions& options,
+                              const FormatTable& table) {
+    PointList points;
+    Result<PointsStreamed> streamed = StreamPoints(
+        input, options,
+        [&points](Point&& point) {
+            points.push_back(std::move(point));
+            return true;
+        },
+        table);
+    return Collected(std::move(streamed), std::move(points));
+}
+
+Result<PointsRead> ReadPointsFile(const QString& path, ReadOptions options,
+                                  const FormatTable& table) {
+    PointList points;
+    Result<PointsStreamed> streamed = StreamPointsFile(
+        path, std::move(options),
+        [&points](Point&& point) {
+            points.push_back(std::move(point));
+            return true;
+        },
+        table);
+    return Collected(std::move(streamed), std::move(points));
 }
 
 Result<FormatReport> WritePoints(const PointFormat& format, QIODevice& output,

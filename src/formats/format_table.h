@@ -73,6 +73,23 @@ Result<PointsRead> ReadPointsFile(const QString& path, ReadOptions options,
 Result<PointsRead> ReadPoints(QIODevice& input, const ReadOptions& options,
                               const FormatTable& table = StandardFormats());
 
+// What a streamed read brought in besides its points.
+struct PointsStreamed {
+    FormatReport report;
+    const PointFormat* format = nullptr;
+};
+
+// Reads as ReadPointsFile and ReadPoints do, but hands each point to `sink`
+// as it is read instead of keeping a list: memory stays that of the reader
+// whatever the size of the file (except a pipe, which is taken in whole).
+// A failed read returns an error after the points it delivered.
+Result<PointsStreamed> StreamPointsFile(const QString& path, ReadOptions options,
+                                        const PointSink& sink,
+                                        const FormatTable& table = StandardFormats());
+Result<PointsStreamed> StreamPoints(QIODevice& input, const ReadOptions& options,
+                                    const PointSink& sink,
+                                    const FormatTable& table = StandardFormats());
+
 // Writes the points in the format to path, "-" for standard output. The
 // file is replaced only once completely written; a failed write leaves the
 // old file as it was.

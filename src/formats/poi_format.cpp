@@ -78,26 +78,40 @@ public:
     Status write(const Point& point) override {
         if (!started_) {
             started_ = true;
-            if (!put(sections_.header))
-                return failed();
+            put(sections_.header);
         }
-        if (!put(PoiRecordOfRow(sections_, point.name, point.latitude, point.longitude)))
-            return failed();
+        put(PoiRecordOfRow(sections_, point.name, point.latitude, point.longitude));
         ++report_.points;
-        return {};
+        return pending_.size() >= kPieceUnits ? flush() : Status{};
     }
 
     Result<FormatReport> finish() override {
-        if ((!started_ && !put(sections_.header)) || !put(sections_.footer))
-            return Result<FormatReport>::failure(failed().errorText());
+        if (!started_)
+            put(sections_.header);
+        put(sections_.footer);
+        if (const Status flushed = flush(); !flushed)
+            return Result<FormatReport>::failure(flushed.errorText());
         return report_;
     }
 
 private:
-    bool put(const QString& piece) {
-        const EncodedText encoded = EncodeShiftJis(piece + kCrLf);
+    static constexpr qsizetype kPieceUnits = 32 * 1024;
+
+    // The pieces are encoded many lines at a time: the same bytes as one by
+    // one.
+    void put(const QString& piece) {
+        pending_ += piece;
+        pending_ += kCrLf;
+    }
+    Status flush() {
+        if (pending_.isEmpty())
+            return {};
+        const EncodedText encoded = EncodeShiftJis(pending_);
+        pending_.resize(0);
         report_.textReplaced = report_.textReplaced || encoded.lostCharacters;
-        return output_.write(encoded.bytes) == encoded.bytes.size();
+        if (output_.write(encoded.bytes) != encoded.bytes.size())
+            return failed();
+        return {};
     }
     Status failed() const {
         return Status::failure(
@@ -109,6 +123,7 @@ private:
     PoiTemplate sections_;
     FormatReport report_;
     bool started_ = false;
+    QString pending_;
 };
 
 // A writer that has nothing to write with: its template is missing.
@@ -151,7 +166,7 @@ public:
             const QRegularExpressionMatch match = it.next();
             double latitude = DegreesOfDms(match.captured(pattern->latitudeGroup));
             double longitude = DegreesOfDms(match.captured(pattern->longitudeGroup));
-            TransformDatum(latitude, longitude, DatumId::Tokyo, DatumDirection::ToWgs84);
+            TransformDatum(latitude, longitude, QStringLiteral("JP"), QStringLiteral("MtoB"));
             const QString name =
                 pattern->nameGroup > 0 ? match.captured(pattern->nameGroup) : QString();
             ++report.points;

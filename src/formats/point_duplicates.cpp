@@ -45,30 +45,38 @@ bool IsSamePlace(const QString& name1, const QString& latitude1, const QString& 
     return NearEnough(latitude1, longitude1, latitude2, longitude2);
 }
 
-PointList PointsNotIn(const PointList& existing, PointList incoming) {
-    // The places known under each name, so that adding a long list to a
-    // long page compares each point only with the points of its name
-    // instead of scanning every point.
-    QHash<QString, std::vector<Place>> known;
-    known.reserve(static_cast<qsizetype>(existing.size() + incoming.size()));
+// The places known under each name, so that adding a long list to a long
+// page compares each point only with the points of its name instead of
+// scanning every point.
+struct KnownPlaces::Places {
+    QHash<QString, std::vector<Place>> byName;
+};
+
+KnownPlaces::KnownPlaces(const PointList& existing) : places_(std::make_unique<Places>()) {
+    places_->byName.reserve(static_cast<qsizetype>(existing.size()));
     for (const Point& point : existing)
-        known[point.name].push_back({point.latitude, point.longitude});
+        places_->byName[point.name].push_back({point.latitude, point.longitude});
+}
+
+KnownPlaces::~KnownPlaces() = default;
+
+bool KnownPlaces::takeIfNew(const Point& point) {
+    std::vector<Place>& places = places_->byName[point.name];
+    for (const Place& place : places)
+        if (IsSamePlace(point.name, point.latitude, point.longitude, point.name, place.latitude,
+                        place.longitude))
+            return false;
+    places.push_back({point.latitude, point.longitude});
+    return true;
+}
+
+PointList PointsNotIn(const PointList& existing, PointList incoming) {
+    KnownPlaces known(existing);
     PointList fresh;
     fresh.reserve(incoming.size());
-    for (Point& point : incoming) {
-        std::vector<Place>& places = known[point.name];
-        bool seen = false;
-        for (const Place& place : places)
-            if (IsSamePlace(point.name, point.latitude, point.longitude, point.name, place.latitude,
-                            place.longitude)) {
-                seen = true;
-                break;
-            }
-        if (seen)
-            continue;
-        places.push_back({point.latitude, point.longitude});
-        fresh.push_back(std::move(point));
-    }
+    for (Point& point : incoming)
+        if (known.takeIfNew(point))
+            fresh.push_back(std::move(point));
     return fresh;
 }
 

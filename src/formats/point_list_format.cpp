@@ -3,6 +3,7 @@
 #include "base/numeric_value.h"
 #include "base/shift_jis.h"
 #include "formats/page_file.h"
+#include "formats/point_list_lines.h"
 #include "formats/text_encoding.h"
 
 #include <QIODevice>
@@ -31,29 +32,68 @@ bool StartsWithPointLine(QByteArrayView head) {
     return false;
 }
 
+// Lines are gathered into a piece of about this many units of text, then
+// encoded and written together.
+constexpr qsizetype kWritePieceUnits = 32 * 1024;
+
 class PointListWriter : public PointWriter {
 public:
     PointListWriter(QIODevice& output, const WriteOptions& options)
-        : output_(output), options_(options) {}
+        : output_(output), options_(options) {
+        pending_.reserve(kWritePieceUnits + 1024);
+    }
 
+    // The bytes are those of PageFileBytes for all the points: each line is
+    // made of the storable texts, and the Shift-JIS form of a piece of whole
+    // lines is the same as that of the lines one by one.
     Status write(const Point& point) override {
-        PointList one{point};
-        PageSaveResult adjusted;
-        const QByteArray bytes = PageFileBytes(one, adjusted);
-        report_.textReplaced = report_.textReplaced || adjusted.cellsAdjusted;
-        if (output_.write(bytes) != bytes.size())
+        Point storable = point;
+        if (MakePointStorable(storable))
+            report_.textReplaced = true;
+        for (const QString* field : {&storable.name, &storable.latitude, &storable.longitude,
+                                     &storable.scale, &storable.date, &storable.symbol}) {
+            pending_ += *field;
+            pending_ += u',';
+        }
+        pending_ += u"0\n";
+        ++report_.points;
+        return pending_.size() >= kWritePieceUnits ? flush() : Status{};
+    }
+
+    Result<FormatReport> finish() override {
+        if (const Status flushed = flush(); !flushed)
+            return Result<FormatReport>::failure(flushed.errorText());
+        return report_;
+    }
+
+private:
+    Status flush() {
+        if (pending_.isEmpty())
+            return {};
+        const EncodedText encoded = EncodeShiftJis(pending_);
+        // A character lost or swapped for its Windows twin: the file holds
+        // other text than the point.
+        if (encoded.lostCharacters || !IsPlainAscii(pending_))
+            if (encoded.lostCharacters || DecodeShiftJis(encoded.bytes) != pending_)
+                report_.textReplaced = true;
+        pending_.resize(0);
+        if (output_.write(encoded.bytes) != encoded.bytes.size())
             return Status::failure(
                 QStringLiteral("%1 に書き込めませんでした。").arg(options_.fileName));
-        ++report_.points;
         return {};
     }
 
-    Result<FormatReport> finish() override { return report_; }
+    static bool IsPlainAscii(QStringView text) {
+        for (const QChar c : text)
+            if (c.unicode() >= 0x80)
+                return false;
+        return true;
+    }
 
-private:
     QIODevice& output_;
     WriteOptions options_;
     FormatReport report_;
+    QString pending_;
 };
 
 class PointListFormat : public PointFormat {
@@ -77,23 +117,7 @@ public:
 
     Result<FormatReport> read(QIODevice& input, const ReadOptions& options,
                               const PointSink& sink) const override {
-        const QByteArray bytes = input.readAll();
-        if (input.isReadable() && !input.atEnd())
-            return Result<FormatReport>::failure(
-                QStringLiteral("%1 を読み込めませんでした。").arg(options.fileName));
-        PageLinesRead read =
-            PointsOfPageLines(SplitLines(DecodeDetectedText(bytes), LineRule::LfOnly));
-        FormatReport report;
-        if (read.stoppedAtLine > 0)
-            report.warnings << PageStopWarning(options.fileName, read.stoppedAtLine);
-        for (Point& point : read.points) {
-            if (options.tokyoDatum)
-                ShiftTokyoToWgs84(point);
-            ++report.points;
-            if (!sink(std::move(point)))
-                break;
-        }
-        return report;
+        return ReadPointListLines(input, options, sink);
     }
 
     std::unique_ptr<PointWriter> writer(QIODevice& output,

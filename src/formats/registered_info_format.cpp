@@ -2,6 +2,7 @@
 
 #include "base/number_format.h"
 #include "base/shift_jis.h"
+#include "coords/datum.h"
 #include "formats/registered_info.h"
 #include "formats/registered_info_rows.h"
 
@@ -9,21 +10,44 @@ namespace pinwright {
 
 namespace {
 
+bool IsPlainAscii(QStringView text);
+
 const QByteArrayView kMarker(kRegisteredInfoMarker, kRegisteredInfoMarkerSize);
 
+const QString kNewPointScaleText = QString::number(kNewPointScale);
+
 // A point as the staging line of the record holds it once read back: the
-// line's fields, the name in the characters that Shift-JIS has.
+// line's fields, the name in the characters that Shift-JIS has. Made field
+// by field, as StagingLineOf makes them, without the line.
 Point PointOfRecord(const RegisteredRecord& record, const QString& readAtText, bool& replaced) {
-    const QString line = StagingLineOf(record, readAtText);
-    QStringList fields = line.split(u',');
-    const EncodedText encoded = EncodeShiftJis(fields[0]);
-    if (encoded.lostCharacters) {
-        fields[0] = DecodeShiftJis(encoded.bytes);
+    double latitude = record.latitude;
+    double longitude = record.longitude;
+    TransformDatum(latitude, longitude, DatumId::Tokyo, DatumDirection::ToWgs84);
+    Point point;
+    // The staging name has no comma: it is the first field whole.
+    point.name = StagingNameOf(record.name);
+    if (point.name != record.name)
         replaced = true;
+    if (!IsPlainAscii(point.name)) {
+        const EncodedText encoded = EncodeShiftJis(point.name);
+        if (encoded.lostCharacters) {
+            point.name = DecodeShiftJis(encoded.bytes);
+            replaced = true;
+        }
     }
-    if (StagingNameOf(record.name) != record.name)
-        replaced = true;
-    return {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], QString()};
+    point.latitude = FormatFixed(latitude, 6);
+    point.longitude = FormatFixed(longitude, 6);
+    point.scale = kNewPointScaleText;
+    point.date = readAtText;
+    point.symbol = QString::number(record.symbol);
+    return point;
+}
+
+bool IsPlainAscii(QStringView text) {
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
 }
 
 class RegisteredInfoWriter : public PointWriter {

@@ -111,6 +111,29 @@ TEST(ShiftJisTest, WhatIsEncodedReadsBackCharacterForCharacter) {
     EXPECT_TRUE(encoded.lostCharacters);
 }
 
+TEST(ShiftJisTest, LongTextsEncodeAsTheirPartsDo) {
+    // Longer than one piece of the encoder, with surrogate pairs and lost
+    // characters on both sides of every piece boundary.
+    const QString line = QStringLiteral("東京タワー,35.658581,139.745433,6259,a\u301C😀\u00AD,0\n");
+    QString text;
+    QByteArray expected;
+    for (int i = 0; i < 700; ++i) {
+        text += line;
+        text += QString(i % 5, u'x');
+        expected += EncodeShiftJis(line).bytes + QByteArray(i % 5, 'x');
+    }
+    const EncodedText encoded = EncodeShiftJis(text);
+    EXPECT_EQ(encoded.bytes, expected);
+    EXPECT_TRUE(encoded.lostCharacters);
+    // A pair cut by the piece boundary is still one character: one "?".
+    const QString paired = QString(4095, u'あ') + QStringLiteral("😀") + u'あ';
+    QByteArray pairedBytes;
+    for (int i = 0; i < 4095; ++i)
+        pairedBytes += "\x82\xA0";
+    pairedBytes += "?\x82\xA0";
+    EXPECT_EQ(EncodeShiftJis(paired).bytes, pairedBytes);
+}
+
 TEST(ShiftJisTest, DecodesBackslashAndHalfWidthKatakana) {
     EXPECT_EQ(DecodeShiftJis(Bytes({0x5C, 0xA1, 0xB1, 0x81, 0x60})), u"\\\uFF61\uFF71\uFF5E");
 }

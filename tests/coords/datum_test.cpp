@@ -4,8 +4,10 @@
 
 #include <QStringList>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 namespace pinwright {
 namespace {
@@ -134,6 +136,39 @@ TEST_F(DatumTest, ResolvedFormAgreesWithTheKeyedForm) {
         EXPECT_EQ(lon, keyedLon) << c.key << c.direction;
     }
     EXPECT_FALSE(DatumFromKey("jp").has_value());
+}
+
+TEST_F(DatumTest, BatchFormGivesThePerPointResultsBitForBit) {
+    std::vector<double> lat, lon;
+    for (int i = 0; i <= 40; ++i)
+        for (int j = 0; j <= 40; ++j) {
+            lat.push_back(24.0 + i * 0.55 + j * 1e-7);
+            lon.push_back(122.0 + j * 0.8 - i * 3e-8);
+        }
+    // Points the per-point form leaves alone stay alone in the batch too.
+    lat.push_back(std::numeric_limits<double>::quiet_NaN());
+    lon.push_back(135.0);
+    lat.push_back(90.0);
+    lon.push_back(0.0);
+    for (const DatumId datum : {DatumId::Tokyo, DatumId::Wgs84})
+        for (const DatumDirection direction :
+             {DatumDirection::ToWgs84, DatumDirection::FromWgs84}) {
+            std::vector<double> batchLat = lat, batchLon = lon;
+            TransformDatum(batchLat, batchLon, datum, direction);
+            for (std::size_t i = 0; i < lat.size(); ++i) {
+                double oneLat = lat[i], oneLon = lon[i];
+                TransformDatum(oneLat, oneLon, datum, direction);
+                ASSERT_EQ(std::memcmp(&oneLat, &batchLat[i], sizeof oneLat), 0) << i;
+                ASSERT_EQ(std::memcmp(&oneLon, &batchLon[i], sizeof oneLon), 0) << i;
+            }
+        }
+}
+
+TEST_F(DatumTest, BatchFormStopsAtTheShorterArray) {
+    std::vector<double> lat{35.0, 36.0}, lon{139.0};
+    TransformDatum(lat, lon, DatumId::Tokyo, DatumDirection::ToWgs84);
+    EXPECT_NE(lat[0], 35.0);
+    EXPECT_EQ(lat[1], 36.0);
 }
 
 } // namespace

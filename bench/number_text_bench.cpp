@@ -1,0 +1,59 @@
+#include "base/number_format.h"
+#include "base/shift_jis.h"
+#include "coords/dms_text.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Coordinates as the formats write them: six decimals.
+void BM_FormatFixedSixDecimals(benchmark::State& state) {
+    double value = 35.6812365;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(pinwright::FormatFixed(value, 6));
+        value += 1e-7;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FormatFixedSixDecimals);
+
+// The same appended to a line that is being built.
+void BM_AppendFixedSixDecimals(benchmark::State& state) {
+    double value = 35.6812365;
+    QString line;
+    line.reserve(64);
+    for (auto _ : state) {
+        line.clear();
+        pinwright::AppendFixed(line, value, 6);
+        benchmark::DoNotOptimize(line.data());
+        value += 1e-7;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_AppendFixedSixDecimals);
+
+// The degree-minute-second text of the .poi files.
+void BM_DegToDmsText(benchmark::State& state) {
+    const QString separator = QStringLiteral("/");
+    double value = 35.6812365;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(pinwright::DegToDmsText(value, separator));
+        value += 1e-7;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DegToDmsText);
+
+// A piece of a point list as the writer encodes it: Japanese names and
+// ASCII numbers, 32 Ki units.
+void BM_EncodeShiftJisPiece(benchmark::State& state) {
+    QString text;
+    for (int i = 0; text.size() < 32 * 1024; ++i)
+        text += QStringLiteral("地点%1,35.681236,139.767125,6259,2008/05/01 13:45:00,3,0\n").arg(i);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pinwright::EncodeShiftJis(text));
+    state.SetBytesProcessed(state.iterations() * text.size() * 2);
+}
+BENCHMARK(BM_EncodeShiftJisPiece);
+
+} // namespace
