@@ -60,7 +60,7 @@ int DeleteRows(Grid& grid, const std::vector<int>& rows, const DuplicateEntries&
 std::vector<DuplicateEntries> DuplicatesController::find(bool allPages,
                                                          const DuplicateRule& rule) const {
     const int current = form_.currentPageIndex();
-    const int first = allPages ? form_.Page * TabStrip::kTabCount : current;
+    const int first = allPages ? form_.pages().page() * TabStrip::kTabCount : current;
     const int last = allPages ? first + TabStrip::kTabCount - 1 : current;
     Searched searched;
     for (int page = first; page <= last; ++page) {
@@ -140,7 +140,7 @@ int DuplicatesController::removeFromOtherPage(int page, const std::vector<int>& 
         return 0;
     }
     const QString caption =
-        QString(form_.SSTab1.TabCaption(page - form_.Page * TabStrip::kTabCount)).remove(u'*');
+        QString(form_.SSTab1.TabCaption(page - form_.pages().page() * TabStrip::kTabCount)).remove(u'*');
     PageSnapshot before = TakePageSnapshot(loaded, caption, true);
     const int removed = DeleteRows(loaded, rows, entries);
     if (removed == 0)

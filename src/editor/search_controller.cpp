@@ -16,7 +16,7 @@ std::vector<SearchHit> SearchController::find(const QString& text, bool allPages
     if (key.isEmpty())
         return hits;
     const int current = form_.currentPageIndex();
-    const int first = allPages ? form_.Page * TabStrip::kTabCount : current;
+    const int first = allPages ? form_.pages().page() * TabStrip::kTabCount : current;
     const int last = allPages ? first + TabStrip::kTabCount - 1 : current;
     for (int page = first; page <= last; ++page) {
         if (page == current) {
@@ -37,7 +37,7 @@ std::vector<SearchHit> SearchController::find(const QString& text, bool allPages
 }
 
 void SearchController::goTo(const SearchHit& hit) {
-    const int tab = hit.page - form_.Page * TabStrip::kTabCount;
+    const int tab = hit.page - form_.pages().page() * TabStrip::kTabCount;
     if (tab < 0 || tab >= TabStrip::kTabCount)
         return;
     form_.EndCellEdit();
@@ -57,7 +57,7 @@ void SearchController::goTo(const SearchHit& hit) {
 }
 
 QString SearchController::pageCaption(int page) const {
-    return QString(form_.SSTab1.TabCaption(page - form_.Page * TabStrip::kTabCount)).remove(u'*');
+    return QString(form_.SSTab1.TabCaption(page - form_.pages().page() * TabStrip::kTabCount)).remove(u'*');
 }
 
 } // namespace pinwright

@@ -25,10 +25,16 @@ SearchBar::SearchBar(SearchController& controller, QWidget* parent)
         QStringLiteral("半角と全角、ひらがなとカタカナを区別せずに名称を探します"));
     allPages_->setObjectName(QStringLiteral("SearchAllPages"));
     allPages_->setAccessibleName(QStringLiteral("全ページを検索"));
+    allPages_->setAccessibleDescription(
+        QStringLiteral("オンで10ページすべて、オフで今のページだけを検索します"));
     find_->setObjectName(QStringLiteral("SearchButton"));
     find_->setAccessibleName(QStringLiteral("検索"));
+    find_->setAccessibleDescription(
+        QStringLiteral("名称で地点を探し、最初の地点へ移動します。Enter で次の地点へ"));
     hitList_->setObjectName(QStringLiteral("SearchHits"));
     hitList_->setAccessibleName(QStringLiteral("検索結果"));
+    hitList_->setAccessibleDescription(
+        QStringLiteral("見つかった地点（ページ、行、名称）。選ぶとその地点へ移動します"));
     hitList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     hitList_->setMinimumContentsLength(12);
     hitList_->setEnabled(false);

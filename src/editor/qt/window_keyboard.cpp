@@ -156,11 +156,12 @@ void OpenGridMenuByKeyboard(QMainWindow* window, Form1& form) {
 // order the controls are laid out.
 void OrderTabStops(QMainWindow* window) {
     const std::pair<const char*, int> order[] = {
-        {"SSTab1", -1},    {"MSFlexGrid1", -1}, {"Combo1", -1},   {"Command2", -1},
-        {"Command9", 0},   {"Command9", 1},     {"Command9", 2},  {"Command12", -1},
-        {"Command13", -1}, {"Combo2", -1},      {"Command3", -1}, {"Command10", -1},
-        {"Command11", -1}, {"Command14", -1},   {"Command8", -1}, {"Command7", -1},
-        {"Command5", -1},  {"Command6", 0},     {"Command6", 1},  {"Text2", -1},
+        {"SSTab1", -1},     {"SearchText", -1},  {"SearchAllPages", -1}, {"SearchButton", -1},
+        {"SearchHits", -1}, {"MSFlexGrid1", -1}, {"Combo1", -1},         {"Command2", -1},
+        {"Command9", 0},    {"Command9", 1},     {"Command9", 2},        {"Command12", -1},
+        {"Command13", -1},  {"Combo2", -1},      {"Command3", -1},       {"Command10", -1},
+        {"Command11", -1},  {"Command14", -1},   {"Command8", -1},       {"Command7", -1},
+        {"Command5", -1},   {"Command6", 0},     {"Command6", 1},        {"Text2", -1},
         {"Command4", -1}};
     QWidget* previous = nullptr;
     for (const auto& [name, index] : order) {

@@ -5,7 +5,7 @@
 #include "editor/qt/qt_app.h"
 #include "editor/qt/qt_progress_dialog.h"
 #include "fakes/form1_harness.h"
-#include "formats/file_menu_popup.h"
+#include "editor/file_menu_popup.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -257,13 +257,16 @@ TEST_F(WindowKeyboardTest, JapaneseInputOnTheGridGoesWholeIntoTheEditor) {
 TEST_F(WindowKeyboardTest, TabGoesThroughTheControlsInTheOrderTheyAreLaidOut) {
     tabs->setFocus();
     QStringList visited{focusedControl()};
-    for (int i = 0; i < 17; ++i) {
+    for (int i = 0; i < 20; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << focusedControl();
     }
-    // The SD card buttons wait for a drive; the in-place editor is hidden.
-    EXPECT_EQ(visited, (QStringList{"SSTab1", "MSFlexGrid1", "Combo1", "Command2", "Command9[0]",
-                                    "Command9[1]", "Command9[2]", "Command12", "Command13",
-                                    "Combo2", "Command3", "Command10", "Command11", "Command14",
-                                    "Command8", "Text2", "Command4", "SSTab1"}));
+    // The SD card buttons wait for a drive; the in-place editor is hidden, and
+    // so is the search's hit list until a search finds something.
+    EXPECT_EQ(visited, (QStringList{"SSTab1",      "SearchText",  "SearchAllPages", "SearchButton",
+                                    "MSFlexGrid1", "Combo1",      "Command2",       "Command9[0]",
+                                    "Command9[1]", "Command9[2]", "Command12",      "Command13",
+                                    "Combo2",      "Command3",    "Command10",      "Command11",
+                                    "Command14",   "Command8",    "Text2",          "Command4",
+                                    "SSTab1"}));
 }
