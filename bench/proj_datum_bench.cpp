@@ -6,11 +6,10 @@
 // commands install it.
 #include "coords/datum.h"
 
-#include <benchmark/benchmark.h>
-#include <proj.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cmath>
+#include <proj.h>
 #include <vector>
 
 namespace {

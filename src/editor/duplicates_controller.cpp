@@ -140,7 +140,8 @@ int DuplicatesController::removeFromOtherPage(int page, const std::vector<int>& 
         return 0;
     }
     const QString caption =
-        QString(form_.SSTab1.TabCaption(page - form_.pages().page() * TabStrip::kTabCount)).remove(u'*');
+        QString(form_.SSTab1.TabCaption(page - form_.pages().page() * TabStrip::kTabCount))
+            .remove(u'*');
     PageSnapshot before = TakePageSnapshot(loaded, caption, true);
     const int removed = DeleteRows(loaded, rows, entries);
     if (removed == 0)

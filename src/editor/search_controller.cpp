@@ -57,7 +57,8 @@ void SearchController::goTo(const SearchHit& hit) {
 }
 
 QString SearchController::pageCaption(int page) const {
-    return QString(form_.SSTab1.TabCaption(page - form_.pages().page() * TabStrip::kTabCount)).remove(u'*');
+    return QString(form_.SSTab1.TabCaption(page - form_.pages().page() * TabStrip::kTabCount))
+        .remove(u'*');
 }
 
 } // namespace pinwright

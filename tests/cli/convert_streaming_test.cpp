@@ -76,8 +76,8 @@ protected:
             QDir().mkpath(homePath(QStringLiteral("staging")));
             const PointFileImport read =
                 ImportPointsFromFile(points, input, PointFileKind::RegisteredInfo, 0,
-                                homePath(QStringLiteral("staging/tmp.txt")),
-                                QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));
+                                     homePath(QStringLiteral("staging/tmp.txt")),
+                                     QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));
             EXPECT_TRUE(read.ok) << read.errorText.toStdString();
             return points;
         }

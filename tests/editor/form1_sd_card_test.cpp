@@ -1,5 +1,5 @@
-#include "fakes/form1_harness.h"
 #include "editor/form2.h"
+#include "fakes/form1_harness.h"
 #include "sdcard/write_card.h"
 
 #include <QDateTime>

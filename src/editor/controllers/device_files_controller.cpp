@@ -8,15 +8,15 @@
 #include "editor/controllers/map_links_controller.h"
 #include "editor/controllers/pages_controller.h"
 #include "editor/controllers/sd_card_controller.h"
+#include "editor/device_file_texts.h"
+#include "editor/dialog_folders.h"
+#include "editor/file_menu_popup.h"
 #include "editor/model/grid_points.h"
 #include "editor/model/page_file.h"
 #include "editor/model/point_record.h"
 #include "editor/page_step.h"
 #include "editor/status_texts.h"
-#include "editor/device_file_texts.h"
-#include "editor/dialog_folders.h"
 #include "formats/fav_list.h"
-#include "editor/file_menu_popup.h"
 #include "formats/format_table.h"
 #include "formats/import_summary.h"
 #include "formats/page_paths.h"
@@ -73,9 +73,8 @@ DeviceFilesController::DeviceFilesController(EditorContext& context, PagesContro
                                              SdCardController& sdCard, MapLinksController& mapLinks,
                                              Grid& grid, Label& statusText,
                                              const QString& defaultSymbol,
-                                             const QString& initialFolder,
-                                             const Button& newButton, const Button& poiButton,
-                                             const TabStrip& tabs)
+                                             const QString& initialFolder, const Button& newButton,
+                                             const Button& poiButton, const TabStrip& tabs)
     : context_(context), pages_(pages), sdCard_(sdCard), mapLinks_(mapLinks), grid_(grid),
       statusText_(statusText), defaultSymbol_(defaultSymbol), initialFolder_(initialFolder),
       newButton_(newButton), poiButton_(poiButton), tabs_(tabs) {}
@@ -84,9 +83,9 @@ DeviceFilesController::DeviceFilesController(EditorContext& context, PagesContro
 
 void DeviceFilesController::readCardPoints(int index) {
     sdCard_.setDataName(kReadCardDataName);
-    if (context_.dialogs().showFormMsg(
-            kAskReadPoints, true,
-            context_.besideWindow(NewButtonSpot(newButton_).left, NewButtonSpot(newButton_).top)) == 1)
+    if (context_.dialogs().showFormMsg(kAskReadPoints, true,
+                                       context_.besideWindow(NewButtonSpot(newButton_).left,
+                                                             NewButtonSpot(newButton_).top)) == 1)
         return;
     ImportFile(QString(), index == 0 ? kNewMode : kAddMode);
 }
@@ -109,9 +108,9 @@ void DeviceFilesController::ImportFile(const QString& source, const QString& mod
         options.title = QStringLiteral("ファイル読み込み");
         options.filter = StandardFormats().openFilter();
         options.defaultExtension = QStringLiteral(".bin");
-        options.initialFolder = DialogStartFolder(context_.programFolder(), initialFolder_,
-                                                  DialogFileKind::PointFile,
-                                                  context_.ports().folders);
+        options.initialFolder =
+            DialogStartFolder(context_.programFolder(), initialFolder_, DialogFileKind::PointFile,
+                              context_.ports().folders);
         options.fileMustExist = true;
         options.folderMustExist = true;
         const std::optional<QString> chosen = context_.dialogs().openFile(options);
@@ -214,16 +213,15 @@ void DeviceFilesController::WriteRegisteredInfo() {
     FileDialogOptions options;
     options.title = kSaveDialogTitle;
     options.initialFileName = QStringLiteral("RegisteredInfo.bin");
-    options.initialFolder = DialogStartFolder(context_.programFolder(), initialFolder_,
-                                              DialogFileKind::RegisteredInfo,
-                                              context_.ports().folders);
+    options.initialFolder =
+        DialogStartFolder(context_.programFolder(), initialFolder_, DialogFileKind::RegisteredInfo,
+                          context_.ports().folders);
     options.filter = QStringLiteral("RegisteredInfo.bin|RegisteredInfo.bin");
     options.defaultExtension = QStringLiteral(".bin");
     options.folderMustExist = true;
     if (!chooseExportFile(options, kNoFileName, kAskOverwriteSuffix))
         return;
-    RememberDialogFolder(context_.programFolder(), DialogFileKind::RegisteredInfo,
-                         exportFileName_);
+    RememberDialogFolder(context_.programFolder(), DialogFileKind::RegisteredInfo, exportFileName_);
     const FileWriteResult written = WriteFileSafely(exportFileName_, BuildRegisteredInfo());
     if (!written.ok) {
         context_.showNotice(exportFileName_ + kSaveFailedSuffix + QStringLiteral("\r\n") +
@@ -271,8 +269,7 @@ void DeviceFilesController::writeFavList() {
 
 void DeviceFilesController::writePoiFile() {
     // The button's corner in the window (its panel holds no offset of its own).
-    const TwipsPoint besideButton =
-        context_.besideWindow(poiButton_.Left(), poiButton_.Top());
+    const TwipsPoint besideButton = context_.besideWindow(poiButton_.Left(), poiButton_.Top());
     const auto notice = [&](const QString& text) {
         return context_.dialogs().showFormMsg(text, false, besideButton);
     };

@@ -140,8 +140,7 @@ void MapLinksController::ik2(const QString& text, double& lat, double& lon) {
 
 void MapLinksController::writeMapcodeList() {
     Form1Ports& ports = context_.ports();
-    const TwipsPoint where =
-        context_.besideWindow(mapcodeButton_.Left(), mapcodeButton_.Top());
+    const TwipsPoint where = context_.besideWindow(mapcodeButton_.Left(), mapcodeButton_.Top());
     if (ports.dialogs.showFormMsg(MapcodeSendQuestion(settings_.mapcodeHost), true, where) == 1)
         return;
 

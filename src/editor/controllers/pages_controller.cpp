@@ -1,8 +1,7 @@
 #include "editor/controllers/pages_controller.h"
 
-#include "editor/device_file_texts.h"
-
 #include "base/file_exists.h"
+#include "editor/device_file_texts.h"
 #include "editor/model/page_file.h"
 #include "editor/model/tab_captions.h"
 #include "editor/page_backups.h"

@@ -1,14 +1,14 @@
 #include "editor/controllers/sd_card_controller.h"
 
 #include "editor/controllers/row_editing_controller.h"
+#include "editor/form2.h"
+#include "editor/make_read_sd_card.h"
+#include "editor/make_write_sd_card.h"
 #include "editor/model/grid_points.h"
 #include "formats/registered_info_rows.h"
 #include "sdcard/card_names.h"
 #include "sdcard/card_programs.h"
 #include "sdcard/empty_card_question.h"
-#include "editor/form2.h"
-#include "editor/make_read_sd_card.h"
-#include "editor/make_write_sd_card.h"
 
 namespace pinwright {
 
@@ -69,8 +69,7 @@ void SdCardController::writeCard() {
 // empty page would leave the device with none.
 bool SdCardController::confirmEmptyCardWrite() {
     const QString text = EmptyCardQuestion(QString(tabs_.Caption()).remove(u'*'));
-    const TwipsPoint where =
-        context_.besideWindow(writeButton_.Left(), writeButton_.Top());
+    const TwipsPoint where = context_.besideWindow(writeButton_.Left(), writeButton_.Top());
     if (SafetyDialogs* safety = context_.ports().safety)
         return safety->confirmRisky(text, where);
     return context_.dialogs().showFormMsg(text, true, where) == 0;

@@ -1,3 +1,4 @@
+#include "editor/file_menu_popup.h"
 #include "editor/qt/form2_dialog.h"
 #include "editor/qt/form3_dialog.h"
 #include "editor/qt/form_msg_dialog.h"
@@ -5,7 +6,6 @@
 #include "editor/qt/qt_app.h"
 #include "editor/qt/qt_progress_dialog.h"
 #include "fakes/form1_harness.h"
-#include "editor/file_menu_popup.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "editor/qt/form3_dialog.h"
 #include "editor/file_menu_popup.h"
+#include "editor/qt/form3_dialog.h"
 
 #include <QApplication>
 #include <QPushButton>

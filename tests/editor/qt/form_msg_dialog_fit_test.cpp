@@ -1,14 +1,14 @@
 // The message dialog fits its text: the design size up to two lines, more
 // room for a longer text, every line of every message of the program shown.
 
+#include "editor/device_file_texts.h"
+#include "editor/form2.h"
 #include "editor/mapcode_run.h"
 #include "editor/qt/form_msg_dialog.h"
 #include "editor/qt/qt_app.h"
 #include "editor/qt/twips.h"
 #include "editor/status_texts.h"
-#include "editor/device_file_texts.h"
 #include "maplinks/short_links.h"
-#include "editor/form2.h"
 
 #include <QFontMetrics>
 #include <QLabel>
