@@ -4,6 +4,7 @@
 #include "editor/qt/grid_table_model.h"
 #include "editor/qt/key_codes.h"
 #include "editor/qt/twips.h"
+#include "editor/symbol_texts.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -106,7 +107,7 @@ void GridView::applyLayout() {
         const int width = grid_.ColWidth(col);
         setColumnHidden(col, width == 0);
         if (width > 0)
-            setColumnWidth(col, TwipsToPixels(width));
+            setColumnWidth(col, std::max(TwipsToPixels(width), shownTextWidth(col)));
     }
     applyingLayout_ = false;
     const int rowHeight = TwipsToPixels(grid_.RowHeight());
@@ -117,6 +118,21 @@ void GridView::applyLayout() {
     updateGeometry();
     model_->selectionChanged();
     updateVisibleRows();
+}
+
+// The symbol column shows each code with its name ("2:ハート"), wider than
+// the column's width in the grid, which was made for the bare digit: the view
+// shows it whole. The grid keeps its own width until the user drags the column.
+int GridView::shownTextWidth(int col) const {
+    constexpr int kSymbolColumn = 6;
+    if (col != kSymbolColumn)
+        return 0;
+    int widest = 0;
+    for (int code = 0; code <= 6; ++code)
+        widest = std::max(
+            widest, fontMetrics().horizontalAdvance(SymbolDisplayText(QString::number(code))));
+    constexpr int kCellPadding = 10;
+    return widest + kCellPadding;
 }
 
 QSize GridView::sizeHint() const {

@@ -27,6 +27,9 @@ public:
     // installs a handler here that returns true when it took the event.
     std::function<bool(QWheelEvent*)> wheelHandler;
 
+    // The least width of a column for the texts the view shows in it; 0 for
+    // a column whose texts are the grid's own.
+    int shownTextWidth(int col) const;
     // Applies widths, alignment, row height and width from the grid.
     void applyLayout();
     // As wide as the grid's own width asks; the height comes from the window.

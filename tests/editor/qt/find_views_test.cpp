@@ -77,6 +77,19 @@ TEST_F(FindViewsTest, TheSymbolColumnShowsTheSymbolsNameButTheCellKeepsTheCode) 
     EXPECT_EQ(model->index(1, ColSymbol).data().toString(), QStringLiteral("x"));
 }
 
+TEST_F(FindViewsTest, TheSymbolColumnIsWideEnoughForEveryNameWhileTheGridKeepsItsWidth) {
+    auto* grid = find<GridView>("MSFlexGrid1");
+    const int gridWidth = h.form->MSFlexGrid1.ColWidth(ColSymbol);
+    for (const char* text : {"0:家", "2:ハート", "6:なし"})
+        EXPECT_GT(grid->columnWidth(ColSymbol),
+                  grid->fontMetrics().horizontalAdvance(QString::fromUtf8(text)))
+            << text;
+    // Laying the view out again does not write the view's width into the grid.
+    h.form->MSFlexGrid1.setColWidth(ColName, h.form->MSFlexGrid1.ColWidth(ColName));
+    grid->applyLayout();
+    EXPECT_EQ(h.form->MSFlexGrid1.ColWidth(ColSymbol), gridWidth);
+}
+
 TEST_F(FindViewsTest, TheSearchBarListsTheHitsAndGoesToThem) {
     auto* text = find<QLineEdit>("SearchText");
     auto* hits = find<QComboBox>("SearchHits");
