@@ -34,10 +34,6 @@ private:
     std::function<bool(QEvent*)> handler_;
 };
 
-void Relay(QObject* widget, std::function<bool(QEvent*)> handler) {
-    widget->installEventFilter(new EventRelay(widget, std::move(handler)));
-}
-
 // The code of a key press as a key-press handler expects it: Enter is 13,
 // printable ASCII its character; 0 for keys without such a code.
 int KeyAscii(const QKeyEvent* key) {
@@ -63,6 +59,10 @@ bool FocusWentToOwnPopup(const QWidget* widget, const QEvent* event) {
 }
 
 } // namespace
+
+void Relay(QObject* widget, std::function<bool(QEvent*)> handler) {
+    widget->installEventFilter(new EventRelay(widget, std::move(handler)));
+}
 
 QString DisplayCaption(const QString& caption) {
     return QString(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QAction;
+class QEvent;
+class QObject;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -33,6 +36,11 @@ void BindMenuItem(MenuItem& model, QAction* action);
 // mouse pointer.
 void BindMenu(Menu& model, QMenu* menu);
 void BindWindow(WindowState& model, QMainWindow* window);
+
+// Passes the events of a widget that have no signal of their own to a
+// handler; true from the handler takes the event. The relay lives as long as
+// the widget.
+void Relay(QObject* widget, std::function<bool(QEvent*)> handler);
 
 // Captions with CR LF show as two lines.
 QString DisplayCaption(const QString& caption);

@@ -1,6 +1,7 @@
 #include "editor/qt/window_keyboard.h"
 
 #include "editor/form1.h"
+#include "editor/qt/control_binding.h"
 #include "editor/qt/grid_table_model.h"
 #include "editor/qt/grid_view.h"
 
@@ -35,23 +36,6 @@ const ShownKey kGridMenuKeys[] = {{"menu_grid_cut", Qt::CTRL | Qt::Key_X},
                                   {"menu_grid_copy", Qt::CTRL | Qt::Key_C},
                                   {"menu_grid_paste", Qt::CTRL | Qt::Key_V},
                                   {"menu_grid_delete", QKeyCombination(Qt::Key_Delete)}};
-
-// Forwards the events of a widget to a handler; true takes the event.
-class KeyRelay : public QObject {
-public:
-    KeyRelay(QObject* parent, std::function<bool(QEvent*)> handler)
-        : QObject(parent), handler_(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override { return handler_(event); }
-
-private:
-    std::function<bool(QEvent*)> handler_;
-};
-
-void Relay(QObject* widget, std::function<bool(QEvent*)> handler) {
-    widget->installEventFilter(new KeyRelay(widget, std::move(handler)));
-}
 
 // The menu key, or Shift+F10, as a context menu request from the keyboard.
 bool IsKeyboardMenuRequest(const QEvent* event) {
