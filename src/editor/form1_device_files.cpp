@@ -22,7 +22,7 @@ void Form1::wireDeviceFileEvents() {
     };
     for (const auto& [name, handler] : menuHandlers)
         if (MenuItem* item = menufile.item(QString::fromLatin1(name)))
-            item->onClick = [this, handler] { (this->*handler)(); };
+            item->onClick = [this, click = handler] { (this->*click)(); };
     for (int index = 0; index < static_cast<int>(Command6.size()); ++index)
         Command6[static_cast<std::size_t>(index)].onClick = [this, index] {
             Command6_Click(index);
