@@ -8,6 +8,8 @@ set(PINWRIGHT_DEVICE_DIR ${CMAKE_BINARY_DIR}/device)
 #               [OUTPUT_DIRECTORY <dir>] [DEFINITIONS <defs...>])
 # A runner plug-in: a shared library <name>.QRX that links the platform layer
 # statically and exports only the four entry points of the plug-in contract.
+# Its sources see the headers of the platform layer ("ce/...") and of the
+# plug-ins' common code ("plugins/common/..."), nothing else of src/.
 function(pinwright_qrx target)
     cmake_parse_arguments(ARG "" "OUTPUT_NAME;OUTPUT_DIRECTORY" "SOURCES;DEFINITIONS" ${ARGN})
     if(NOT ARG_OUTPUT_DIRECTORY)
@@ -22,9 +24,8 @@ function(pinwright_qrx target)
         VISIBILITY_INLINES_HIDDEN ON
         LIBRARY_OUTPUT_DIRECTORY ${ARG_OUTPUT_DIRECTORY}
         RUNTIME_OUTPUT_DIRECTORY ${ARG_OUTPUT_DIRECTORY})
-    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
     target_compile_definitions(${target} PRIVATE ${ARG_DEFINITIONS})
-    target_link_libraries(${target} PRIVATE pinwright_ce)
+    target_link_libraries(${target} PRIVATE pinwright_ce pinwright_plugins_common)
     set(exports_map ${PROJECT_SOURCE_DIR}/src/plugins/common/exports.map)
     if(WIN32)
         target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/plugins/common/dll_main.cpp)

@@ -8,7 +8,8 @@
 # only the headers of its folder (src/<folder>/*.h, plus the header-only
 # subfolders named in SUBDIRS), under the usual spelling
 # "#include "<folder>/x.h"". A library sees the headers of another only by
-# linking it, so an include across the layers fails the build.
+# linking it, so an include across the layers fails the build. A header-only
+# (INTERFACE) library passes its root on to those that link it.
 function(pinwright_public_headers target folder)
     cmake_parse_arguments(ARG "" "" "SUBDIRS" ${ARGN})
     set(source ${PROJECT_SOURCE_DIR}/src/${folder})
@@ -24,7 +25,12 @@ function(pinwright_public_headers target folder)
     foreach(subdir ${ARG_SUBDIRS})
         file(CREATE_LINK ${source}/${subdir} ${root}/${folder}/${subdir} SYMBOLIC)
     endforeach()
-    target_include_directories(${target} PUBLIC ${root})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+        target_include_directories(${target} INTERFACE ${root})
+    else()
+        target_include_directories(${target} PUBLIC ${root})
+    endif()
 endfunction()
 
 # pinwright_library(<target> [SOURCE_DIR <dir>] [LIBS <libs...>]
