@@ -9,6 +9,7 @@
 #include "maplinks/short_links.h"
 
 #include <QDir>
+#include <optional>
 
 namespace pinwright {
 
@@ -43,14 +44,14 @@ CliCommand PointCommand() {
     command.run = [](const CliCommand& self, const QStringList& words, CliConsole& console) {
         return RunOnJoinedText(self, words, console, [&console](const QString& text) {
             const PointReading reading = ReadPointFromText(text, mapLinkSettings().gooMapDomain);
-            if (!reading.found()) {
+            const std::optional<GeoPoint> point = reading.point();
+            if (!point) {
                 console.error(reading.shortLink ? ShortLinkNotice().replace(QStringLiteral("\r\n"),
                                                                             QStringLiteral("\n"))
                                                 : QStringLiteral("緯度経度が見つかりませんでした"));
                 return int(ExitFailure);
             }
-            console.printLine(FormatFixed(reading.coordinates.lat, 6) + u',' +
-                              FormatFixed(reading.coordinates.lon, 6));
+            console.printLine(FormatFixed(point->lat, 6) + u',' + FormatFixed(point->lon, 6));
             return int(ExitSuccess);
         });
     };

@@ -20,6 +20,18 @@ struct KnownSite {
     QString (*placeName)(const QString& text);
 };
 
+// The readers below give 0 for a value they did not find.
+std::optional<double> foundValue(double value) {
+    if (value == 0)
+        return std::nullopt;
+    return value;
+}
+
+void setValues(PointReading& reading, const GeoPoint& read) {
+    reading.lat = foundValue(read.lat);
+    reading.lon = foundValue(read.lon);
+}
+
 } // namespace
 
 PointReading ReadPointFromText(const QString& text, const QString& gooMapDomain) {
@@ -40,7 +52,7 @@ PointReading ReadPointFromText(const QString& text, const QString& gooMapDomain)
     const QString decoded = PercentDecoded(text);
     for (const KnownSite& known : kSites) {
         if (const std::optional<SiteReading> site = known.recognise(decoded)) {
-            result.coordinates = site->point;
+            setValues(result, site->point);
             result.shape = site->shape;
             result.source = QString::fromUtf16(known.source);
             if (known.placeName)
@@ -52,7 +64,7 @@ PointReading ReadPointFromText(const QString& text, const QString& gooMapDomain)
         result.shortLink = true;
         return result;
     }
-    result.coordinates = ReadClassicCoordinates(text, gooMapDomain);
+    setValues(result, ReadClassicCoordinates(text, gooMapDomain));
     if (result.found()) {
         result.shape = QStringLiteral("緯度経度の文字列");
         result.source = result.shape;

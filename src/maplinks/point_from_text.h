@@ -3,13 +3,16 @@
 #include "maplinks/geo_point.h"
 
 #include <QString>
+#include <optional>
 
 namespace pinwright {
 
 // What was read from pasted text.
 struct PointReading {
-    // WGS 84; a value that was not found is 0 (the other may be set).
-    GeoPoint coordinates;
+    // WGS 84, each value present when it was found: a text may give one
+    // without the other. A reading of exactly 0 counts as not found.
+    std::optional<double> lat;
+    std::optional<double> lon;
     // Which address shape or reading gave the point.
     QString shape;
     // What was read, in words for the user: "Googleマップのアドレス",
@@ -22,7 +25,13 @@ struct PointReading {
     // open it and paste the full address.
     bool shortLink = false;
 
-    bool found() const { return coordinates.lat != 0 && coordinates.lon != 0; }
+    // The point, present only when both values were found.
+    std::optional<GeoPoint> point() const {
+        if (!lat || !lon)
+            return std::nullopt;
+        return GeoPoint{*lat, *lon};
+    }
+    bool found() const { return lat && lon; }
 };
 
 // Reads the point out of pasted text: first the addresses of today's map

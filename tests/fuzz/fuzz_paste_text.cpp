@@ -12,6 +12,7 @@
 #include "maplinks/web_map_addresses.h"
 
 #include <cmath>
+#include <optional>
 
 using namespace pinwright;
 using namespace pinwright::fuzz;
@@ -33,14 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = Utf8Text(data, size);
 
     const PointReading reading = ReadPointFromText(text, kGoo);
-    if (reading.found()) {
-        FUZZ_CHECK(std::isfinite(reading.coordinates.lat) &&
-                   std::isfinite(reading.coordinates.lon));
+    if (const std::optional<GeoPoint> point = reading.point()) {
+        FUZZ_CHECK(std::isfinite(point->lat) && std::isfinite(point->lon));
         FUZZ_CHECK(!reading.shortLink);
     }
     const PointReading again = ReadPointFromText(text, kGoo);
-    FUZZ_CHECK(again.coordinates.lat == reading.coordinates.lat ||
-               (std::isnan(again.coordinates.lat) && std::isnan(reading.coordinates.lat)));
+    const double lat = reading.lat.value_or(0);
+    const double latAgain = again.lat.value_or(0);
+    FUZZ_CHECK(latAgain == lat || (std::isnan(latAgain) && std::isnan(lat)));
     FUZZ_CHECK(again.shape == reading.shape);
 
     const QString decoded = PercentDecoded(text);

@@ -34,8 +34,8 @@ TEST_P(TodaysAddresses, GiveThePinnedPoint) {
     EXPECT_EQ(reading.shortLink, c.shortLink);
     ASSERT_EQ(reading.found(), c.expected.has_value()) << reading.shape.toStdString();
     if (c.expected) {
-        EXPECT_NEAR(reading.coordinates.lat, c.expected->lat, 1e-6) << reading.shape.toStdString();
-        EXPECT_NEAR(reading.coordinates.lon, c.expected->lon, 1e-6) << reading.shape.toStdString();
+        EXPECT_NEAR(reading.point()->lat, c.expected->lat, 1e-6) << reading.shape.toStdString();
+        EXPECT_NEAR(reading.point()->lon, c.expected->lon, 1e-6) << reading.shape.toStdString();
     }
 }
 
@@ -180,7 +180,7 @@ TEST(PointFromText, OtherTextKeepsTheClassicReading) {
         const QString text = QString::fromUtf8(utf8);
         const GeoPoint classic = ReadClassicCoordinates(text, kGoo);
         const PointReading reading = ReadPointFromText(text, kGoo);
-        EXPECT_EQ(reading.coordinates, classic)
+        EXPECT_EQ((GeoPoint{reading.lat.value_or(0), reading.lon.value_or(0)}), classic)
             << utf8 << " read as " << reading.shape.toStdString();
         EXPECT_FALSE(reading.shortLink) << utf8;
     }

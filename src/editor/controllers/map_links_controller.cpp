@@ -19,6 +19,7 @@
 #include <QDir>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace pinwright {
 
@@ -64,7 +65,8 @@ void MapLinksController::addFromPasteBox() {
 
 void MapLinksController::AddUrl(const QString& text, const QString& name) {
     const PointReading reading = ReadPointFromText(text, settings_.gooMapDomain);
-    if (!reading.found()) {
+    const std::optional<GeoPoint> point = reading.point();
+    if (!point) {
         statusText_.setCaption(NoPointFoundText());
         // A short link leads to the address only in the browser.
         if (ContainsShortLink(text))
@@ -73,8 +75,8 @@ void MapLinksController::AddUrl(const QString& text, const QString& name) {
                 context_.besideWindow(kPasteNoticeCorner.left, kPasteNoticeCorner.top));
         return;
     }
-    const double lat = reading.coordinates.lat;
-    const double lon = reading.coordinates.lon;
+    const double lat = point->lat;
+    const double lon = point->lon;
     // A name the address carries is kept, made storable as every cell text is.
     const QString placeName = StorableCellText(reading.placeName);
     appendPastedPoint(lat, lon, placeName.isEmpty() ? name : placeName);
@@ -108,15 +110,15 @@ void MapLinksController::AddPastedLines(const QStringList& lines) {
     QString lastAdded;
     for (const QString& line : lines) {
         const PointReading reading = ReadPointFromText(line, settings_.gooMapDomain);
-        if (!reading.found()) {
+        const std::optional<GeoPoint> point = reading.point();
+        if (!point) {
             shortLink = shortLink || ContainsShortLink(line);
             continue;
         }
         const QString placeName = StorableCellText(reading.placeName);
-        appendPastedPoint(reading.coordinates.lat, reading.coordinates.lon,
+        appendPastedPoint(point->lat, point->lon,
                           placeName.isEmpty() ? FormatZeroPadded(grid_.Rows(), 3) : placeName);
-        lastAdded = PointAddedText(reading.source, reading.coordinates.lat, reading.coordinates.lon,
-                                   placeName);
+        lastAdded = PointAddedText(reading.source, point->lat, point->lon, placeName);
         ++added;
     }
     if (added > 0) {
@@ -133,9 +135,10 @@ void MapLinksController::AddPastedLines(const QStringList& lines) {
 }
 
 void MapLinksController::ik2(const QString& text, double& lat, double& lon) {
-    const GeoPoint point = ReadPointFromText(text, settings_.gooMapDomain).coordinates;
-    lat = point.lat;
-    lon = point.lon;
+    // A value that was not found is 0, the other may still be set.
+    const PointReading reading = ReadPointFromText(text, settings_.gooMapDomain);
+    lat = reading.lat.value_or(0);
+    lon = reading.lon.value_or(0);
 }
 
 void MapLinksController::writeMapcodeList() {
