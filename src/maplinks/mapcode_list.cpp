@@ -13,16 +13,23 @@ namespace {
 
 const QChar kTab(u'\t');
 
+Status writeLines(const QString& path, const QStringList& lines) {
+    const TextWriteResult written = WriteShiftJisLines(path, lines, LineEnd::CrLf);
+    if (!written.ok)
+        return Status::failure(written.errorText);
+    return {};
+}
+
 } // namespace
 
-MapcodeListResult CheckMapcodeListWritable(const QString& path) {
+Status CheckMapcodeListWritable(const QString& path) {
     QSaveFile probe(path);
     if (probe.open(QIODevice::WriteOnly)) {
         probe.cancelWriting();
-        return {true, {}};
+        return {};
     }
-    return {false,
-            QStringLiteral("%1 を作成できませんでした。").arg(QDir::toNativeSeparators(path))};
+    return Status::failure(
+        QStringLiteral("%1 を作成できませんでした。").arg(QDir::toNativeSeparators(path)));
 }
 
 QStringList MapcodeEntryLines(const MapcodeListPoint& point, const QString& code) {
@@ -36,9 +43,9 @@ QStringList MapcodeEntryLines(const MapcodeListPoint& point, const QString& code
     };
 }
 
-MapcodeListResult WriteMapcodeList(const QString& path, const std::vector<MapcodeListPoint>& points,
-                                   const MapcodeFetch& fetch, const MapcodeProgress& progress) {
-    if (MapcodeListResult writable = CheckMapcodeListWritable(path); !writable.ok)
+Status WriteMapcodeList(const QString& path, const std::vector<MapcodeListPoint>& points,
+                        const MapcodeFetch& fetch, const MapcodeProgress& progress) {
+    if (Status writable = CheckMapcodeListWritable(path); !writable)
         return writable;
 
     QStringList lines;
@@ -49,18 +56,15 @@ MapcodeListResult WriteMapcodeList(const QString& path, const std::vector<Mapcod
         const MapcodeListPoint& point = points[static_cast<size_t>(i)];
         lines << MapcodeEntryLines(point, fetch(point.lat, point.lon));
     }
-    const TextWriteResult written = WriteShiftJisLines(path, lines, LineEnd::CrLf);
-    return {written.ok, written.errorText};
+    return writeLines(path, lines);
 }
 
-MapcodeListResult WriteMapcodeEntries(const QString& path,
-                                      const std::vector<MapcodeListPoint>& points,
-                                      const QStringList& codes) {
+Status WriteMapcodeEntries(const QString& path, const std::vector<MapcodeListPoint>& points,
+                           const QStringList& codes) {
     QStringList lines;
     for (qsizetype i = 0; i < codes.size() && i < static_cast<qsizetype>(points.size()); ++i)
         lines << MapcodeEntryLines(points[static_cast<size_t>(i)], codes[i]);
-    const TextWriteResult written = WriteShiftJisLines(path, lines, LineEnd::CrLf);
-    return {written.ok, written.errorText};
+    return writeLines(path, lines);
 }
 
 } // namespace pinwright

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/result.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -21,21 +23,15 @@ struct MapcodeListPoint {
 // decimal degrees; the coordinates in degrees, minutes and seconds.
 QStringList MapcodeEntryLines(const MapcodeListPoint& point, const QString& code);
 
-struct MapcodeListResult {
-    bool ok = false;
-    QString errorText; // Japanese, ready for a message; empty when ok
-};
-
 // Whether the list can be created or replaced at `path`; asked before any
 // point is sent to the service.
-MapcodeListResult CheckMapcodeListWritable(const QString& path);
+Status CheckMapcodeListWritable(const QString& path);
 
 // Writes the list of points whose codes are known, `codes[i]` for
 // `points[i]` ("ERR" for a failed look-up), Shift-JIS with CR LF, replacing
 // the file; a failed write leaves the old file as it was.
-MapcodeListResult WriteMapcodeEntries(const QString& path,
-                                      const std::vector<MapcodeListPoint>& points,
-                                      const QStringList& codes);
+Status WriteMapcodeEntries(const QString& path, const std::vector<MapcodeListPoint>& points,
+                           const QStringList& codes);
 
 // Called before each look-up with the 1-based number of the point and the
 // number of points.
@@ -47,7 +43,7 @@ using MapcodeFetch = std::function<QString(double lat, double lon)>;
 // Looks up every point in order and writes the list, Shift-JIS with CR LF,
 // replacing the file. Nothing is sent when the file cannot be created; a
 // failed write leaves the old file as it was.
-MapcodeListResult WriteMapcodeList(const QString& path, const std::vector<MapcodeListPoint>& points,
-                                   const MapcodeFetch& fetch, const MapcodeProgress& progress = {});
+Status WriteMapcodeList(const QString& path, const std::vector<MapcodeListPoint>& points,
+                        const MapcodeFetch& fetch, const MapcodeProgress& progress = {});
 
 } // namespace pinwright

@@ -80,9 +80,9 @@ TEST(MapcodeEntries, TheListHoldsTheLookedUpPointsOnly) {
         {QStringLiteral("B"), 35.6, 139.6},
         {QStringLiteral("C"), 35.7, 139.7},
     };
-    const MapcodeListResult result =
+    const Status result =
         WriteMapcodeEntries(path, points, {QStringLiteral("1 2*3"), QStringLiteral("ERR")});
-    ASSERT_TRUE(result.ok) << result.errorText.toStdString();
+    ASSERT_TRUE(result.ok()) << result.errorText().toStdString();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();

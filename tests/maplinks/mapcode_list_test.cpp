@@ -73,10 +73,10 @@ TEST_F(MapcodeList, LooksUpEveryPointAndWritesFourLinesEach) {
     };
     std::vector<std::pair<int, int>> progress;
 
-    const MapcodeListResult result = WriteMapcodeList(
-        path(), points, fetchWith(lookup), [&](int k, int n) { progress.emplace_back(k, n); });
+    const Status result = WriteMapcodeList(path(), points, fetchWith(lookup),
+                                           [&](int k, int n) { progress.emplace_back(k, n); });
 
-    ASSERT_TRUE(result.ok) << result.errorText.toStdString();
+    ASSERT_TRUE(result.ok()) << result.errorText().toStdString();
     EXPECT_EQ(readFile(path()),
               readFile(QStringLiteral(PINWRIGHT_TEST_DATA_DIR "/maplinks/mapcode_expected.txt")));
     const std::vector<QByteArray> expectedTargets = {
@@ -97,7 +97,7 @@ TEST_F(MapcodeList, ReusesTheConnectionAcrossPoints) {
     MapcodeLookup lookup(http, QString::fromLatin1(server.hostAndPort()));
     const std::vector<MapcodeListPoint> points(4, {QStringLiteral("塔"), 35.658581, 139.745433});
 
-    ASSERT_TRUE(WriteMapcodeList(path(), points, fetchWith(lookup)).ok);
+    ASSERT_TRUE(WriteMapcodeList(path(), points, fetchWith(lookup)).ok());
 
     EXPECT_EQ(server.targets().size(), 4u);
     EXPECT_EQ(server.connections(), 1);
@@ -112,7 +112,7 @@ TEST_F(MapcodeList, EmptyPageSendsNothingAndWritesAnEmptyFile) {
     old.write("old list\r\n");
     old.close();
 
-    ASSERT_TRUE(WriteMapcodeList(path(), {}, fetchWith(lookup)).ok);
+    ASSERT_TRUE(WriteMapcodeList(path(), {}, fetchWith(lookup)).ok());
 
     EXPECT_TRUE(QFile::exists(path()));
     EXPECT_EQ(readFile(path()), QByteArray());
@@ -129,7 +129,7 @@ TEST_F(MapcodeList, NoServiceAtAllGivesErrForEveryPoint) {
     MapcodeLookup lookup(http, QStringLiteral("127.0.0.1:%1").arg(deadPort));
 
     ASSERT_TRUE(
-        WriteMapcodeList(path(), {{QStringLiteral("A"), 35.5, 139.5}}, fetchWith(lookup)).ok);
+        WriteMapcodeList(path(), {{QStringLiteral("A"), 35.5, 139.5}}, fetchWith(lookup)).ok());
 
     const QByteArray expected = "A\r\n\t\x83\x7d\x83\x62\x83\x76\x83\x52\x81\x5b\x83\x68\tERR\r\n"
                                 "\t10\x90\x69\x95\x5c\x8e\xa6\t35.500000 139.500000\r\n"
@@ -145,11 +145,11 @@ TEST_F(MapcodeList, UnwritableFileIsReportedBeforeAnythingIsSent) {
     MapcodeLookup lookup(http, QString::fromLatin1(server.hostAndPort()));
     const QString inMissingFolder = folder.filePath(QStringLiteral("missing/mapcode.txt"));
 
-    const MapcodeListResult result =
+    const Status result =
         WriteMapcodeList(inMissingFolder, {{QStringLiteral("A"), 35.5, 139.5}}, fetchWith(lookup));
 
-    EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.errorText.contains(QStringLiteral("mapcode.txt")));
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.errorText().contains(QStringLiteral("mapcode.txt")));
     EXPECT_TRUE(server.targets().empty());
 }
 

@@ -155,8 +155,8 @@ void MapLinksController::writeMapcodeList() {
     const QString path =
         QDir(context_.programFolder()).filePath(QString::fromUtf16(kMapcodeListFileName));
     // Nothing is sent for a list that cannot be written.
-    if (const MapcodeListResult writable = CheckMapcodeListWritable(path); !writable.ok) {
-        ports.dialogs.showFormMsg(writable.errorText, false, where);
+    if (const Status writable = CheckMapcodeListWritable(path); !writable) {
+        ports.dialogs.showFormMsg(writable.errorText(), false, where);
         return;
     }
 
@@ -175,11 +175,11 @@ void MapLinksController::writeMapcodeList() {
     mapcodeButton_.setEnabled(true);
 
     // What was found is kept, even when the run stopped or the window closes.
-    const MapcodeListResult written = WriteMapcodeEntries(path, points, outcome.codes);
+    const Status written = WriteMapcodeEntries(path, points, outcome.codes);
     if (outcome.windowClosed)
         return;
-    if (!written.ok) {
-        ports.dialogs.showFormMsg(written.errorText, false, where);
+    if (!written) {
+        ports.dialogs.showFormMsg(written.errorText(), false, where);
         return;
     }
     const QString notice = MapcodeRunNotice(outcome, static_cast<int>(points.size()), path);
