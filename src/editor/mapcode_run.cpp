@@ -15,8 +15,6 @@ namespace {
 // How often the window's events are served while a request is under way.
 constexpr std::chrono::milliseconds kEventInterval{15};
 
-const QString kFailed = QStringLiteral("ERR");
-
 QString stepText(int point, int count) {
     return QStringLiteral("マップコードを問い合わせています (%1/%2)").arg(point).arg(count);
 }
@@ -33,19 +31,19 @@ public:
 
     // The reply for `address`, asked on a worker thread; std::nullopt when
     // the run was stopped meanwhile.
-    std::optional<HttpResponse> ask(const QString& address) {
+    std::optional<Result<HttpReply>> ask(const QString& address) {
         std::atomic<bool> cancel{false};
         HttpClient& http = context_.http;
-        std::future<HttpResponse> reply = std::async(std::launch::async, [&http, &cancel, address] {
-            return http.getCancellable(address, cancel);
-        });
+        std::future<Result<HttpReply>> reply =
+            std::async(std::launch::async,
+                       [&http, &cancel, address] { return http.getCancellable(address, cancel); });
         while (reply.wait_for(kEventInterval) != std::future_status::ready) {
             if (context_.processPendingEvents)
                 context_.processPendingEvents();
             if (stopRequested())
                 cancel = true;
         }
-        HttpResponse response = reply.get();
+        Result<HttpReply> response = reply.get();
         if (cancel || stopRequested())
             return std::nullopt;
         return response;
@@ -80,16 +78,16 @@ MapcodeRunOutcome RunMapcodeLookups(const MapcodeRunContext& context,
         if (context.progress)
             context.progress->setProgress(i, stepText(i + 1, count));
         const MapcodeListPoint& point = points[static_cast<size_t>(i)];
-        std::optional<HttpResponse> response;
+        std::optional<Result<HttpReply>> response;
         if (!run.stopRequested())
             response = run.ask(lookup.requestAddressFor(point.lat, point.lon));
         if (!response) {
             outcome.stopped = true;
             break;
         }
-        const QString code = MapcodeLookup::CodeFromResponse(*response);
-        outcome.codes << code;
-        if (code != kFailed) {
+        const LookedUpMapcode code = MapcodeLookup::MapcodeOfReply(*response);
+        outcome.codes.push_back(code);
+        if (code) {
             ++outcome.found;
             failuresInRow = 0;
             continue;

@@ -27,8 +27,8 @@ struct MapcodeRunContext {
 
 struct MapcodeRunOutcome {
     // The codes of the points asked, in order: the first codes.size() points
-    // of the run. "ERR" marks a failed look-up.
-    QStringList codes;
+    // of the run; nothing for a failed look-up.
+    std::vector<LookedUpMapcode> codes;
     int found = 0;
     int failed = 0;
     // Stopped before the last point: by "中止", by the answer to the

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <mutex>
+#include <utility>
 
 namespace pinwright {
 
@@ -44,21 +45,19 @@ CurlHttpClient::CurlHttpClient(HttpTimeouts timeouts)
 
 CurlHttpClient::~CurlHttpClient() = default;
 
-HttpResponse CurlHttpClient::get(const QString& url) {
+Result<HttpReply> CurlHttpClient::get(const QString& url) {
     return perform(url, nullptr);
 }
 
-HttpResponse CurlHttpClient::getCancellable(const QString& url, const std::atomic<bool>& cancel) {
+Result<HttpReply> CurlHttpClient::getCancellable(const QString& url,
+                                                 const std::atomic<bool>& cancel) {
     return perform(url, &cancel);
 }
 
-HttpResponse CurlHttpClient::perform(const QString& url, const std::atomic<bool>* cancel) {
-    HttpResponse response;
+Result<HttpReply> CurlHttpClient::perform(const QString& url, const std::atomic<bool>* cancel) {
     CURL* easy = handle_->easy;
-    if (!easy) {
-        response.error = QStringLiteral("HTTP client could not be initialised");
-        return response;
-    }
+    if (!easy)
+        return Result<HttpReply>::failure(QStringLiteral("HTTP 通信の準備ができませんでした。"));
     // Options are set afresh for every request; the handle keeps its
     // connection cache between requests.
     curl_easy_reset(easy);
@@ -75,7 +74,8 @@ HttpResponse CurlHttpClient::perform(const QString& url, const std::atomic<bool>
     // Time-outs without signals, so the client may run off the main thread.
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
+    QByteArray body;
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
     if (cancel) {
         curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, stopWhenCancelled);
@@ -86,15 +86,14 @@ HttpResponse CurlHttpClient::perform(const QString& url, const std::atomic<bool>
     const CURLcode result = curl_easy_perform(easy);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, nullptr);
     if (result != CURLE_OK) {
-        response.body.clear();
-        response.error = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(result));
-        return response;
+        // libcurl's own words, for whoever reads a log.
+        return Result<HttpReply>::failure(
+            QStringLiteral("HTTP 通信に失敗しました (%1)")
+                .arg(QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(result))));
     }
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    response.ok = true;
-    response.status = static_cast<int>(status);
-    return response;
+    return HttpReply{static_cast<int>(status), std::move(body)};
 }
 
 } // namespace pinwright

@@ -22,17 +22,17 @@ public:
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
-    HttpResponse get(const QString& url) override;
+    Result<HttpReply> get(const QString& url) override;
     // Stops the transfer as soon as libcurl reports progress after `cancel`
     // was set: at once while data flows, within about a second while the
     // server is silent.
-    HttpResponse getCancellable(const QString& url, const std::atomic<bool>& cancel) override;
+    Result<HttpReply> getCancellable(const QString& url, const std::atomic<bool>& cancel) override;
 
     // Replies larger than this are abandoned as failures.
     static constexpr qsizetype kMaxBodyBytes = 16 * 1024 * 1024;
 
 private:
-    HttpResponse perform(const QString& url, const std::atomic<bool>* cancel);
+    Result<HttpReply> perform(const QString& url, const std::atomic<bool>* cancel);
 
     struct Handle;
     std::unique_ptr<Handle> handle_;

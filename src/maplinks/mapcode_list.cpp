@@ -32,10 +32,11 @@ Status CheckMapcodeListWritable(const QString& path) {
         QStringLiteral("%1 を作成できませんでした。").arg(QDir::toNativeSeparators(path)));
 }
 
-QStringList MapcodeEntryLines(const MapcodeListPoint& point, const QString& code) {
+QStringList MapcodeEntryLines(const MapcodeListPoint& point, const LookedUpMapcode& code) {
     return {
         point.name,
-        kTab + QStringLiteral("マップコード") + kTab + code,
+        kTab + QStringLiteral("マップコード") + kTab +
+            code.value_or(QString::fromUtf16(kFailedLookUpMark)),
         kTab + QStringLiteral("10進表示") + kTab + FormatFixed(point.lat, 6) + u' ' +
             FormatFixed(point.lon, 6),
         kTab + QStringLiteral("６進表示") + kTab + DegToDmsText(point.lat, QString()) +
@@ -60,10 +61,10 @@ Status WriteMapcodeList(const QString& path, const std::vector<MapcodeListPoint>
 }
 
 Status WriteMapcodeEntries(const QString& path, const std::vector<MapcodeListPoint>& points,
-                           const QStringList& codes) {
+                           const std::vector<LookedUpMapcode>& codes) {
     QStringList lines;
-    for (qsizetype i = 0; i < codes.size() && i < static_cast<qsizetype>(points.size()); ++i)
-        lines << MapcodeEntryLines(points[static_cast<size_t>(i)], codes[i]);
+    for (size_t i = 0; i < codes.size() && i < points.size(); ++i)
+        lines << MapcodeEntryLines(points[i], codes[i]);
     return writeLines(path, lines);
 }
 

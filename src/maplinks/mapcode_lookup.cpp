@@ -23,28 +23,15 @@ QString MapcodeLookup::requestAddressFor(double lat, double lon) const {
     return addressFor(lat, lon);
 }
 
-namespace {
-
-const QString kFailedLookUp = QStringLiteral("ERR");
-
-} // namespace
-
-std::optional<QString> MapcodeLookup::MapcodeOfResponse(const HttpResponse& response) {
-    if (!response.ok)
+std::optional<QString> MapcodeLookup::MapcodeOfReply(const Result<HttpReply>& reply) {
+    // Any status will do: the page decides by its "find" field alone.
+    if (!reply)
         return std::nullopt;
-    return CutMapcodeFromPage(DecodeShiftJis(response.body));
-}
-
-QString MapcodeLookup::CodeFromResponse(const HttpResponse& response) {
-    return MapcodeOfResponse(response).value_or(kFailedLookUp);
+    return CutMapcodeFromPage(DecodeShiftJis(reply->body));
 }
 
 std::optional<QString> MapcodeLookup::lookUp(double lat, double lon) {
-    return MapcodeOfResponse(http_.get(requestAddressFor(lat, lon)));
-}
-
-QString MapcodeLookup::fetch(double lat, double lon) {
-    return lookUp(lat, lon).value_or(kFailedLookUp);
+    return MapcodeOfReply(http_.get(requestAddressFor(lat, lon)));
 }
 
 } // namespace pinwright

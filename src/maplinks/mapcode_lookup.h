@@ -22,14 +22,10 @@ public:
 
     // The mapcode of the point; nothing when the request or the reply fails.
     std::optional<QString> lookUp(double lat, double lon);
-    // The same with the list's mark of a failed look-up: the code or "ERR".
-    QString fetch(double lat, double lon);
 
     // The mapcode in a reply of the page; nothing for a failed request or a
     // reply without one.
-    static std::optional<QString> MapcodeOfResponse(const HttpResponse& response);
-    // The same, or "ERR".
-    static QString CodeFromResponse(const HttpResponse& response);
+    static std::optional<QString> MapcodeOfReply(const Result<HttpReply>& reply);
 
 private:
     HttpClient& http_;

@@ -160,8 +160,8 @@ TEST_F(Form1MapLinksTest, TheGooDomainComesFromTheMapLinkSettings) {
 
 // --- Mapcode list -----------------------------------------------------------
 
-HttpResponse page(const QByteArray& body) {
-    return HttpResponse{true, 200, body, {}};
+Result<HttpReply> page(const QByteArray& body) {
+    return HttpReply{200, body};
 }
 
 const QByteArray kFieldPage = "<html><head><title>mobile</title></head><body><form>..........."
@@ -181,7 +181,7 @@ protected:
 };
 
 TEST_F(Form1MapcodeTest, LooksUpEveryPointWritesTheListAndOpensIt) {
-    h.http.responses = {page(kFieldPage), HttpResponse{false, 0, {}, "timed out"}};
+    h.http.responses = {page(kFieldPage), Result<HttpReply>::failure("timed out")};
     std::vector<bool> buttonEnabled;
     h.progress.onProgress = [&](int) { buttonEnabled.push_back(form.Command10.Enabled()); };
     const QString status = form.Label1.Caption();

@@ -14,14 +14,12 @@ using pinwright::testing::Form1Harness;
 
 namespace {
 
-HttpResponse found(const char* code) {
-    return {true,
-            200,
-            QByteArray(80, ' ') + "<input name=\"find\" value=\"" + QByteArray(code) + "\">",
-            {}};
+Result<HttpReply> found(const char* code) {
+    return HttpReply{200, QByteArray(80, ' ') + "<input name=\"find\" value=\"" + QByteArray(code) +
+                              "\">"};
 }
-HttpResponse failure() {
-    return {false, 0, {}, QStringLiteral("timed out")};
+Result<HttpReply> failure() {
+    return Result<HttpReply>::failure(QStringLiteral("timed out"));
 }
 
 class Form1MapcodeRunTest : public ::testing::Test {

@@ -54,12 +54,12 @@ public:
 // Answers queued per call; records every address asked for.
 class FakeHttpClient : public HttpClient {
 public:
-    std::deque<HttpResponse> responses;
+    std::deque<Result<HttpReply>> responses;
     QStringList requested;
-    HttpResponse get(const QString& url) override {
+    Result<HttpReply> get(const QString& url) override {
         requested << url;
         if (responses.empty())
-            return HttpResponse{false, 0, {}, QStringLiteral("no response queued")};
+            return Result<HttpReply>::failure(QStringLiteral("no response queued"));
         auto response = responses.front();
         responses.pop_front();
         return response;

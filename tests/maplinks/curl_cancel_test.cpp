@@ -40,14 +40,13 @@ TEST(CurlCancel, ARequestWithoutAnAnswerEndsSoonAfterTheFlagIsSet) {
     CurlHttpClient http(HttpTimeouts{5s, 60s});
     std::atomic<bool> cancel{false};
     const auto start = std::chrono::steady_clock::now();
-    HttpResponse response;
-    {
+    const Result<HttpReply> response = [&] {
         LateCancel late(cancel, 300ms);
-        response = http.getCancellable("http://" + server.hostAndPort() + "/x", cancel);
-    }
+        return http.getCancellable("http://" + server.hostAndPort() + "/x", cancel);
+    }();
     const auto took = std::chrono::steady_clock::now() - start;
-    EXPECT_FALSE(response.ok);
-    EXPECT_TRUE(response.body.isEmpty());
+    // A failure carries no reply, so no part of the late body either.
+    EXPECT_FALSE(response.ok());
     EXPECT_GE(took, 300ms);
     EXPECT_LT(took, 5s) << "aborted, not timed out";
 }
@@ -59,17 +58,21 @@ TEST(CurlCancel, AnUnsetFlagChangesNothingAndTheClientGoesOn) {
     CurlHttpClient http(HttpTimeouts{5s, 60s});
     std::atomic<bool> cancel{false};
     const QString base = "http://" + server.hostAndPort();
-    HttpResponse response = http.getCancellable(base + "/a", cancel);
-    EXPECT_TRUE(response.ok);
-    EXPECT_EQ(response.body, "fine");
+    const Result<HttpReply> response = http.getCancellable(base + "/a", cancel);
+    ASSERT_TRUE(response.ok());
+    EXPECT_EQ(response->body, "fine");
     {
         LateCancel late(cancel, 200ms);
-        EXPECT_FALSE(http.getCancellable(base + "/slow", cancel).ok);
+        EXPECT_FALSE(http.getCancellable(base + "/slow", cancel).ok());
     }
     // The same client, after an aborted request, with and without a flag.
     cancel = false;
-    EXPECT_EQ(http.getCancellable(base + "/b", cancel).body, "fine");
-    EXPECT_EQ(http.get(base + "/c").body, "fine");
+    const Result<HttpReply> again = http.getCancellable(base + "/b", cancel);
+    ASSERT_TRUE(again.ok()) << again.errorText().toStdString();
+    EXPECT_EQ(again->body, "fine");
+    const Result<HttpReply> plain = http.get(base + "/c");
+    ASSERT_TRUE(plain.ok()) << plain.errorText().toStdString();
+    EXPECT_EQ(plain->body, "fine");
 }
 
 TEST(MapcodeEntries, TheListHoldsTheLookedUpPointsOnly) {
@@ -81,7 +84,7 @@ TEST(MapcodeEntries, TheListHoldsTheLookedUpPointsOnly) {
         {QStringLiteral("C"), 35.7, 139.7},
     };
     const Status result =
-        WriteMapcodeEntries(path, points, {QStringLiteral("1 2*3"), QStringLiteral("ERR")});
+        WriteMapcodeEntries(path, points, {QStringLiteral("1 2*3"), std::nullopt});
     ASSERT_TRUE(result.ok()) << result.errorText().toStdString();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -41,7 +41,7 @@ LocalReply serviceReply(const QByteArray& target) {
 }
 
 MapcodeFetch fetchWith(MapcodeLookup& lookup) {
-    return [&lookup](double lat, double lon) { return lookup.fetch(lat, lon); };
+    return [&lookup](double lat, double lon) { return lookup.lookUp(lat, lon); };
 }
 
 QByteArray readFile(const QString& path) {

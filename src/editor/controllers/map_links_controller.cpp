@@ -195,7 +195,9 @@ void MapLinksController::FetchMapcode(double lat, double lon, QString& code) {
         ownClient = NewMapcodeClient(settings_);
         http = ownClient.get();
     }
-    code = MapcodeLookup(*http, settings_.mapcodeHost).fetch(lat, lon);
+    code = MapcodeLookup(*http, settings_.mapcodeHost)
+               .lookUp(lat, lon)
+               .value_or(QString::fromUtf16(kFailedLookUpMark));
 }
 
 } // namespace pinwright

@@ -37,7 +37,7 @@ struct Message {
 
 std::vector<Message> ProgramMessages() {
     MapcodeRunOutcome stopped;
-    stopped.codes = {QStringLiteral("1"), QStringLiteral("ERR")};
+    stopped.codes = {QStringLiteral("1"), std::nullopt};
     stopped.found = 1;
     stopped.failed = 1;
     stopped.stopped = true;
