@@ -60,7 +60,11 @@ public:
         requested << url;
         if (responses.empty())
             return Result<HttpReply>::failure(QStringLiteral("no response queued"));
-        auto response = responses.front();
+        // Rebuilt from its parts: copying the queued Result whole trips a
+        // false "may be used uninitialized" of GCC 12 in optimised builds.
+        const Result<HttpReply>& queued = responses.front();
+        Result<HttpReply> response = queued ? Result<HttpReply>(queued.value())
+                                            : Result<HttpReply>::failure(queued.errorText());
         responses.pop_front();
         return response;
     }
