@@ -135,10 +135,9 @@ bool Form1::Forminit() {
 }
 
 void Form1::SaveSettings() {
-    const SettingsFileResult written =
-        WriteSettings(context_.programFolder(), sdCard_.drive(), DefaultSymbol);
-    if (!written.ok && context_.programFolderWritable)
-        context_.dialogs().messageBox(written.errorText);
+    const Status written = WriteSettings(context_.programFolder(), sdCard_.drive(), DefaultSymbol);
+    if (!written && context_.programFolderWritable)
+        context_.dialogs().messageBox(written.errorText());
 }
 
 void Form1::Form_Unload() {

@@ -89,9 +89,9 @@ QByteArray PageFileBytes(PointList& points, PageSaveResult& result) {
 PageSaveResult SavePageFile(PointList& points, const QString& path) {
     PageSaveResult result;
     const QByteArray bytes = PageFileBytes(points, result);
-    const FileWriteResult written = WriteFileSafely(path, bytes);
-    result.ok = written.ok;
-    result.errorText = written.errorText;
+    const Status written = WriteFileSafely(path, bytes);
+    result.ok = written.ok();
+    result.errorText = written.errorText();
     return result;
 }
 
@@ -128,13 +128,13 @@ PageFileRead ReadPageFile(const QString& path) {
     PageFileRead result;
     if (!FileExists(path))
         return result;
-    const TextReadResult read = ReadShiftJisLines(path, LineRule::LfOnly);
-    if (!read.ok) {
+    const Result<QStringList> read = ReadShiftJisLines(path, LineRule::LfOnly);
+    if (!read) {
         result.ok = false;
-        result.errorText = read.errorText;
+        result.errorText = read.errorText();
         return result;
     }
-    PageLinesRead lines = PointsOfPageLines(read.lines);
+    PageLinesRead lines = PointsOfPageLines(read.value());
     result.points = std::move(lines.points);
     result.stoppedAtLine = lines.stoppedAtLine;
     return result;

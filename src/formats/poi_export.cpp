@@ -22,12 +22,12 @@ PoiTemplateLoad LoadPoiTemplateFile(const QString& path) {
         load.errorText = fileName + QStringLiteral("がありません。");
         return load;
     }
-    const TextReadResult read = ReadShiftJisLines(path, LineRule::CrLfOrLf);
-    if (!read.ok) {
-        load.errorText = read.errorText;
+    const Result<QStringList> read = ReadShiftJisLines(path, LineRule::CrLfOrLf);
+    if (!read) {
+        load.errorText = read.errorText();
         return load;
     }
-    load.sections = ParsePoiTemplate(read.lines);
+    load.sections = ParsePoiTemplate(read.value());
     if (!load.sections)
         load.errorText =
             fileName + QStringLiteral("の形式が正しくありません。\r\n"

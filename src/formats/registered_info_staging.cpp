@@ -58,14 +58,15 @@ StagingRead ReadRegisteredInfoIntoStaging(const QString& path, const QString& st
             QStringLiteral("%1 を最後まで読めません: %2").arg(path, file.errorString());
     file.close();
 
-    const TextWriteResult written = WriteShiftJisLines(stagingPath, lines, LineEnd::Lf);
-    if (!written.ok) {
+    bool lostCharacters = false;
+    const Status written = WriteShiftJisLines(stagingPath, lines, LineEnd::Lf, &lostCharacters);
+    if (!written) {
         QFile::remove(stagingPath);
-        result.errorText = written.errorText;
+        result.errorText = written.errorText();
         return result;
     }
     result.staged = true;
-    result.namesAltered = result.namesAltered || written.lostCharacters;
+    result.namesAltered = result.namesAltered || lostCharacters;
     result.points = static_cast<int>(lines.size());
     return result;
 }

@@ -33,9 +33,10 @@ CaptionsFileResult SaveTabCaptions(const TabCaptionList& captions, const QString
         caption.remove(kPageMarker);
         lines << SingleLineText(caption);
     }
-    const TextWriteResult written =
-        WriteShiftJisLines(TabCaptionsPath(programFolder, pageGroup), lines, LineEnd::CrLf);
-    return {written.ok, written.lostCharacters, written.errorText};
+    bool lostCharacters = false;
+    const Status written = WriteShiftJisLines(TabCaptionsPath(programFolder, pageGroup), lines,
+                                              LineEnd::CrLf, &lostCharacters);
+    return {written.ok(), lostCharacters, written.errorText()};
 }
 
 CaptionsFileResult LoadTabCaptions(TabCaptionList& captions, const QString& programFolder,
@@ -48,14 +49,15 @@ CaptionsFileResult LoadTabCaptions(TabCaptionList& captions, const QString& prog
         return SaveTabCaptions(captions, programFolder, pageGroup);
     }
 
-    const TextReadResult read = ReadShiftJisLines(path, LineRule::CrLfOrLf);
+    // A file that cannot be read gives every tab its default caption.
+    const Result<QStringList> read = ReadShiftJisLines(path, LineRule::CrLfOrLf);
+    const QStringList lines = read.valueOr({});
     for (int tab = 0; tab < kPagesPerGroup; ++tab) {
-        const QString caption =
-            tab < read.lines.size() ? read.lines[tab] : DefaultTabCaption(pageGroup, tab);
+        const QString caption = tab < lines.size() ? lines[tab] : DefaultTabCaption(pageGroup, tab);
         captions[static_cast<std::size_t>(tab)] =
             WithMarker(caption, programFolder, PageIndexOf(pageGroup, tab));
     }
-    return {read.ok, false, read.errorText};
+    return {read.ok(), false, read.errorText()};
 }
 
 } // namespace pinwright

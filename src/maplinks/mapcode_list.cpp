@@ -49,8 +49,8 @@ MapcodeListResult WriteMapcodeList(const QString& path, const std::vector<Mapcod
         const MapcodeListPoint& point = points[static_cast<size_t>(i)];
         lines << MapcodeEntryLines(point, fetch(point.lat, point.lon));
     }
-    const TextWriteResult written = WriteShiftJisLines(path, lines, LineEnd::CrLf);
-    return {written.ok, written.errorText};
+    const Status written = WriteShiftJisLines(path, lines, LineEnd::CrLf);
+    return {written.ok(), written.errorText()};
 }
 
 MapcodeListResult WriteMapcodeEntries(const QString& path,
@@ -59,8 +59,8 @@ MapcodeListResult WriteMapcodeEntries(const QString& path,
     QStringList lines;
     for (qsizetype i = 0; i < codes.size() && i < static_cast<qsizetype>(points.size()); ++i)
         lines << MapcodeEntryLines(points[static_cast<size_t>(i)], codes[i]);
-    const TextWriteResult written = WriteShiftJisLines(path, lines, LineEnd::CrLf);
-    return {written.ok, written.errorText};
+    const Status written = WriteShiftJisLines(path, lines, LineEnd::CrLf);
+    return {written.ok(), written.errorText()};
 }
 
 } // namespace pinwright

@@ -59,15 +59,15 @@ int main(int argc, char** argv) {
         return Report(saved.ok, saved.errorText);
     }
     if (what == QStringLiteral("settings")) {
-        const SettingsFileResult written =
+        const Status written =
             WriteSettings(words[1], FaultSettingsLine(generation), QStringLiteral("3"));
-        return Report(written.ok, written.errorText);
+        return Report(written.ok(), written.errorText());
     }
     if (what == QStringLiteral("export")) {
-        const TextWriteResult written = WriteShiftJisLines(
+        const Status written = WriteShiftJisLines(
             words[1], PoiFilePieces(FaultPoiTemplate(), PointsOfGrid(PageOf(generation))),
             LineEnd::CrLf);
-        return Report(written.ok, written.errorText);
+        return Report(written.ok(), written.errorText());
     }
     if (what == QStringLiteral("card") && words.size() == 4) {
         const SystemClock clock;

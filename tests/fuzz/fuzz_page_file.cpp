@@ -33,7 +33,7 @@ bool SamePage(const Grid& a, const Grid& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString source = ScratchPath("page_source.txt");
     const QString saved = ScratchPath("page_saved.txt");
-    FUZZ_CHECK(WriteFileSafely(source, Bytes(data, size)).ok);
+    FUZZ_CHECK(WriteFileSafely(source, Bytes(data, size)).ok());
 
     Grid page(1, PointColumnCount);
     FUZZ_CHECK(LoadPointFile(page, ReplaceRows, source).ok);

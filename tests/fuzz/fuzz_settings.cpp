@@ -29,7 +29,7 @@ void WriteMapLinkSettings(const QString& folder, const MapLinkSettings& settings
     for (const QString& line : MapLinkSettingsLines(settings))
         text += line + QStringLiteral("\r\n");
     const QString path = QDir(folder).filePath(QString::fromUtf16(kMapLinkSettingsFileName));
-    FUZZ_CHECK(WriteShiftJisText(path, text).ok);
+    FUZZ_CHECK(WriteShiftJisText(path, text).ok());
 }
 
 } // namespace
@@ -38,11 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString folder = ScratchPath("settings");
     QDir().mkpath(folder);
     const QByteArray bytes = Bytes(data, size);
-    FUZZ_CHECK(WriteFileSafely(SettingsPath(folder), bytes).ok);
-    FUZZ_CHECK(WriteFileSafely(TabCaptionsPath(folder, 0), bytes).ok);
+    FUZZ_CHECK(WriteFileSafely(SettingsPath(folder), bytes).ok());
+    FUZZ_CHECK(WriteFileSafely(TabCaptionsPath(folder, 0), bytes).ok());
     FUZZ_CHECK(
         WriteFileSafely(QDir(folder).filePath(QString::fromUtf16(kMapLinkSettingsFileName)), bytes)
-            .ok);
+            .ok());
 
     // pinwright.ini
     const SettingsLines read = ReadSettings(folder);

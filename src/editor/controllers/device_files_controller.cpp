@@ -222,10 +222,10 @@ void DeviceFilesController::WriteRegisteredInfo() {
     if (!chooseExportFile(options, kNoFileName, kAskOverwriteSuffix))
         return;
     RememberDialogFolder(context_.programFolder(), DialogFileKind::RegisteredInfo, exportFileName_);
-    const FileWriteResult written = WriteFileSafely(exportFileName_, BuildRegisteredInfo());
-    if (!written.ok) {
+    const Status written = WriteFileSafely(exportFileName_, BuildRegisteredInfo());
+    if (!written) {
         context_.showNotice(exportFileName_ + kSaveFailedSuffix + QStringLiteral("\r\n") +
-                            written.errorText);
+                            written.errorText());
         return;
     }
     statusText_.setCaption(PointsExportedText(exportFileName_, grid_.Rows() - 1));
@@ -248,20 +248,21 @@ void DeviceFilesController::writeFavList() {
         return;
     RememberDialogFolder(context_.programFolder(), DialogFileKind::FavList, exportFileName_);
     // The side file only remembers the folder; the export goes on without it.
-    const TextWriteResult side =
+    const Status side =
         WriteShiftJisLines(QDir(context_.programFolder()).filePath(kFavListSideFileName),
                            {FolderPartOf(exportFileName_)}, LineEnd::CrLf);
-    if (!side.ok)
-        context_.showNotice(kSideFileFailed + QStringLiteral("\r\n") + side.errorText);
-    const TextWriteResult written =
-        WriteShiftJisLines(exportFileName_, FavListLines(PointsOfGrid(grid_)), LineEnd::Lf);
-    if (!written.ok) {
+    if (!side)
+        context_.showNotice(kSideFileFailed + QStringLiteral("\r\n") + side.errorText());
+    bool lostCharacters = false;
+    const Status written = WriteShiftJisLines(exportFileName_, FavListLines(PointsOfGrid(grid_)),
+                                              LineEnd::Lf, &lostCharacters);
+    if (!written) {
         context_.showNotice(exportFileName_ + kSaveFailedSuffix + QStringLiteral("\r\n") +
-                            written.errorText);
+                            written.errorText());
         return;
     }
     statusText_.setCaption(PointsExportedText(exportFileName_, grid_.Rows() - 1));
-    if (written.lostCharacters)
+    if (lostCharacters)
         context_.showNotice(kCharactersReplacedOnSave);
 }
 
@@ -314,14 +315,16 @@ void DeviceFilesController::writePoiFile() {
         notice(loaded.errorText);
         return;
     }
-    const TextWriteResult written = WriteShiftJisLines(
-        exportFileName_, PoiFilePieces(*loaded.sections, PointsOfGrid(grid_)), LineEnd::CrLf);
-    if (!written.ok) {
-        notice(exportFileName_ + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText);
+    bool lostCharacters = false;
+    const Status written =
+        WriteShiftJisLines(exportFileName_, PoiFilePieces(*loaded.sections, PointsOfGrid(grid_)),
+                           LineEnd::CrLf, &lostCharacters);
+    if (!written) {
+        notice(exportFileName_ + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText());
         return;
     }
     statusText_.setCaption(PointsExportedText(exportFileName_, grid_.Rows() - 1));
-    if (written.lostCharacters)
+    if (lostCharacters)
         notice(kCharactersReplacedOnSave);
     notice(exportFileName_ + kSavedSuffix);
 }
