@@ -1,5 +1,7 @@
 #include "base/safe_file.h"
 
+#include "base/file_texts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -16,14 +18,6 @@ QString CannotRead(const QString& path) {
 }
 
 } // namespace
-
-QString CannotWriteText(const QString& shownName) {
-    return QStringLiteral("%1 に書き込めませんでした。").arg(shownName);
-}
-
-QString CannotReadText(const QString& shownName) {
-    return QStringLiteral("%1 を読み込めませんでした。").arg(shownName);
-}
 
 Status WriteFileSafely(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);

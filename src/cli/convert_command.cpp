@@ -1,6 +1,7 @@
 #include "cli/convert_command.h"
 
 #include "base/file_exists.h"
+#include "base/file_texts.h"
 #include "base/program_folder.h"
 #include "cli/cli_arguments.h"
 #include "formats/format_table.h"
@@ -79,9 +80,7 @@ public:
                                         : QDir::toNativeSeparators(path_);
     }
 
-    QString cannotWriteText() const {
-        return QStringLiteral("%1 に書き込めませんでした。").arg(shownName());
-    }
+    QString cannotWriteText() const { return CannotWriteText(shownName()); }
 
     Status commit() {
         if (device_ == &buffer_) {
@@ -170,12 +169,12 @@ int runConvert(const CliCommand& self, const QStringList& words, CliConsole& con
     // The points of --add's output file, kept for the duplicate check only.
     PointList existing;
     if (add) {
-        PageFileRead read = ReadPageFile(output);
-        if (!read.ok) {
-            console.error(read.errorText);
+        Result<PageLinesRead> read = ReadPageFile(output);
+        if (!read) {
+            console.error(read.errorText());
             return ExitFailure;
         }
-        existing = std::move(read.points);
+        existing = std::move(read->points);
     }
     ReadOptions readOptions;
     readOptions.readAt = QDateTime::currentDateTime();

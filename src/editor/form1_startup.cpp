@@ -1,4 +1,5 @@
 #include "editor/form1.h"
+#include "editor/form2.h"
 #include "editor/model/point_record.h"
 #include "editor/model/settings_file.h"
 #include "formats/page_paths.h"
@@ -82,7 +83,7 @@ bool Form1::Forminit() {
                                      : settings.line1;
 
     // 7. Status line.
-    Label1.setCaption(QStringLiteral("SDカードドライブが指定されていません"));
+    Label1.setCaption(kNoSdDriveText);
 
     // Map-link settings of their own, created with the defaults on the first run.
     mapLinks_.loadSettings();

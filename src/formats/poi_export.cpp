@@ -5,6 +5,7 @@
 #include "base/shift_jis.h"
 #include "coords/datum.h"
 #include "coords/dms_text.h"
+#include "formats/format_texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,8 +31,7 @@ PoiTemplateLoad LoadPoiTemplateFile(const QString& path) {
     load.sections = ParsePoiTemplate(read.value());
     if (!load.sections)
         load.errorText =
-            fileName + QStringLiteral("の形式が正しくありません。\r\n"
-                                      "見出し・地点・末尾を「#」だけの行で区切ってください。");
+            fileName + QStringLiteral("の形式が正しくありません。\r\n") + kPoiTemplateLayoutHint;
     return load;
 }
 

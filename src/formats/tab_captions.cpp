@@ -25,22 +25,19 @@ QString DefaultTabCaption(int pageGroup, int tab) {
     return QStringLiteral("P%1").arg(PageIndexOf(pageGroup, tab) + 1);
 }
 
-CaptionsFileResult SaveTabCaptions(const TabCaptionList& captions, const QString& programFolder,
-                                   int pageGroup) {
+Status SaveTabCaptions(const TabCaptionList& captions, const QString& programFolder, int pageGroup,
+                       bool* lostCharacters) {
     QStringList lines;
     for (int tab = 0; tab < kPagesPerGroup; ++tab) {
         QString caption = captions[static_cast<std::size_t>(tab)];
         caption.remove(kPageMarker);
         lines << SingleLineText(caption);
     }
-    bool lostCharacters = false;
-    const Status written = WriteShiftJisLines(TabCaptionsPath(programFolder, pageGroup), lines,
-                                              LineEnd::CrLf, &lostCharacters);
-    return {written.ok(), lostCharacters, written.errorText()};
+    return WriteShiftJisLines(TabCaptionsPath(programFolder, pageGroup), lines, LineEnd::CrLf,
+                              lostCharacters);
 }
 
-CaptionsFileResult LoadTabCaptions(TabCaptionList& captions, const QString& programFolder,
-                                   int pageGroup) {
+Status LoadTabCaptions(TabCaptionList& captions, const QString& programFolder, int pageGroup) {
     const QString path = TabCaptionsPath(programFolder, pageGroup);
     if (!FileExists(path)) {
         for (int tab = 0; tab < kPagesPerGroup; ++tab)
@@ -57,7 +54,7 @@ CaptionsFileResult LoadTabCaptions(TabCaptionList& captions, const QString& prog
         captions[static_cast<std::size_t>(tab)] =
             WithMarker(caption, programFolder, PageIndexOf(pageGroup, tab));
     }
-    return {read.ok(), false, read.errorText()};
+    return read.ok() ? Status() : Status::failure(read.errorText());
 }
 
 } // namespace pinwright

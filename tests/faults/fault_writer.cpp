@@ -55,8 +55,8 @@ int main(int argc, char** argv) {
     const int generation = words.back().toInt();
     if (what == QStringLiteral("page")) {
         Grid page = PageOf(generation);
-        const PageSaveResult saved = SavePageFile(page, words[1]);
-        return Report(saved.ok, saved.errorText);
+        const Status saved = SavePageFile(page, words[1]);
+        return Report(saved.ok(), saved.errorText());
     }
     if (what == QStringLiteral("settings")) {
         const Status written =

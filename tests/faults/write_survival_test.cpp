@@ -137,7 +137,7 @@ protected:
         if (!QFile::exists(path("page.txt")))
             return std::nullopt;
         Grid grid(1, PointColumnCount);
-        if (!LoadPointFile(grid, ReplaceRows, path("page.txt")).ok)
+        if (!LoadPointFile(grid, ReplaceRows, path("page.txt")).ok())
             return std::nullopt;
         QStringList names;
         for (int row = 1; row < grid.Rows(); ++row)

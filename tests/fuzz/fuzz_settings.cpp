@@ -47,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // pinwright.ini
     const SettingsLines read = ReadSettings(folder);
     DefaultSymbolFromSetting(read.line2);
-    FUZZ_CHECK(WriteSettings(folder, read.line1, read.line2).ok);
+    FUZZ_CHECK(WriteSettings(folder, read.line1, read.line2).ok());
     const SettingsLines saved = ReadSettings(folder);
-    FUZZ_CHECK(WriteSettings(folder, saved.line1, saved.line2).ok);
+    FUZZ_CHECK(WriteSettings(folder, saved.line1, saved.line2).ok());
     const SettingsLines again = ReadSettings(folder);
     FUZZ_CHECK(again.line1 == saved.line1 && again.line2 == saved.line2);
 
@@ -62,13 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Tab captions (no page holds points, so no caption gets a marker).
     TabStrip tabs;
-    FUZZ_CHECK(LoadTabCaptions(tabs, folder, 0).ok);
-    FUZZ_CHECK(SaveTabCaptions(tabs, folder, 0).ok);
+    FUZZ_CHECK(LoadTabCaptions(tabs, folder, 0).ok());
+    FUZZ_CHECK(SaveTabCaptions(tabs, folder, 0).ok());
     TabStrip saved2;
-    FUZZ_CHECK(LoadTabCaptions(saved2, folder, 0).ok);
-    FUZZ_CHECK(SaveTabCaptions(saved2, folder, 0).ok);
+    FUZZ_CHECK(LoadTabCaptions(saved2, folder, 0).ok());
+    FUZZ_CHECK(SaveTabCaptions(saved2, folder, 0).ok());
     TabStrip again2;
-    FUZZ_CHECK(LoadTabCaptions(again2, folder, 0).ok);
+    FUZZ_CHECK(LoadTabCaptions(again2, folder, 0).ok());
     FUZZ_CHECK(Captions(again2) == Captions(saved2));
     return 0;
 }

@@ -161,12 +161,12 @@ void DeviceFilesController::ImportRegisteredInfo(const QString& path, const QStr
         pages_.KeepPageBackup(pages_.currentPageIndex());
     PageStep step(pages_,
                   mode == kNewMode ? QStringLiteral("新規読込") : QStringLiteral("追加読込"));
-    const PointFileReadResult loaded = pinwright::LoadPointFile(
+    const Result<PointFileLoaded> loaded = pinwright::LoadPointFile(
         grid_, PointFileModeOf(mode), StagingFilePath(context_.programFolder()));
     // Whatever was loaded is kept, so the page file follows the grid even
     // when the reading stopped early.
     pages_.Tmpsave(pages_.currentPageIndex());
-    if (!loaded.ok)
+    if (!loaded)
         context_.showNotice(sdCard_.drive() + kImportErrorSuffix);
 }
 
