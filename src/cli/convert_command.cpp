@@ -36,7 +36,7 @@ QString shown(const QString& path) {
 
 // The template of .poi files: the given file, else the one shipped in the
 // program folder.
-PoiTemplateLoad poiTemplateFor(const CliArguments& arguments) {
+Result<PoiTemplate> poiTemplateFor(const CliArguments& arguments) {
     if (arguments.has(kTemplate))
         return LoadPoiTemplateFile(arguments.value(kTemplate));
     return LoadPoiTemplate(ProgramFolder());
@@ -158,13 +158,12 @@ int runConvert(const CliCommand& self, const QStringList& words, CliConsole& con
                       QDir::toNativeSeparators(input));
         return ExitFailure;
     }
-    const PoiTemplateLoad poiTemplate = poiTemplateFor(arguments);
-    if (toPoi && !poiTemplate.sections) {
-        console.error(oneLine(poiTemplate.errorText));
+    const Result<PoiTemplate> poiTemplate = poiTemplateFor(arguments);
+    if (toPoi && !poiTemplate) {
+        console.error(oneLine(poiTemplate.errorText()));
         return ExitFailure;
     }
-    const QString templateText =
-        poiTemplate.sections ? PoiTemplateText(*poiTemplate.sections) : QString();
+    const QString templateText = poiTemplate ? PoiTemplateText(poiTemplate.value()) : QString();
 
     // The points of --add's output file, kept for the duplicate check only.
     PointList existing;
@@ -214,9 +213,8 @@ int runConvert(const CliCommand& self, const QStringList& words, CliConsole& con
         table);
     if (!read) {
         const QString why = read.errorText();
-        console.error(input.endsWith(QStringLiteral(".poi"), Qt::CaseInsensitive) &&
-                              !poiTemplate.sections
-                          ? why + QStringLiteral(" (") + oneLine(poiTemplate.errorText) + u')'
+        console.error(input.endsWith(QStringLiteral(".poi"), Qt::CaseInsensitive) && !poiTemplate
+                          ? why + QStringLiteral(" (") + oneLine(poiTemplate.errorText()) + u')'
                           : why);
         return ExitFailure;
     }

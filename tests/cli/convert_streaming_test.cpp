@@ -92,7 +92,7 @@ protected:
             return PageFileBytes(points, adjusted);
         }
         WriteOptions options;
-        options.templateText = PoiTemplateText(*LoadPoiTemplateFile(templatePath()).sections);
+        options.templateText = PoiTemplateText(LoadPoiTemplateFile(templatePath()).value());
         // The same file name: GPX and KML name their document after it.
         QDir().mkpath(homePath(QStringLiteral("editor")));
         const QString path = homePath(QStringLiteral("editor/converted.") + format.id());

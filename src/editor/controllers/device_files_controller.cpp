@@ -60,8 +60,8 @@ bool IsQuietFormat(const PointFormat& format) {
 
 // The template of .poi files: the one shipped in the program folder.
 QString PoiTemplateTextOf(const QString& programFolder) {
-    const PoiTemplateLoad loaded = LoadPoiTemplate(programFolder);
-    return loaded.sections ? PoiTemplateText(*loaded.sections) : QString();
+    const Result<PoiTemplate> loaded = LoadPoiTemplate(programFolder);
+    return loaded ? PoiTemplateText(loaded.value()) : QString();
 }
 
 // The word that starts the editor for editing; start-up reads it.
@@ -310,14 +310,14 @@ void DeviceFilesController::writePoiFile() {
             return;
     }
 
-    const PoiTemplateLoad loaded = LoadPoiTemplate(context_.programFolder());
-    if (!loaded.sections) {
-        notice(loaded.errorText);
+    const Result<PoiTemplate> loaded = LoadPoiTemplate(context_.programFolder());
+    if (!loaded) {
+        notice(loaded.errorText());
         return;
     }
     bool lostCharacters = false;
     const Status written =
-        WriteShiftJisLines(exportFileName_, PoiFilePieces(*loaded.sections, PointsOfGrid(grid_)),
+        WriteShiftJisLines(exportFileName_, PoiFilePieces(loaded.value(), PointsOfGrid(grid_)),
                            LineEnd::CrLf, &lostCharacters);
     if (!written) {
         notice(exportFileName_ + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText());
@@ -404,12 +404,12 @@ void DeviceFilesController::exportInChosenFormat() {
     }
     WriteOptions writeOptions;
     if (format->id() == QStringLiteral("poi")) {
-        const PoiTemplateLoad loaded = LoadPoiTemplate(context_.programFolder());
-        if (!loaded.sections) {
-            context_.showNotice(loaded.errorText);
+        const Result<PoiTemplate> loaded = LoadPoiTemplate(context_.programFolder());
+        if (!loaded) {
+            context_.showNotice(loaded.errorText());
             return;
         }
-        writeOptions.templateText = PoiTemplateText(*loaded.sections);
+        writeOptions.templateText = PoiTemplateText(loaded.value());
     }
     const Result<FormatReport> written =
         WritePointsFile(*format, exportFileName_, PointsOfGrid(grid_), writeOptions);
