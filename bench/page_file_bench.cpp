@@ -68,7 +68,7 @@ void BM_SavePage(benchmark::State& state) {
     Grid grid = EmptyPage();
     LoadPointFile(grid, ReplaceRows, page);
     for (auto _ : state)
-        benchmark::DoNotOptimize(SavePageFile(grid, dir.filePath("saved.tmp")).ok);
+        benchmark::DoNotOptimize(SavePageFile(grid, dir.filePath("saved.tmp")).ok());
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_SavePage)->Arg(10'000)->Unit(benchmark::kMillisecond);

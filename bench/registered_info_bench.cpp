@@ -49,7 +49,7 @@ void Read100000RecordsIntoAPage(benchmark::State& state) {
         PointList grid;
         const auto imported =
             ImportPointsFromFile(grid, path, PointFileKind::RegisteredInfo, 0, staging, readAt);
-        if (!imported.ok || grid.size() != kPoints)
+        if (!imported || grid.size() != kPoints)
             state.SkipWithError("the page did not receive every point");
     }
 }

@@ -60,12 +60,12 @@ void BM_ClearAndUndoWithPageFile(benchmark::State& state) {
     for (auto _ : state) {
         PageSnapshot before = TakePageSnapshot(grid, QStringLiteral("P1"), true);
         grid.setRows(1);
-        if (!SavePageFile(grid, path).ok)
+        if (!SavePageFile(grid, path).ok())
             throw std::runtime_error("cannot save the page");
         history.record(0, QStringLiteral("ページ消去"), std::move(before),
                        TakePageSnapshot(grid, QStringLiteral("P1"), true));
         RestorePageRows(grid, *history.undo(0));
-        if (!SavePageFile(grid, path).ok)
+        if (!SavePageFile(grid, path).ok())
             throw std::runtime_error("cannot save the page");
     }
     state.SetItemsProcessed(state.iterations() * points);

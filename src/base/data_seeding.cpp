@@ -1,5 +1,7 @@
 #include "base/data_seeding.h"
 
+#include "base/file_texts.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDir>
@@ -47,13 +49,13 @@ Manifest ReadManifest(const QString& path) {
 Status WriteManifest(const QString& path, const Manifest& manifest) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return Status::failure(QStringLiteral("%1 に書き込めません (%2)。")
-                                   .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return Status::failure(
+            CannotWriteBecauseText(QDir::toNativeSeparators(path), file.errorString()));
     for (auto it = manifest.cbegin(); it != manifest.cend(); ++it)
         file.write(it.value() + ' ' + it.key().toUtf8() + '\n');
     if (!file.commit())
-        return Status::failure(QStringLiteral("%1 に書き込めません (%2)。")
-                                   .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return Status::failure(
+            CannotWriteBecauseText(QDir::toNativeSeparators(path), file.errorString()));
     return Status();
 }
 
@@ -72,8 +74,7 @@ Status CopyOver(const QString& from, const QString& to) {
         return Status::failure(QStringLiteral("%1 のフォルダを作れません。").arg(shown));
     QSaveFile out(to);
     if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit())
-        return Status::failure(
-            QStringLiteral("%1 に書き込めません (%2)。").arg(shown, out.errorString()));
+        return Status::failure(CannotWriteBecauseText(shown, out.errorString()));
     QFile::setPermissions(to, in.permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return Status();
 }
@@ -86,8 +87,7 @@ Status SeedFolder(const QString& source, const QString& target) {
             QStringLiteral("インストールされたデータのフォルダ %1 がありません。")
                 .arg(QDir::toNativeSeparators(source)));
     if (!QDir().mkpath(target))
-        return Status::failure(
-            QStringLiteral("フォルダ %1 を作れません。").arg(QDir::toNativeSeparators(target)));
+        return Status::failure(CannotMakeFolderText(QDir::toNativeSeparators(target)));
     const QDir sourceDir(source);
     const QDir targetDir(target);
     const QString manifestPath = targetDir.filePath(kSeedManifestName);

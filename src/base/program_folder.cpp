@@ -1,6 +1,7 @@
 #include "base/program_folder.h"
 
 #include "base/data_seeding.h"
+#include "base/file_texts.h"
 #include "base/version.h"
 
 #include <QCoreApplication>
@@ -91,7 +92,7 @@ Result<ProgramFolderChoice> PrepareProgramFolder() {
 Status CheckFolderWritable(const QString& folder) {
     const QString shown = QDir::toNativeSeparators(folder);
     if (!QDir().mkpath(folder))
-        return Status::failure(QStringLiteral("フォルダ %1 を作れません。").arg(shown));
+        return Status::failure(CannotMakeFolderText(shown));
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write-check-XXXXXX")));
     if (!probe.open() || probe.write("x", 1) != 1 || !probe.flush())
         return Status::failure(

@@ -23,6 +23,9 @@ public:
     const T& value() const& { return *value_; }
     T& value() & { return *value_; }
     T&& value() && { return std::move(*value_); }
+    // The value, or the fallback for an error (whose text is then dropped).
+    T valueOr(T fallback) const& { return ok() ? *value_ : std::move(fallback); }
+    T valueOr(T fallback) && { return ok() ? std::move(*value_) : std::move(fallback); }
     const T* operator->() const { return &*value_; }
     T* operator->() { return &*value_; }
     const QString& errorText() const { return errorText_; }

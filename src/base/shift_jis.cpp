@@ -226,14 +226,15 @@ QStringList SplitLines(const QString& text, LineRule rule) {
     return lines;
 }
 
-TextReadResult ReadShiftJisLines(const QString& path, LineRule rule) {
-    const FileReadResult file = ReadWholeFile(path);
-    if (!file.ok)
-        return {false, {}, file.errorText};
-    return {true, SplitLines(DecodeShiftJis(file.bytes), rule), QString()};
+Result<QStringList> ReadShiftJisLines(const QString& path, LineRule rule) {
+    const Result<QByteArray> file = ReadWholeFile(path);
+    if (!file)
+        return Result<QStringList>::failure(file.errorText());
+    return SplitLines(DecodeShiftJis(file.value()), rule);
 }
 
-TextWriteResult WriteShiftJisLines(const QString& path, const QStringList& lines, LineEnd end) {
+Status WriteShiftJisLines(const QString& path, const QStringList& lines, LineEnd end,
+                          bool* lostCharacters) {
     const QString terminator = end == LineEnd::CrLf ? QStringLiteral("\r\n") : QStringLiteral("\n");
     qsizetype size = 0;
     for (const QString& line : lines)
@@ -244,13 +245,14 @@ TextWriteResult WriteShiftJisLines(const QString& path, const QStringList& lines
         text += line;
         text += terminator;
     }
-    return WriteShiftJisText(path, text);
+    return WriteShiftJisText(path, text, lostCharacters);
 }
 
-TextWriteResult WriteShiftJisText(const QString& path, const QString& text) {
+Status WriteShiftJisText(const QString& path, const QString& text, bool* lostCharacters) {
     const EncodedText encoded = EncodeShiftJis(text);
-    const FileWriteResult written = WriteFileSafely(path, encoded.bytes);
-    return {written.ok, encoded.lostCharacters, written.errorText};
+    if (lostCharacters)
+        *lostCharacters = encoded.lostCharacters;
+    return WriteFileSafely(path, encoded.bytes);
 }
 
 } // namespace pinwright

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/result.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -42,31 +44,23 @@ enum class LineRule {
 // optional: "a\nb" and "a\nb\n" both give two lines; "" gives none.
 QStringList SplitLines(const QString& text, LineRule rule);
 
-struct TextReadResult {
-    bool ok = false;
-    QStringList lines;
-    QString errorText; // Japanese, ready for a message; empty when ok
-};
-
 // Reads a whole Shift-JIS text file into lines.
-TextReadResult ReadShiftJisLines(const QString& path, LineRule rule);
+Result<QStringList> ReadShiftJisLines(const QString& path, LineRule rule);
 
 // How written lines end.
 enum class LineEnd { Lf, CrLf };
 
-struct TextWriteResult {
-    bool ok = false;
-    bool lostCharacters = false; // see EncodedText
-    QString errorText;           // Japanese, ready for a message; empty when ok
-};
-
 // Writes each line followed by the line end, Shift-JIS encoded, replacing
 // the file. The file is replaced only once the new content is completely
-// written, so a failed write leaves the old file as it was.
-TextWriteResult WriteShiftJisLines(const QString& path, const QStringList& lines, LineEnd end);
+// written, so a failed write leaves the old file as it was. When given,
+// `lostCharacters` tells whether the text was not kept exactly (see
+// EncodedText); the encoding comes before the write, so it is set whether or
+// not the write succeeds.
+Status WriteShiftJisLines(const QString& path, const QStringList& lines, LineEnd end,
+                          bool* lostCharacters = nullptr);
 
 // Writes the text as it is (its own line ends included), Shift-JIS encoded,
 // replacing the file in the same safe way.
-TextWriteResult WriteShiftJisText(const QString& path, const QString& text);
+Status WriteShiftJisText(const QString& path, const QString& text, bool* lostCharacters = nullptr);
 
 } // namespace pinwright

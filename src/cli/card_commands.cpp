@@ -37,9 +37,7 @@ int writeCard(const CliCommand& self, const CliArguments& arguments, const QStri
     if (arguments.has(kPage)) {
         const std::optional<int> given = PageNumberOf(arguments.value(kPage));
         if (!given)
-            return UsageError(console, self,
-                              QStringLiteral("ページの番号は 1 から 10 です: ") +
-                                  arguments.value(kPage));
+            return UsageError(console, self, BadPageNumberText(arguments.value(kPage)));
         number = *given;
     }
     PointList points;

@@ -115,8 +115,10 @@ int RunCardTry(const CliCommand& self, const QStringList& words, CliConsole& con
         return ExitFailure;
     }
 
-    const FileReadResult scriptBytes = ReadWholeFile(script);
-    DeviceTraceNarrator narrator(ScriptCopies(DecodeShiftJis(scriptBytes.bytes)));
+    // An unreadable script reads as empty: the run is then told without copies.
+    const Result<QByteArray> scriptBytes = ReadWholeFile(script);
+    DeviceTraceNarrator narrator(
+        ScriptCopies(DecodeShiftJis(scriptBytes ? scriptBytes.value() : QByteArray())));
     TraceFollower trace(tracePath);
     const auto tell = [&narrator, &console](const QString& line) {
         for (const QString& said : narrator.feed(line))

@@ -1,6 +1,7 @@
 #include "cli/convert_command.h"
 
 #include "base/file_exists.h"
+#include "base/file_texts.h"
 #include "base/program_folder.h"
 #include "cli/cli_arguments.h"
 #include "formats/format_table.h"
@@ -35,7 +36,7 @@ QString shown(const QString& path) {
 
 // The template of .poi files: the given file, else the one shipped in the
 // program folder.
-PoiTemplateLoad poiTemplateFor(const CliArguments& arguments) {
+Result<PoiTemplate> poiTemplateFor(const CliArguments& arguments) {
     if (arguments.has(kTemplate))
         return LoadPoiTemplateFile(arguments.value(kTemplate));
     return LoadPoiTemplate(ProgramFolder());
@@ -79,9 +80,7 @@ public:
                                         : QDir::toNativeSeparators(path_);
     }
 
-    QString cannotWriteText() const {
-        return QStringLiteral("%1 に書き込めませんでした。").arg(shownName());
-    }
+    QString cannotWriteText() const { return CannotWriteText(shownName()); }
 
     Status commit() {
         if (device_ == &buffer_) {
@@ -159,23 +158,22 @@ int runConvert(const CliCommand& self, const QStringList& words, CliConsole& con
                       QDir::toNativeSeparators(input));
         return ExitFailure;
     }
-    const PoiTemplateLoad poiTemplate = poiTemplateFor(arguments);
-    if (toPoi && !poiTemplate.sections) {
-        console.error(oneLine(poiTemplate.errorText));
+    const Result<PoiTemplate> poiTemplate = poiTemplateFor(arguments);
+    if (toPoi && !poiTemplate) {
+        console.error(oneLine(poiTemplate.errorText()));
         return ExitFailure;
     }
-    const QString templateText =
-        poiTemplate.sections ? PoiTemplateText(*poiTemplate.sections) : QString();
+    const QString templateText = poiTemplate ? PoiTemplateText(poiTemplate.value()) : QString();
 
     // The points of --add's output file, kept for the duplicate check only.
     PointList existing;
     if (add) {
-        PageFileRead read = ReadPageFile(output);
-        if (!read.ok) {
-            console.error(read.errorText);
+        Result<PageLinesRead> read = ReadPageFile(output);
+        if (!read) {
+            console.error(read.errorText());
             return ExitFailure;
         }
-        existing = std::move(read.points);
+        existing = std::move(read->points);
     }
     ReadOptions readOptions;
     readOptions.readAt = QDateTime::currentDateTime();
@@ -215,9 +213,8 @@ int runConvert(const CliCommand& self, const QStringList& words, CliConsole& con
         table);
     if (!read) {
         const QString why = read.errorText();
-        console.error(input.endsWith(QStringLiteral(".poi"), Qt::CaseInsensitive) &&
-                              !poiTemplate.sections
-                          ? why + QStringLiteral(" (") + oneLine(poiTemplate.errorText) + u')'
+        console.error(input.endsWith(QStringLiteral(".poi"), Qt::CaseInsensitive) && !poiTemplate
+                          ? why + QStringLiteral(" (") + oneLine(poiTemplate.errorText()) + u')'
                           : why);
         return ExitFailure;
     }

@@ -48,9 +48,7 @@ CliCommand PageCommand() {
             return UsageError(console, self, QStringLiteral("ページの番号を一つ指定してください"));
         const std::optional<int> number = PageNumberOf(arguments.positional[0]);
         if (!number)
-            return UsageError(console, self,
-                              QStringLiteral("ページの番号は 1 から 10 です: ") +
-                                  arguments.positional[0]);
+            return UsageError(console, self, BadPageNumberText(arguments.positional[0]));
         PointList points;
         if (!LoadPage(points, *number, console))
             return int(ExitFailure);

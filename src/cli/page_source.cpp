@@ -24,26 +24,30 @@ std::optional<int> PageNumberOf(const QString& text) {
 
 QStringList PageCaptions(CliConsole& console) {
     TabCaptionList tabs;
-    const CaptionsFileResult loaded = LoadTabCaptions(tabs, ProgramFolder(), kPageGroup);
-    if (!loaded.ok)
-        console.warning(loaded.errorText);
+    const Status loaded = LoadTabCaptions(tabs, ProgramFolder(), kPageGroup);
+    if (!loaded)
+        console.warning(loaded.errorText());
     QStringList captions;
     for (const QString& caption : tabs)
         captions << caption;
     return captions;
 }
 
+QString BadPageNumberText(const QString& given) {
+    return QStringLiteral("ページの番号は 1 から 10 です: ") + given;
+}
+
 bool LoadPage(PointList& points, int number, CliConsole& console) {
     const int pageIndex = kPageGroup * kPagesPerGroup + number - 1;
-    PageFileRead read = ReadPageFile(PageFilePath(ProgramFolder(), pageIndex));
-    if (!read.ok) {
-        console.error(read.errorText);
+    Result<PageLinesRead> read = ReadPageFile(PageFilePath(ProgramFolder(), pageIndex));
+    if (!read) {
+        console.error(read.errorText());
         return false;
     }
-    if (read.stoppedAtLine > 0)
+    if (read->stoppedAtLine > 0)
         console.warning(
-            PageStopWarning(PageFilePath(ProgramFolder(), pageIndex), read.stoppedAtLine));
-    points = std::move(read.points);
+            PageStopWarning(PageFilePath(ProgramFolder(), pageIndex), read->stoppedAtLine));
+    points = std::move(read->points);
     return true;
 }
 

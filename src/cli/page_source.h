@@ -15,6 +15,9 @@ namespace pinwright {
 // any other text.
 std::optional<int> PageNumberOf(const QString& text);
 
+// The usage error of a page number that PageNumberOf refuses.
+QString BadPageNumberText(const QString& given);
+
 // The ten tab captions, each with the page marker "*" when its page holds
 // points. Without a captions file the tabs have their default captions
 // (P1 to P10) and the file is created, as at the editor's start; problems

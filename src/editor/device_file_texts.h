@@ -4,7 +4,15 @@
 
 namespace pinwright {
 
-// Messages of the file import and the exports.
+// Messages of the file import, the exports and the page files.
+
+// A page file that could not be saved: the page (index from 0, shown from
+// P1) and why.
+inline QString PageNotSavedText(int pageIndex, const QString& reason) {
+    return QStringLiteral("ページ P%1 を保存できませんでした。\r\n%2")
+        .arg(pageIndex + 1)
+        .arg(reason);
+}
 
 // Import.
 inline const QString kAskReadPoints = QStringLiteral("地点データを読み込みますか");

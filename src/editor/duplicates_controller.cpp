@@ -1,5 +1,6 @@
 #include "editor/duplicates_controller.h"
 
+#include "editor/device_file_texts.h"
 #include "editor/form1.h"
 #include "editor/model/page_file.h"
 #include "editor/model/point_record.h"
@@ -64,9 +65,10 @@ std::vector<DuplicateEntries> DuplicatesController::find(bool allPages,
     const int last = allPages ? first + TabStrip::kTabCount - 1 : current;
     Searched searched;
     for (int page = first; page <= last; ++page) {
-        PointList points = page == current
-                               ? PointsOfGrid(form_.MSFlexGrid1)
-                               : ReadPageFile(PageFilePath(form_.programFolder(), page)).points;
+        PointList points =
+            page == current
+                ? PointsOfGrid(form_.MSFlexGrid1)
+                : ReadPageFile(PageFilePath(form_.programFolder(), page)).valueOr({}).points;
         for (std::size_t i = 0; i < points.size(); ++i) {
             searched.places.emplace_back(page, static_cast<int>(i) + 1);
             searched.points.push_back(std::move(points[i]));
@@ -134,9 +136,9 @@ int DuplicatesController::removeFromOtherPage(int page, const std::vector<int>& 
                                               const DuplicateEntries& entries) {
     const QString path = PageFilePath(form_.programFolder(), page);
     Grid loaded(1, form_.MSFlexGrid1.Cols());
-    const PointFileReadResult read = LoadPointFile(loaded, ReplaceRows, path);
-    if (!read.ok) {
-        form_.ports().dialogs.messageBox(read.errorText);
+    const Result<PointFileLoaded> read = LoadPointFile(loaded, ReplaceRows, path);
+    if (!read) {
+        form_.ports().dialogs.messageBox(read.errorText());
         return 0;
     }
     const QString caption =
@@ -147,11 +149,9 @@ int DuplicatesController::removeFromOtherPage(int page, const std::vector<int>& 
     if (removed == 0)
         return 0;
     form_.KeepPageBackup(page);
-    const PageSaveResult saved = SavePageFile(loaded, path);
-    if (!saved.ok) {
-        form_.ports().dialogs.messageBox(QStringLiteral("ページ P%1 を保存できませんでした。\r\n%2")
-                                             .arg(page + 1)
-                                             .arg(saved.errorText));
+    const Status saved = SavePageFile(loaded, path);
+    if (!saved) {
+        form_.ports().dialogs.messageBox(PageNotSavedText(page, saved.errorText()));
         return 0;
     }
     form_.RecordPageStep(page, kStepName, std::move(before),

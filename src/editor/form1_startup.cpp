@@ -1,4 +1,5 @@
 #include "editor/form1.h"
+#include "editor/form2.h"
 #include "editor/model/point_record.h"
 #include "editor/model/settings_file.h"
 #include "formats/page_paths.h"
@@ -82,7 +83,7 @@ bool Form1::Forminit() {
                                      : settings.line1;
 
     // 7. Status line.
-    Label1.setCaption(QStringLiteral("SDカードドライブが指定されていません"));
+    Label1.setCaption(kNoSdDriveText);
 
     // Map-link settings of their own, created with the defaults on the first run.
     mapLinks_.loadSettings();
@@ -135,10 +136,9 @@ bool Form1::Forminit() {
 }
 
 void Form1::SaveSettings() {
-    const SettingsFileResult written =
-        WriteSettings(context_.programFolder(), sdCard_.drive(), DefaultSymbol);
-    if (!written.ok && context_.programFolderWritable)
-        context_.dialogs().messageBox(written.errorText);
+    const Status written = WriteSettings(context_.programFolder(), sdCard_.drive(), DefaultSymbol);
+    if (!written && context_.programFolderWritable)
+        context_.dialogs().messageBox(written.errorText());
 }
 
 void Form1::Form_Unload() {

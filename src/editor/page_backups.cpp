@@ -80,9 +80,9 @@ Status KeepPageBackup(const QString& programFolder, int pageIndex, const QString
                       const QDateTime& now, int kept) {
     if (!QFileInfo::exists(pageFilePath) || QFileInfo(pageFilePath).size() == 0)
         return {};
-    const FileReadResult page = ReadWholeFile(pageFilePath);
-    if (!page.ok)
-        return Status::failure(page.errorText);
+    const Result<QByteArray> page = ReadWholeFile(pageFilePath);
+    if (!page)
+        return Status::failure(page.errorText());
     const QString folder = PageBackupFolder(programFolder);
     if (!QDir().mkpath(folder))
         return Status::failure(QStringLiteral("バックアップのフォルダを作れません: %1")
@@ -94,9 +94,8 @@ Status KeepPageBackup(const QString& programFolder, int pageIndex, const QString
     QString path = QDir(folder).filePath(BackupFileName(pageIndex, now, sequence));
     while (QFileInfo::exists(path))
         path = QDir(folder).filePath(BackupFileName(pageIndex, now, ++sequence));
-    const FileWriteResult written = WriteFileSafely(path, page.bytes);
-    if (!written.ok)
-        return Status::failure(written.errorText);
+    if (Status written = WriteFileSafely(path, page.value()); !written)
+        return written;
 
     const std::vector<NamedBackup> files = BackupFiles(programFolder, pageIndex);
     for (std::size_t i = static_cast<std::size_t>(std::max(kept, 1)); i < files.size(); ++i)
@@ -107,8 +106,8 @@ Status KeepPageBackup(const QString& programFolder, int pageIndex, const QString
 std::vector<PageBackup> ListPageBackups(const QString& programFolder, int pageIndex) {
     std::vector<PageBackup> backups;
     for (const NamedBackup& file : BackupFiles(programFolder, pageIndex)) {
-        const FileReadResult read = ReadWholeFile(file.path);
-        backups.push_back({file.path, file.name.time, read.ok ? CountPointLines(read.bytes) : 0});
+        const Result<QByteArray> read = ReadWholeFile(file.path);
+        backups.push_back({file.path, file.name.time, read ? CountPointLines(read.value()) : 0});
     }
     return backups;
 }

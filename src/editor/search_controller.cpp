@@ -28,10 +28,12 @@ std::vector<SearchHit> SearchController::find(const QString& text, bool allPages
             }
             continue;
         }
-        const PageFileRead read = ReadPageFile(PageFilePath(form_.programFolder(), page));
-        for (std::size_t i = 0; i < read.points.size(); ++i)
-            if (SearchKey(read.points[i].name).contains(key))
-                hits.push_back({page, static_cast<int>(i) + 1, read.points[i].name});
+        // A page file that cannot be read has no hits.
+        const PointList points =
+            ReadPageFile(PageFilePath(form_.programFolder(), page)).valueOr({}).points;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (SearchKey(points[i].name).contains(key))
+                hits.push_back({page, static_cast<int>(i) + 1, points[i].name});
     }
     return hits;
 }

@@ -1,6 +1,7 @@
 #include "base/shift_jis.h"
 #include "formats/coordinate_text.h"
 #include "formats/csv_text.h"
+#include "formats/format_texts.h"
 #include "formats/interop_dates.h"
 #include "formats/interop_formats.h"
 #include "formats/interop_points.h"
@@ -187,7 +188,7 @@ private:
 
     void put(QByteArrayView bytes) {
         if (error_.isEmpty() && output_.write(bytes.data(), bytes.size()) != bytes.size())
-            error_ = FileLineText(options_.fileName, 0, QStringLiteral("書き込めませんでした"));
+            error_ = FileLineText(options_.fileName, 0, kNotWrittenReason);
     }
 
     QIODevice& output_;

@@ -1,5 +1,6 @@
 #include "formats/fav_list_format.h"
 
+#include "base/file_texts.h"
 #include "base/shift_jis.h"
 #include "formats/fav_list.h"
 
@@ -40,8 +41,7 @@ private:
         pending_.resize(0);
         report_.textReplaced = report_.textReplaced || encoded.lostCharacters;
         if (output_.write(encoded.bytes) != encoded.bytes.size())
-            return Status::failure(
-                QStringLiteral("%1 に書き込めませんでした。").arg(options_.fileName));
+            return Status::failure(CannotWriteText(options_.fileName));
         return {};
     }
 

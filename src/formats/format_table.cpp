@@ -1,6 +1,8 @@
 #include "formats/format_table.h"
 
+#include "base/file_texts.h"
 #include "formats/fav_list_format.h"
+#include "formats/format_texts.h"
 #include "formats/interop_formats.h"
 #include "formats/poi_format.h"
 #include "formats/point_list_format.h"
@@ -196,12 +198,11 @@ Result<PointsStreamed> StreamPointsFile(const QString& path, ReadOptions options
     } else {
         // Only an ordinary file: a pipe or a device could block or never end.
         if (const QFileInfo info(path); info.exists() && !info.isFile())
-            return Result<PointsStreamed>::failure(
-                QStringLiteral("%1 はファイルではありません").arg(options.fileName));
+            return Result<PointsStreamed>::failure(NotAFileText(options.fileName));
         file.setFileName(path);
         if (!file.open(QIODevice::ReadOnly))
             return Result<PointsStreamed>::failure(
-                QStringLiteral("%1 を開けません: %2").arg(options.fileName, file.errorString()));
+                CannotOpenText(options.fileName, file.errorString()));
     }
     return StreamPoints(file, options, sink, table);
 }
@@ -257,8 +258,7 @@ Result<FormatReport> WritePoints(const PointFormat& format, QIODevice& output,
 
 Result<FormatReport> WritePointsFile(const PointFormat& format, const QString& path,
                                      const PointList& points, WriteOptions options) {
-    const QString cannotWrite =
-        QStringLiteral("%1 に書き込めませんでした。").arg(QDir::toNativeSeparators(path));
+    const QString cannotWrite = CannotWriteText(QDir::toNativeSeparators(path));
     if (path == kStandardStream) {
         options.fileName = QStringLiteral("標準出力");
         // Written whole once complete, so that a failure leaves nothing half-written.

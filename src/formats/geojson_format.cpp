@@ -1,3 +1,4 @@
+#include "formats/format_texts.h"
 #include "formats/interop_dates.h"
 #include "formats/interop_formats.h"
 #include "formats/interop_points.h"
@@ -145,7 +146,7 @@ Result<FormatReport> ReadGeoJson(QIODevice& input, const ReadOptions& options,
             --end;
         const bool atEnd = bom + error.offset >= end;
         const QString reason =
-            atEnd ? QStringLiteral("ファイルが途中で終わっています")
+            atEnd ? kFileEndsEarlyReason
                   : QStringLiteral("JSON の形式が正しくありません（%1）").arg(error.errorString());
         return Result<FormatReport>::failure(
             ReadErrorText(options.fileName, LineAt(bytes, bom + error.offset), reason));
@@ -222,9 +223,7 @@ private:
             failed_ = true;
     }
 
-    QString WriteErrorText() const {
-        return FileLineText(options_.fileName, 0, QStringLiteral("書き込めませんでした"));
-    }
+    QString WriteErrorText() const { return FileLineText(options_.fileName, 0, kNotWrittenReason); }
 
     QIODevice& output_;
     WriteOptions options_;

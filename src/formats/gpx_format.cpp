@@ -1,3 +1,4 @@
+#include "formats/format_texts.h"
 #include "formats/interop_dates.h"
 #include "formats/interop_formats.h"
 #include "formats/interop_points.h"
@@ -187,9 +188,7 @@ public:
     }
 
 private:
-    QString WriteErrorText() const {
-        return FileLineText(options_.fileName, 0, QStringLiteral("書き込めませんでした"));
-    }
+    QString WriteErrorText() const { return FileLineText(options_.fileName, 0, kNotWrittenReason); }
 
     WriteOptions options_;
     QXmlStreamWriter xml_;

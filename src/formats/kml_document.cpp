@@ -1,5 +1,6 @@
 #include "formats/kml_document.h"
 
+#include "formats/format_texts.h"
 #include "formats/interop_dates.h"
 #include "formats/interop_points.h"
 #include "formats/xml_input.h"
@@ -210,9 +211,7 @@ private:
         xml_.writeEndElement();
     }
 
-    QString WriteErrorText() const {
-        return FileLineText(options_.fileName, 0, QStringLiteral("書き込めませんでした"));
-    }
+    QString WriteErrorText() const { return FileLineText(options_.fileName, 0, kNotWrittenReason); }
 
     WriteOptions options_;
     QXmlStreamWriter xml_;

@@ -1,4 +1,5 @@
 #include "formats/capped_device.h"
+#include "formats/format_texts.h"
 #include "formats/interop_formats.h"
 #include "formats/interop_points.h"
 #include "formats/kml_document.h"
@@ -76,8 +77,7 @@ public:
 
 private:
     Result<FormatReport> failure() const {
-        return Result<FormatReport>::failure(
-            FileLineText(options_.fileName, 0, QStringLiteral("書き込めませんでした")));
+        return Result<FormatReport>::failure(FileLineText(options_.fileName, 0, kNotWrittenReason));
     }
 
     QIODevice& output_;

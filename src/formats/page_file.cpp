@@ -59,10 +59,10 @@ QString PointLine(const Point& point) {
     return line;
 }
 
-QByteArray PageFileBytes(PointList& points, PageSaveResult& result) {
+QByteArray PageFileBytes(PointList& points, PageTextChanges& changes) {
     for (Point& point : points)
         if (MakePointStorable(point))
-            result.cellsAdjusted = true;
+            changes.cellsAdjusted = true;
 
     QString text;
     for (const Point& point : points) {
@@ -71,7 +71,7 @@ QByteArray PageFileBytes(PointList& points, PageSaveResult& result) {
     }
     EncodedText encoded = EncodeShiftJis(text);
     if (encoded.lostCharacters)
-        result.lostCharacters = true;
+        changes.lostCharacters = true;
     if (encoded.lostCharacters || DecodeShiftJis(encoded.bytes) != text) {
         // Some character was lost or swapped for its Windows twin: each point
         // gets the text that the file now holds for it.
@@ -81,18 +81,17 @@ QByteArray PageFileBytes(PointList& points, PageSaveResult& result) {
                 if (stored != *field)
                     *field = stored;
             }
-        result.cellsAdjusted = true;
+        changes.cellsAdjusted = true;
     }
     return std::move(encoded.bytes);
 }
 
-PageSaveResult SavePageFile(PointList& points, const QString& path) {
-    PageSaveResult result;
-    const QByteArray bytes = PageFileBytes(points, result);
-    const FileWriteResult written = WriteFileSafely(path, bytes);
-    result.ok = written.ok;
-    result.errorText = written.errorText;
-    return result;
+Status SavePageFile(PointList& points, const QString& path, PageTextChanges* changes) {
+    PageTextChanges made;
+    const QByteArray bytes = PageFileBytes(points, made);
+    if (changes)
+        *changes = made;
+    return WriteFileSafely(path, bytes);
 }
 
 PageLinesRead PointsOfPageLines(const QStringList& lines) {
@@ -124,20 +123,13 @@ QString PageStopWarning(const QString& fileName, int line) {
         .arg(line);
 }
 
-PageFileRead ReadPageFile(const QString& path) {
-    PageFileRead result;
+Result<PageLinesRead> ReadPageFile(const QString& path) {
     if (!FileExists(path))
-        return result;
-    const TextReadResult read = ReadShiftJisLines(path, LineRule::LfOnly);
-    if (!read.ok) {
-        result.ok = false;
-        result.errorText = read.errorText;
-        return result;
-    }
-    PageLinesRead lines = PointsOfPageLines(read.lines);
-    result.points = std::move(lines.points);
-    result.stoppedAtLine = lines.stoppedAtLine;
-    return result;
+        return PageLinesRead();
+    const Result<QStringList> read = ReadShiftJisLines(path, LineRule::LfOnly);
+    if (!read)
+        return Result<PageLinesRead>::failure(read.errorText());
+    return PointsOfPageLines(read.value());
 }
 
 } // namespace pinwright

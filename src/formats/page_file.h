@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/result.h"
 #include "formats/point.h"
 
 #include <QString>
@@ -20,25 +21,26 @@ QString PointLine(const Point& point);
 // when some text changed.
 bool MakePointStorable(Point& point);
 
-struct PageSaveResult {
-    bool ok = false;
+// What saving did to the texts of the points. It is settled before the file
+// is written, so it holds whether or not the write then succeeds.
+struct PageTextChanges {
     // Some text could not be stored as it was (a comma, a line break, a
     // character without a Shift-JIS form); the points now hold exactly what
     // was written.
     bool cellsAdjusted = false;
     bool lostCharacters = false;
-    QString errorText; // Japanese; empty when ok
 };
 
 // The bytes of the page file of the points. The points are first made
 // storable; characters that Shift-JIS lacks are then written as "?" and
 // the points take the text the file now holds. With no points the file is
 // empty.
-QByteArray PageFileBytes(PointList& points, PageSaveResult& result);
+QByteArray PageFileBytes(PointList& points, PageTextChanges& changes);
 
 // Writes the points to the page file at path. The old file is replaced only
-// once the new one is completely written.
-PageSaveResult SavePageFile(PointList& points, const QString& path);
+// once the new one is completely written. When given, `changes` tells what
+// the save did to the texts, failed or not.
+Status SavePageFile(PointList& points, const QString& path, PageTextChanges* changes = nullptr);
 
 // The points of the lines of a page file. Reading stops at the first line
 // with fewer than six fields, as the format defines; when lines follow it,
@@ -53,14 +55,8 @@ PageLinesRead PointsOfPageLines(const QStringList& lines);
 // The warning for a point list whose reading stopped at a line early.
 QString PageStopWarning(const QString& fileName, int line);
 
-struct PageFileRead {
-    bool ok = true; // false when the file exists but could not be read
-    PointList points;
-    int stoppedAtLine = 0;
-    QString errorText; // Japanese; empty when ok
-};
-
-// Reads the page file at path. No file at path gives no points.
-PageFileRead ReadPageFile(const QString& path);
+// Reads the page file at path. No file at path gives no points; a file that
+// exists but cannot be read is an error.
+Result<PageLinesRead> ReadPageFile(const QString& path);
 
 } // namespace pinwright

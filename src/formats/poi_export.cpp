@@ -5,34 +5,29 @@
 #include "base/shift_jis.h"
 #include "coords/datum.h"
 #include "coords/dms_text.h"
+#include "formats/format_texts.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace pinwright {
 
-PoiTemplateLoad LoadPoiTemplate(const QString& programFolder) {
+Result<PoiTemplate> LoadPoiTemplate(const QString& programFolder) {
     return LoadPoiTemplateFile(QDir(programFolder).filePath(kPoiTemplateFileName));
 }
 
-PoiTemplateLoad LoadPoiTemplateFile(const QString& path) {
-    PoiTemplateLoad load;
+Result<PoiTemplate> LoadPoiTemplateFile(const QString& path) {
     const QString fileName = QFileInfo(path).fileName();
-    if (!FileExists(path)) {
-        load.errorText = fileName + QStringLiteral("がありません。");
-        return load;
-    }
-    const TextReadResult read = ReadShiftJisLines(path, LineRule::CrLfOrLf);
-    if (!read.ok) {
-        load.errorText = read.errorText;
-        return load;
-    }
-    load.sections = ParsePoiTemplate(read.lines);
-    if (!load.sections)
-        load.errorText =
-            fileName + QStringLiteral("の形式が正しくありません。\r\n"
-                                      "見出し・地点・末尾を「#」だけの行で区切ってください。");
-    return load;
+    if (!FileExists(path))
+        return Result<PoiTemplate>::failure(fileName + QStringLiteral("がありません。"));
+    const Result<QStringList> read = ReadShiftJisLines(path, LineRule::CrLfOrLf);
+    if (!read)
+        return Result<PoiTemplate>::failure(read.errorText());
+    std::optional<PoiTemplate> sections = ParsePoiTemplate(read.value());
+    if (!sections)
+        return Result<PoiTemplate>::failure(
+            fileName + QStringLiteral("の形式が正しくありません。\r\n") + kPoiTemplateLayoutHint);
+    return std::move(*sections);
 }
 
 QString PoiRecordOfRow(const PoiTemplate& sections, const QString& name, const QString& latitude,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/result.h"
 #include "formats/poi_template.h"
 #include "formats/point.h"
 
@@ -9,16 +10,12 @@
 
 namespace pinwright {
 
-struct PoiTemplateLoad {
-    std::optional<PoiTemplate> sections;
-    QString errorText; // Japanese, when there are no sections
-};
-
-// Reads "ストラーダpoiテンプレート.txt" from the program folder.
-PoiTemplateLoad LoadPoiTemplate(const QString& programFolder);
+// Reads "ストラーダpoiテンプレート.txt" from the program folder: its sections,
+// or why there are none (no file, unreadable, not in the layout).
+Result<PoiTemplate> LoadPoiTemplate(const QString& programFolder);
 
 // Reads a template file in the same layout from any path.
-PoiTemplateLoad LoadPoiTemplateFile(const QString& path);
+Result<PoiTemplate> LoadPoiTemplateFile(const QString& path);
 
 // The record of one point row: the name as it is, and the latitude and
 // longitude (leading numbers, 0 when there is none) moved from WGS84 to the

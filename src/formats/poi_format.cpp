@@ -1,7 +1,9 @@
 #include "formats/poi_format.h"
 
+#include "base/file_texts.h"
 #include "base/shift_jis.h"
 #include "coords/datum.h"
+#include "formats/format_texts.h"
 #include "formats/poi_export.h"
 #include "formats/text_encoding.h"
 
@@ -19,9 +21,8 @@ std::optional<PoiTemplate> SectionsOf(const QString& templateText) {
 }
 
 QString NoTemplate(const QString& fileName) {
-    return QStringLiteral("%1: .poi のテンプレートが正しくありません。"
-                          "見出し・地点・末尾を「#」だけの行で区切ってください。")
-        .arg(fileName);
+    return QStringLiteral("%1: .poi のテンプレートが正しくありません。").arg(fileName) +
+           kPoiTemplateLayoutHint;
 }
 
 // The record of the template as a pattern: its text as it is, the name any
@@ -113,10 +114,7 @@ private:
             return failed();
         return {};
     }
-    Status failed() const {
-        return Status::failure(
-            QStringLiteral("%1 に書き込めませんでした。").arg(options_.fileName));
-    }
+    Status failed() const { return Status::failure(CannotWriteText(options_.fileName)); }
 
     QIODevice& output_;
     WriteOptions options_;

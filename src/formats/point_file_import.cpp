@@ -13,38 +13,33 @@ PointFileKind PointFileKindOf(const QString& path) {
                : PointFileKind::RegisteredInfo;
 }
 
-PointFileImport ImportPointsFromFile(PointList& points, const QString& path, PointFileKind kind,
-                                     int mode, const QString& stagingPath,
-                                     const QDateTime& readAt) {
-    PointFileImport result;
+Result<PointFileImported> ImportPointsFromFile(PointList& points, const QString& path,
+                                               PointFileKind kind, int mode,
+                                               const QString& stagingPath,
+                                               const QDateTime& readAt) {
+    PointFileImported result;
     QString source = path;
     if (kind == PointFileKind::RegisteredInfo) {
         const StagingRead staged = ReadRegisteredInfoIntoStaging(path, stagingPath, readAt);
-        if (!staged.opened || !staged.staged) {
-            result.errorText = staged.errorText;
-            return result;
-        }
+        if (!staged.opened || !staged.staged)
+            return Result<PointFileImported>::failure(staged.errorText);
         result.complete = staged.complete;
         result.namesAltered = staged.namesAltered;
         result.stagedPoints = staged.points;
         source = stagingPath;
     }
     // No file leaves the list as it is.
-    if (!FileExists(source)) {
-        result.ok = true;
+    if (!FileExists(source))
         return result;
-    }
-    PageFileRead loaded = ReadPageFile(source);
-    result.ok = loaded.ok;
-    result.errorText = loaded.errorText;
-    result.stoppedAtLine = loaded.stoppedAtLine;
-    if (!loaded.ok)
-        return result;
+    Result<PageLinesRead> loaded = ReadPageFile(source);
+    if (!loaded)
+        return Result<PointFileImported>::failure(loaded.errorText());
+    result.stoppedAtLine = loaded->stoppedAtLine;
     if (mode == 0) {
-        points = std::move(loaded.points);
+        points = std::move(loaded->points);
         return result;
     }
-    PointList fresh = PointsNotIn(points, std::move(loaded.points));
+    PointList fresh = PointsNotIn(points, std::move(loaded->points));
     points.insert(points.end(), std::make_move_iterator(fresh.begin()),
                   std::make_move_iterator(fresh.end()));
     return result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/result.h"
 #include "formats/point.h"
 
 #include <QDateTime>
@@ -13,8 +14,7 @@ namespace pinwright {
 enum class PointFileKind { Text, RegisteredInfo };
 PointFileKind PointFileKindOf(const QString& path);
 
-struct PointFileImport {
-    bool ok = false;
+struct PointFileImported {
     // For a RegisteredInfo.bin: every record was read (the home/office
     // notice is then due) and whether names were changed on the way in.
     bool complete = false;
@@ -25,7 +25,6 @@ struct PointFileImport {
     // The point list stopped early at this line (from 1) although lines
     // follow it; 0 when it was read to its end.
     int stoppedAtLine = 0;
-    QString errorText; // Japanese; empty when ok
 };
 
 // Loads the points of a file into the list without asking or saving
@@ -33,7 +32,8 @@ struct PointFileImport {
 // points already in the list (PointsNotIn). A RegisteredInfo.bin passes through the
 // staging file at `stagingPath`, its points dated `readAt`. Points loaded
 // before a failure stay in the list.
-PointFileImport ImportPointsFromFile(PointList& points, const QString& path, PointFileKind kind,
-                                     int mode, const QString& stagingPath, const QDateTime& readAt);
+Result<PointFileImported> ImportPointsFromFile(PointList& points, const QString& path,
+                                               PointFileKind kind, int mode,
+                                               const QString& stagingPath, const QDateTime& readAt);
 
 } // namespace pinwright

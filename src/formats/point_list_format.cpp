@@ -1,5 +1,6 @@
 #include "formats/point_list_format.h"
 
+#include "base/file_texts.h"
 #include "base/numeric_value.h"
 #include "base/shift_jis.h"
 #include "formats/page_file.h"
@@ -78,8 +79,7 @@ private:
                 report_.textReplaced = true;
         pending_.resize(0);
         if (output_.write(encoded.bytes) != encoded.bytes.size())
-            return Status::failure(
-                QStringLiteral("%1 に書き込めませんでした。").arg(options_.fileName));
+            return Status::failure(CannotWriteText(options_.fileName));
         return {};
     }
 

@@ -1,5 +1,6 @@
 #include "formats/point_list_lines.h"
 
+#include "base/file_texts.h"
 #include "base/shift_jis.h"
 #include "formats/page_file.h"
 #include "formats/text_encoding.h"
@@ -148,8 +149,7 @@ bool HasOtherThanLineFeeds(QByteArrayView bytes) {
 Result<FormatReport> ReadPointListLines(QIODevice& input, const ReadOptions& options,
                                         const PointSink& sink) {
     const auto cannotRead = [&options] {
-        return Result<FormatReport>::failure(
-            QStringLiteral("%1 を読み込めませんでした。").arg(options.fileName));
+        return Result<FormatReport>::failure(CannotReadText(options.fileName));
     };
     const std::optional<TextEncoding> encoding = DetectInputEncoding(input);
     if (!encoding)

@@ -1,5 +1,6 @@
 #include "formats/registered_info_format.h"
 
+#include "base/file_texts.h"
 #include "base/number_format.h"
 #include "base/shift_jis.h"
 #include "coords/datum.h"
@@ -82,10 +83,7 @@ public:
 
 private:
     bool put(const QByteArray& bytes) { return output_.write(bytes) == bytes.size(); }
-    Status failed() const {
-        return Status::failure(
-            QStringLiteral("%1 に書き込めませんでした。").arg(options_.fileName));
-    }
+    Status failed() const { return Status::failure(CannotWriteText(options_.fileName)); }
 
     QIODevice& output_;
     WriteOptions options_;

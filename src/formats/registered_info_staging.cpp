@@ -2,6 +2,7 @@
 
 #include "base/number_format.h"
 #include "base/shift_jis.h"
+#include "formats/format_texts.h"
 #include "formats/registered_info.h"
 #include "formats/registered_info_rows.h"
 
@@ -32,11 +33,11 @@ StagingRead ReadRegisteredInfoIntoStaging(const QString& path, const QString& st
     // Only an ordinary file: a pipe or a device could block or never end.
     QFile file(path);
     if (const QFileInfo info(path); info.exists() && !info.isFile()) {
-        result.errorText = QStringLiteral("%1 はファイルではありません").arg(path);
+        result.errorText = NotAFileText(path);
         return result;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        result.errorText = QStringLiteral("%1 を開けません: %2").arg(path, file.errorString());
+        result.errorText = CannotOpenText(path, file.errorString());
         return result;
     }
     result.opened = true;
@@ -58,14 +59,15 @@ StagingRead ReadRegisteredInfoIntoStaging(const QString& path, const QString& st
             QStringLiteral("%1 を最後まで読めません: %2").arg(path, file.errorString());
     file.close();
 
-    const TextWriteResult written = WriteShiftJisLines(stagingPath, lines, LineEnd::Lf);
-    if (!written.ok) {
+    bool lostCharacters = false;
+    const Status written = WriteShiftJisLines(stagingPath, lines, LineEnd::Lf, &lostCharacters);
+    if (!written) {
         QFile::remove(stagingPath);
-        result.errorText = written.errorText;
+        result.errorText = written.errorText();
         return result;
     }
     result.staged = true;
-    result.namesAltered = result.namesAltered || written.lostCharacters;
+    result.namesAltered = result.namesAltered || lostCharacters;
     result.points = static_cast<int>(lines.size());
     return result;
 }

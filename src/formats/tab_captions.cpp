@@ -25,21 +25,19 @@ QString DefaultTabCaption(int pageGroup, int tab) {
     return QStringLiteral("P%1").arg(PageIndexOf(pageGroup, tab) + 1);
 }
 
-CaptionsFileResult SaveTabCaptions(const TabCaptionList& captions, const QString& programFolder,
-                                   int pageGroup) {
+Status SaveTabCaptions(const TabCaptionList& captions, const QString& programFolder, int pageGroup,
+                       bool* lostCharacters) {
     QStringList lines;
     for (int tab = 0; tab < kPagesPerGroup; ++tab) {
         QString caption = captions[static_cast<std::size_t>(tab)];
         caption.remove(kPageMarker);
         lines << SingleLineText(caption);
     }
-    const TextWriteResult written =
-        WriteShiftJisLines(TabCaptionsPath(programFolder, pageGroup), lines, LineEnd::CrLf);
-    return {written.ok, written.lostCharacters, written.errorText};
+    return WriteShiftJisLines(TabCaptionsPath(programFolder, pageGroup), lines, LineEnd::CrLf,
+                              lostCharacters);
 }
 
-CaptionsFileResult LoadTabCaptions(TabCaptionList& captions, const QString& programFolder,
-                                   int pageGroup) {
+Status LoadTabCaptions(TabCaptionList& captions, const QString& programFolder, int pageGroup) {
     const QString path = TabCaptionsPath(programFolder, pageGroup);
     if (!FileExists(path)) {
         for (int tab = 0; tab < kPagesPerGroup; ++tab)
@@ -48,14 +46,15 @@ CaptionsFileResult LoadTabCaptions(TabCaptionList& captions, const QString& prog
         return SaveTabCaptions(captions, programFolder, pageGroup);
     }
 
-    const TextReadResult read = ReadShiftJisLines(path, LineRule::CrLfOrLf);
+    // A file that cannot be read gives every tab its default caption.
+    const Result<QStringList> read = ReadShiftJisLines(path, LineRule::CrLfOrLf);
+    const QStringList lines = read.valueOr({});
     for (int tab = 0; tab < kPagesPerGroup; ++tab) {
-        const QString caption =
-            tab < read.lines.size() ? read.lines[tab] : DefaultTabCaption(pageGroup, tab);
+        const QString caption = tab < lines.size() ? lines[tab] : DefaultTabCaption(pageGroup, tab);
         captions[static_cast<std::size_t>(tab)] =
             WithMarker(caption, programFolder, PageIndexOf(pageGroup, tab));
     }
-    return {read.ok, false, read.errorText};
+    return read.ok() ? Status() : Status::failure(read.errorText());
 }
 
 } // namespace pinwright

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/result.h"
+
 #include <QString>
 #include <array>
 
@@ -16,22 +18,18 @@ using TabCaptionList = std::array<QString, kPagesPerGroup>;
 // P1 for tab 0 of group 0 up to P10 for tab 9.
 QString DefaultTabCaption(int pageGroup, int tab);
 
-struct CaptionsFileResult {
-    bool ok = true;
-    bool lostCharacters = false; // some caption had a character without a Shift-JIS form
-    QString errorText;           // Japanese; empty when ok
-};
-
 // Writes the ten captions, every "*" removed, to the captions file,
-// replacing it only once completely written.
-CaptionsFileResult SaveTabCaptions(const TabCaptionList& captions, const QString& programFolder,
-                                   int pageGroup);
+// replacing it only once completely written. When given, `lostCharacters`
+// tells whether some caption had a character without a Shift-JIS form, set
+// whether or not the write succeeds.
+Status SaveTabCaptions(const TabCaptionList& captions, const QString& programFolder, int pageGroup,
+                       bool* lostCharacters = nullptr);
 
 // Sets the ten captions from the captions file, each followed by "*" when
 // its page holds points. Without a captions file the tabs get the default
 // captions and the file is created. A file of fewer than ten lines gives
-// the missing tabs their default captions.
-CaptionsFileResult LoadTabCaptions(TabCaptionList& captions, const QString& programFolder,
-                                   int pageGroup);
+// the missing tabs their default captions; so does a file that cannot be
+// read, which is then the error.
+Status LoadTabCaptions(TabCaptionList& captions, const QString& programFolder, int pageGroup);
 
 } // namespace pinwright

@@ -1,5 +1,6 @@
 #include "formats/xml_input.h"
 
+#include "formats/format_texts.h"
 #include "formats/interop_points.h"
 
 #include <QXmlStreamReader>
@@ -33,7 +34,7 @@ QString XmlReadErrorText(const QXmlStreamReader& xml, const QString& fileName) {
         reason = xml.errorString();
         break;
     case QXmlStreamReader::PrematureEndOfDocumentError:
-        reason = QStringLiteral("ファイルが途中で終わっています");
+        reason = kFileEndsEarlyReason;
         break;
     default:
         reason = QStringLiteral("XML の形式が正しくありません（%1）").arg(xml.errorString());

@@ -47,8 +47,8 @@ MapLinkSettings LoadMapLinkSettings(const QString& folder) {
         WriteShiftJisLines(path, MapLinkSettingsLines(settings), LineEnd::CrLf);
         return settings;
     }
-    const TextReadResult read = ReadShiftJisLines(path, LineRule::CrLfOrLf);
-    for (const QString& line : read.lines) {
+    const QStringList lines = ReadShiftJisLines(path, LineRule::CrLfOrLf).valueOr({});
+    for (const QString& line : lines) {
         const QString trimmed = line.trimmed();
         if (trimmed.startsWith(u'#') || trimmed.startsWith(u';'))
             continue;

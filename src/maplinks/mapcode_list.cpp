@@ -14,10 +14,7 @@ namespace {
 const QChar kTab(u'\t');
 
 Status writeLines(const QString& path, const QStringList& lines) {
-    const TextWriteResult written = WriteShiftJisLines(path, lines, LineEnd::CrLf);
-    if (!written.ok)
-        return Status::failure(written.errorText);
-    return {};
+    return WriteShiftJisLines(path, lines, LineEnd::CrLf);
 }
 
 } // namespace

@@ -32,12 +32,11 @@ Status CopyProgramFiles(const QFileInfoList& files, const QString& setFolder,
 }
 
 Status CopyFileReplacing(const QString& source, const QString& destination) {
-    const FileReadResult read = ReadWholeFile(source);
-    if (!read.ok)
-        return Status::failure(read.errorText);
-    const FileWriteResult written = WriteFileSafely(destination, read.bytes);
-    if (!written.ok)
-        return Status::failure(written.errorText);
+    const Result<QByteArray> read = ReadWholeFile(source);
+    if (!read)
+        return Status::failure(read.errorText());
+    if (Status written = WriteFileSafely(destination, read.value()); !written)
+        return written;
     // FAT cards keep no permissions; elsewhere the runner must stay executable.
     QFile::setPermissions(destination, QFileInfo(source).permissions());
     return {};

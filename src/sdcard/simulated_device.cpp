@@ -20,20 +20,6 @@ QString Native(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-Result<QByteArray> ReadAll(const QString& path) {
-    const FileReadResult read = ReadWholeFile(path);
-    if (!read.ok)
-        return Result<QByteArray>::failure(read.errorText);
-    return read.bytes;
-}
-
-Status WriteAll(const QString& path, const QByteArray& bytes) {
-    const FileWriteResult written = WriteFileSafely(path, bytes);
-    if (!written.ok)
-        return Status::failure(written.errorText);
-    return {};
-}
-
 } // namespace
 
 QString SimulatedDeviceFolder(const QString& programFolder) {
@@ -70,13 +56,13 @@ Result<CardSnapshot> PrepareSimulatedDevice(const QString& deviceFolder, const Q
         return Failure::failure(QStringLiteral("模擬のナビのフォルダを作れません: ") +
                                 Native(QFileInfo(points).path()));
     if (deviceFile) {
-        const Result<QByteArray> given = ReadAll(*deviceFile);
+        const Result<QByteArray> given = ReadWholeFile(*deviceFile);
         if (!given)
             return Failure::failure(given.errorText());
-        if (const Status written = WriteAll(points, given.value()); !written)
+        if (const Status written = WriteFileSafely(points, given.value()); !written)
             return Failure::failure(written.errorText());
     } else if (!QFileInfo::exists(points)) {
-        if (const Status written = WriteAll(points, kEmptyRegisteredInfo); !written)
+        if (const Status written = WriteFileSafely(points, kEmptyRegisteredInfo); !written)
             return Failure::failure(written.errorText());
     }
 
@@ -90,7 +76,7 @@ Result<CardSnapshot> PrepareSimulatedDevice(const QString& deviceFolder, const Q
                                 Native(cardFolder));
     CardSnapshot snapshot;
     for (const QFileInfo& file : ProgramSetFiles(cardFolder)) {
-        const Result<QByteArray> bytes = ReadAll(file.filePath());
+        const Result<QByteArray> bytes = ReadWholeFile(file.filePath());
         if (!bytes)
             return Failure::failure(bytes.errorText());
         snapshot.files.insert(file.fileName(), bytes.value());
@@ -102,7 +88,7 @@ Result<CardSnapshot> PrepareSimulatedDevice(const QString& deviceFolder, const Q
     for (auto file = snapshot.files.cbegin(); file != snapshot.files.cend(); ++file) {
         if (IsDeviceProgramFileName(file.key()))
             continue;
-        if (const Status written = WriteAll(QDir(card).filePath(file.key()), file.value());
+        if (const Status written = WriteFileSafely(QDir(card).filePath(file.key()), file.value());
             !written)
             return Failure::failure(written.errorText());
     }
@@ -124,14 +110,14 @@ Result<QStringList> CopyBackCardChanges(const QString& deviceFolder, const QStri
     for (const QFileInfo& file : ProgramSetFiles(card)) {
         if (IsDeviceProgramFileName(file.fileName()))
             continue;
-        const Result<QByteArray> bytes = ReadAll(file.filePath());
+        const Result<QByteArray> bytes = ReadWholeFile(file.filePath());
         if (!bytes)
             return Result<QStringList>::failure(bytes.errorText());
         const auto earlier = before.files.constFind(file.fileName());
         if (earlier != before.files.constEnd() && *earlier == bytes.value())
             continue;
         if (const Status written =
-                WriteAll(QDir(cardFolder).filePath(file.fileName()), bytes.value());
+                WriteFileSafely(QDir(cardFolder).filePath(file.fileName()), bytes.value());
             !written)
             return Result<QStringList>::failure(written.errorText());
         changed << file.fileName();
@@ -142,12 +128,12 @@ Result<QStringList> CopyBackCardChanges(const QString& deviceFolder, const QStri
 DevicePoints ReadDevicePoints(const QString& deviceFolder) {
     DevicePoints points;
     const QString path = QDir(deviceFolder).filePath(kSimulatedRegisteredInfo);
-    const FileReadResult read = ReadWholeFile(path);
-    if (!read.ok)
+    const Result<QByteArray> read = ReadWholeFile(path);
+    if (!read)
         return points;
     points.exists = true;
-    points.bytes = read.bytes;
-    points.count = RegisteredRecordCount(read.bytes.size());
+    points.bytes = read.value();
+    points.count = RegisteredRecordCount(read->size());
     return points;
 }
 

@@ -14,14 +14,6 @@
 
 namespace pinwright {
 
-namespace {
-
-Status Written(const FileWriteResult& result) {
-    return result.ok ? Status() : Status::failure(result.errorText);
-}
-
-} // namespace
-
 WriteCard::WriteCard(QString cardFolder, QString programFolder, const Clock& clock)
     : cardFolder_(std::move(cardFolder)), programFolder_(std::move(programFolder)), clock_(clock) {}
 
@@ -56,14 +48,14 @@ Status WriteCard::removeOldScript() const {
 }
 
 Status WriteCard::writeScript(const QString& tabCaption) const {
-    return Written(WriteFileSafely(scriptPath(), WriteCardScriptBytes(tabCaption)));
+    return WriteFileSafely(scriptPath(), WriteCardScriptBytes(tabCaption));
 }
 
 Status WriteCard::writeData(const QByteArray& registeredInfo) const {
     const QString path = dataPath();
     if (QFileInfo::exists(path))
         QFile::remove(path);
-    return Written(WriteFileSafely(path, registeredInfo));
+    return WriteFileSafely(path, registeredInfo);
 }
 
 Status WriteCard::checkDataIsFresh() const {

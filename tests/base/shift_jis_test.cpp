@@ -169,8 +169,8 @@ protected:
 
 TEST_F(ShiftJisFileTest, WritesLinesWithTheChosenEnd) {
     const QStringList lines{u"東京駅,35.681236"_qs, u"｡"_qs};
-    ASSERT_TRUE(WriteShiftJisLines(path("lf"), lines, LineEnd::Lf).ok);
-    ASSERT_TRUE(WriteShiftJisLines(path("crlf"), lines, LineEnd::CrLf).ok);
+    ASSERT_TRUE(WriteShiftJisLines(path("lf"), lines, LineEnd::Lf).ok());
+    ASSERT_TRUE(WriteShiftJisLines(path("crlf"), lines, LineEnd::CrLf).ok());
     const QByteArray tokyo = Bytes({0x93, 0x8C, 0x8B, 0x9E, 0x89, 0x77}) + ",35.681236";
     EXPECT_EQ(contents("lf"), tokyo + "\n" + Bytes({0xA1}) + "\n");
     EXPECT_EQ(contents("crlf"), tokyo + "\r\n" + Bytes({0xA1}) + "\r\n");
@@ -178,39 +178,40 @@ TEST_F(ShiftJisFileTest, WritesLinesWithTheChosenEnd) {
 
 TEST_F(ShiftJisFileTest, ReadsBackWhatItWrote) {
     const QStringList lines{"C:\\ptmp\\tmp0.tmp", u"名前～｡"_qs, ""};
-    ASSERT_TRUE(WriteShiftJisLines(path("f"), lines, LineEnd::CrLf).ok);
-    const TextReadResult read = ReadShiftJisLines(path("f"), LineRule::CrLfOrLf);
-    ASSERT_TRUE(read.ok);
-    EXPECT_EQ(read.lines, lines);
+    ASSERT_TRUE(WriteShiftJisLines(path("f"), lines, LineEnd::CrLf).ok());
+    const Result<QStringList> read = ReadShiftJisLines(path("f"), LineRule::CrLfOrLf);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value(), lines);
 }
 
 TEST_F(ShiftJisFileTest, ReportsLostCharactersButStillWrites) {
-    const TextWriteResult result = WriteShiftJisText(path("f"), u"caf\u00E9\n"_qs);
-    EXPECT_TRUE(result.ok);
-    EXPECT_TRUE(result.lostCharacters);
+    bool lostCharacters = false;
+    const Status result = WriteShiftJisText(path("f"), u"caf\u00E9\n"_qs, &lostCharacters);
+    EXPECT_TRUE(result.ok());
+    EXPECT_TRUE(lostCharacters);
     EXPECT_EQ(contents("f"), "caf?\n");
 }
 
 TEST_F(ShiftJisFileTest, FailedWriteKeepsTheOldFileAndExplains) {
     // A folder where the file should be cannot be replaced.
     ASSERT_TRUE(QDir(dir.path()).mkdir("taken"));
-    const TextWriteResult blocked = WriteShiftJisText(path("taken"), "new");
-    EXPECT_FALSE(blocked.ok);
-    EXPECT_TRUE(blocked.errorText.contains(u"書き込めません"_qs))
-        << blocked.errorText.toStdString();
+    const Status blocked = WriteShiftJisText(path("taken"), "new");
+    EXPECT_FALSE(blocked.ok());
+    EXPECT_TRUE(blocked.errorText().contains(u"書き込めません"_qs))
+        << blocked.errorText().toStdString();
 
     // A missing folder: nothing is created, the error names the file.
-    const TextWriteResult missing = WriteShiftJisText(path("nofolder/f.txt"), "new");
-    EXPECT_FALSE(missing.ok);
-    EXPECT_TRUE(missing.errorText.contains("f.txt"));
+    const Status missing = WriteShiftJisText(path("nofolder/f.txt"), "new");
+    EXPECT_FALSE(missing.ok());
+    EXPECT_TRUE(missing.errorText().contains("f.txt"));
     EXPECT_FALSE(QFile::exists(path("nofolder/f.txt")));
 }
 
 TEST_F(ShiftJisFileTest, MissingFileIsAReadError) {
-    const TextReadResult read = ReadShiftJisLines(path("absent.txt"), LineRule::LfOnly);
-    EXPECT_FALSE(read.ok);
-    EXPECT_TRUE(read.lines.isEmpty());
-    EXPECT_TRUE(read.errorText.contains("absent.txt"));
+    const Result<QStringList> read = ReadShiftJisLines(path("absent.txt"), LineRule::LfOnly);
+    EXPECT_FALSE(read.ok());
+    EXPECT_TRUE(read.valueOr({}).isEmpty());
+    EXPECT_TRUE(read.errorText().contains("absent.txt"));
 }
 
 } // namespace

@@ -74,11 +74,11 @@ protected:
         PointList points;
         if (input.endsWith(QStringLiteral(".bin"))) {
             QDir().mkpath(homePath(QStringLiteral("staging")));
-            const PointFileImport read =
+            const Result<PointFileImported> read =
                 ImportPointsFromFile(points, input, PointFileKind::RegisteredInfo, 0,
                                      homePath(QStringLiteral("staging/tmp.txt")),
                                      QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));
-            EXPECT_TRUE(read.ok) << read.errorText.toStdString();
+            EXPECT_TRUE(read.ok()) << read.errorText().toStdString();
             return points;
         }
         return PointsOfPageLines(SplitLines(DecodeDetectedText(readBytes(input)), LineRule::LfOnly))
@@ -88,11 +88,11 @@ protected:
     // The bytes the editor writes for the points in a format.
     QByteArray editorBytes(const PointFormat& format, PointList points) const {
         if (format.id() == QStringLiteral("txt")) {
-            PageSaveResult adjusted;
+            PageTextChanges adjusted;
             return PageFileBytes(points, adjusted);
         }
         WriteOptions options;
-        options.templateText = PoiTemplateText(*LoadPoiTemplateFile(templatePath()).sections);
+        options.templateText = PoiTemplateText(LoadPoiTemplateFile(templatePath()).value());
         // The same file name: GPX and KML name their document after it.
         QDir().mkpath(homePath(QStringLiteral("editor")));
         const QString path = homePath(QStringLiteral("editor/converted.") + format.id());
@@ -161,10 +161,10 @@ TEST_F(ConvertStreaming, AddWritesTheExistingListThenTheNewPointsOnce) {
                                       "自分の,1.000000,2.000000,6259,2008/05/01 13:45:00,0,0\n"))
             .bytes;
     writeBytes(output, head);
-    PointList existing = ReadPageFile(output).points;
+    PointList existing = ReadPageFile(output)->points;
     PointList fresh = PointsNotIn(existing, editorPoints(listPath()));
     existing.insert(existing.end(), fresh.begin(), fresh.end());
-    PageSaveResult adjusted;
+    PageTextChanges adjusted;
     const QByteArray expected = PageFileBytes(existing, adjusted);
 
     const QByteArray streamed = converted({listPath(), output, QStringLiteral("--add")}, output);

@@ -56,7 +56,7 @@ protected:
 TEST_F(PageFileTest, OnePointIsOneLineOfFiftyTwoBytesEndedByLf) {
     Grid grid = emptyPage();
     addPoint(grid, {"A", "35.500000", "139.250000", "6259", "2008/05/01 13:45:00", "3"});
-    ASSERT_TRUE(SavePageFile(grid, path("tmp0.tmp")).ok);
+    ASSERT_TRUE(SavePageFile(grid, path("tmp0.tmp")).ok());
     const QByteArray expected = "A,35.500000,139.250000,6259,2008/05/01 13:45:00,3,0\n";
     EXPECT_EQ(expected.size(), 52);
     EXPECT_EQ(read("tmp0.tmp"), expected);
@@ -65,18 +65,18 @@ TEST_F(PageFileTest, OnePointIsOneLineOfFiftyTwoBytesEndedByLf) {
 TEST_F(PageFileTest, AnEmptyPageIsAnEmptyFileAndReplacesTheOldOne) {
     write("tmp1.tmp", "old,1,2,3,4,5,0\n");
     Grid grid = emptyPage();
-    ASSERT_TRUE(SavePageFile(grid, path("tmp1.tmp")).ok);
+    ASSERT_TRUE(SavePageFile(grid, path("tmp1.tmp")).ok());
     EXPECT_EQ(read("tmp1.tmp"), QByteArray());
 }
 
 TEST_F(PageFileTest, NamesAreWrittenInShiftJisAndReadBack) {
     Grid grid = emptyPage();
     addPoint(grid, {"東京駅", "35.681236", "139.767125", "6259", "2008/05/01 13:45:00", "3"});
-    ASSERT_TRUE(SavePageFile(grid, path("p.tmp")).ok);
+    ASSERT_TRUE(SavePageFile(grid, path("p.tmp")).ok());
     EXPECT_EQ(read("p.tmp"),
               EncodeShiftJis("東京駅,35.681236,139.767125,6259,2008/05/01 13:45:00,3,0\n").bytes);
     Grid loaded = emptyPage();
-    ASSERT_TRUE(LoadPointFile(loaded, ReplaceRows, path("p.tmp")).ok);
+    ASSERT_TRUE(LoadPointFile(loaded, ReplaceRows, path("p.tmp")).ok());
     EXPECT_EQ(names(loaded), QStringList{"東京駅"});
     EXPECT_EQ(loaded.TextMatrix(1, ColLongitude), "139.767125");
 }
@@ -144,8 +144,8 @@ TEST_F(PageFileTest, AppendingSkipsPointsAlreadyOnThePageUnderTheSameNameWithinA
 TEST_F(PageFileTest, NoFileLeavesTheGridAlone) {
     Grid grid = emptyPage();
     addPoint(grid, {"stay"});
-    const PointFileReadResult result = LoadPointFile(grid, ReplaceRows, path("none.txt"));
-    EXPECT_TRUE(result.ok);
+    const Result<PointFileLoaded> result = LoadPointFile(grid, ReplaceRows, path("none.txt"));
+    EXPECT_TRUE(result.ok());
     EXPECT_EQ(names(grid), QStringList{"stay"});
 }
 
@@ -164,10 +164,11 @@ TEST_F(PageFileTest, TextTheFormatCannotHoldIsStoredInAFormItCanAndTheGridFollow
     addPoint(grid, {"Tokyo, Japan", "1", "2", "6259", "d", "3"});
     addPoint(grid, {"two\r\nlines\nhere", "1", "2", "6259", "d", "3"});
     addPoint(grid, {"笑顔😀", "1", "2", "6259", "d", "3"});
-    const PageSaveResult saved = SavePageFile(grid, path("p.tmp"));
-    ASSERT_TRUE(saved.ok);
-    EXPECT_TRUE(saved.cellsAdjusted);
-    EXPECT_TRUE(saved.lostCharacters);
+    PageTextChanges changes;
+    const Status saved = SavePageFile(grid, path("p.tmp"), &changes);
+    ASSERT_TRUE(saved.ok());
+    EXPECT_TRUE(changes.cellsAdjusted);
+    EXPECT_TRUE(changes.lostCharacters);
 
     Grid loaded = emptyPage();
     LoadPointFile(loaded, ReplaceRows, path("p.tmp"));
@@ -194,10 +195,11 @@ TEST_F(PageFileTest, AfterASaveTheGridShowsWhatTheFileHolds) {
     for (const auto& c : cases) {
         Grid grid = emptyPage();
         addPoint(grid, {c.name, "1", "2", "6259", "d", "3"});
-        const PageSaveResult saved = SavePageFile(grid, path("p.tmp"));
-        ASSERT_TRUE(saved.ok);
-        EXPECT_TRUE(saved.cellsAdjusted) << c.name.toStdString();
-        EXPECT_EQ(saved.lostCharacters, c.lost) << c.name.toStdString();
+        PageTextChanges changes;
+        const Status saved = SavePageFile(grid, path("p.tmp"), &changes);
+        ASSERT_TRUE(saved.ok());
+        EXPECT_TRUE(changes.cellsAdjusted) << c.name.toStdString();
+        EXPECT_EQ(changes.lostCharacters, c.lost) << c.name.toStdString();
         EXPECT_EQ(grid.TextMatrix(1, ColName), c.stored);
         Grid loaded = emptyPage();
         LoadPointFile(loaded, ReplaceRows, path("p.tmp"));
@@ -210,7 +212,7 @@ TEST_F(PageFileTest, AFailedSaveIsReportedInJapanese) {
     const QString missingFolder = dir.filePath("gone/tmp0.tmp");
     Grid grid = emptyPage();
     addPoint(grid, {"A"});
-    const PageSaveResult saved = SavePageFile(grid, missingFolder);
-    EXPECT_FALSE(saved.ok);
-    EXPECT_FALSE(saved.errorText.isEmpty());
+    const Status saved = SavePageFile(grid, missingFolder);
+    EXPECT_FALSE(saved.ok());
+    EXPECT_FALSE(saved.errorText().isEmpty());
 }

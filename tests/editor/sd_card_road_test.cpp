@@ -109,7 +109,7 @@ TEST_F(SdCardRoadTest, PointsGoIntoTheDeviceAndComeBack) {
                               .arg(p.latitude, 0, 'f', 6)
                               .arg(p.longitude, 0, 'f', 6);
     }
-    ASSERT_TRUE(WriteShiftJisLines(h.path(QStringLiteral("points.txt")), lines, LineEnd::Lf).ok);
+    ASSERT_TRUE(WriteShiftJisLines(h.path(QStringLiteral("points.txt")), lines, LineEnd::Lf).ok());
     Form1& form = *h.form;
     form.LoadPointFile(0, h.path(QStringLiteral("points.txt")));
     ASSERT_EQ(form.MSFlexGrid1.Rows(), 4);

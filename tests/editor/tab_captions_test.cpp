@@ -44,7 +44,7 @@ TEST_F(TabCaptionsTest, WithoutAFileTheDefaultsAreShownWithMarkersAndStoredWitho
     write(PageFilePath(dir.path(), 9), "A,1,2,3,4,5,0\n");
     write(PageFilePath(dir.path(), 4), ""); // an empty page carries no marker
     tabs.setTab(6);
-    ASSERT_TRUE(LoadTabCaptions(tabs, dir.path(), 0).ok);
+    ASSERT_TRUE(LoadTabCaptions(tabs, dir.path(), 0).ok());
     EXPECT_EQ(captions(),
               (QStringList{"P1", "P2", "P3*", "P4", "P5", "P6", "P7", "P8", "P9", "P10*"}));
     EXPECT_EQ(tabs.Tab(), 6);
@@ -55,7 +55,7 @@ TEST_F(TabCaptionsTest, AStarTypedIntoACaptionIsLostOnSavingAndTheMarkerFollowsT
     LoadTabCaptions(tabs, dir.path(), 0);
     tabs.setTabCaption(0, "自宅*周辺");
     tabs.setTabCaption(1, "旅行*");
-    ASSERT_TRUE(SaveTabCaptions(tabs, dir.path(), 0).ok);
+    ASSERT_TRUE(SaveTabCaptions(tabs, dir.path(), 0).ok());
     EXPECT_TRUE(captionsFile().startsWith(EncodeShiftJis("自宅周辺\r\n旅行\r\nP3\r\n").bytes));
 
     write(PageFilePath(dir.path(), 0), "A,1,2,3,4,5,0\n");

@@ -55,19 +55,19 @@ int main(int argc, char** argv) {
     const int generation = words.back().toInt();
     if (what == QStringLiteral("page")) {
         Grid page = PageOf(generation);
-        const PageSaveResult saved = SavePageFile(page, words[1]);
-        return Report(saved.ok, saved.errorText);
+        const Status saved = SavePageFile(page, words[1]);
+        return Report(saved.ok(), saved.errorText());
     }
     if (what == QStringLiteral("settings")) {
-        const SettingsFileResult written =
+        const Status written =
             WriteSettings(words[1], FaultSettingsLine(generation), QStringLiteral("3"));
-        return Report(written.ok, written.errorText);
+        return Report(written.ok(), written.errorText());
     }
     if (what == QStringLiteral("export")) {
-        const TextWriteResult written = WriteShiftJisLines(
+        const Status written = WriteShiftJisLines(
             words[1], PoiFilePieces(FaultPoiTemplate(), PointsOfGrid(PageOf(generation))),
             LineEnd::CrLf);
-        return Report(written.ok, written.errorText);
+        return Report(written.ok(), written.errorText());
     }
     if (what == QStringLiteral("card") && words.size() == 4) {
         const SystemClock clock;

@@ -137,7 +137,7 @@ protected:
         if (!QFile::exists(path("page.txt")))
             return std::nullopt;
         Grid grid(1, PointColumnCount);
-        if (!LoadPointFile(grid, ReplaceRows, path("page.txt")).ok)
+        if (!LoadPointFile(grid, ReplaceRows, path("page.txt")).ok())
             return std::nullopt;
         QStringList names;
         for (int row = 1; row < grid.Rows(); ++row)
@@ -154,14 +154,13 @@ protected:
     }
 
     std::optional<int> ExportGeneration() const {
-        const TextReadResult read = ReadShiftJisLines(path("out.poi"), LineRule::CrLfOrLf);
-        if (!read.ok || read.lines.size() != kFaultPoints + 2 ||
-            read.lines.front() != QStringLiteral("HEADER") ||
-            read.lines.back() != QStringLiteral("FOOTER"))
+        const Result<QStringList> read = ReadShiftJisLines(path("out.poi"), LineRule::CrLfOrLf);
+        if (!read || read->size() != kFaultPoints + 2 ||
+            read->front() != QStringLiteral("HEADER") || read->back() != QStringLiteral("FOOTER"))
             return std::nullopt;
         QStringList names;
-        for (qsizetype i = 1; i + 1 < read.lines.size(); ++i)
-            names << read.lines[i].section(u';', 0, 0);
+        for (qsizetype i = 1; i + 1 < read->size(); ++i)
+            names << read.value()[i].section(u';', 0, 0);
         return CommonGeneration(names);
     }
 
@@ -193,7 +192,8 @@ protected:
         QDir(dir.path()).mkpath(QStringLiteral("program/writesd"));
         QDir(dir.path()).mkpath(QStringLiteral("card"));
         for (const char* name : {"quellrunner", "Copy.QRX"})
-            ASSERT_TRUE(WriteFileSafely(path(QStringLiteral("program/writesd/") + name), name).ok);
+            ASSERT_TRUE(
+                WriteFileSafely(path(QStringLiteral("program/writesd/") + name), name).ok());
     }
 
     QTemporaryDir dir;

@@ -25,7 +25,7 @@ Point PointNamed(const QString& name, const QString& latitude = QStringLiteral("
 
 TEST(PointListPageFile, TextsThePageCannotHoldAreStoredAndThePointsTakeThem) {
     PointList points{PointNamed(QStringLiteral("A,B\r\nC")), PointNamed(QStringLiteral("熱🍣"))};
-    PageSaveResult result;
+    PageTextChanges result;
     const QByteArray bytes = PageFileBytes(points, result);
     EXPECT_EQ(bytes, EncodeShiftJis(
                          QStringLiteral("A，B C,35.000000,135.000000,6259,2008/05/01 13:45:00,3,0\n"
@@ -40,7 +40,7 @@ TEST(PointListPageFile, TextsThePageCannotHoldAreStoredAndThePointsTakeThem) {
               QStringLiteral("x，y,35.000000,135.000000,6259,2008/05/01 13:45:00,3,0"));
 
     PointList plain{PointNamed(QStringLiteral("A"))};
-    PageSaveResult untouched;
+    PageTextChanges untouched;
     PageFileBytes(plain, untouched);
     EXPECT_FALSE(untouched.cellsAdjusted);
     EXPECT_FALSE(untouched.lostCharacters);
@@ -81,20 +81,20 @@ TEST(PointListPageFile, ReadingStopsAtAShortLineAndSaysWhereWhenLinesFollow) {
 TEST(PointListPageFile, SaveAndReadKeepTheBytes) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tmp0.tmp"));
-    EXPECT_TRUE(ReadPageFile(path).ok); // no file: no points
-    EXPECT_TRUE(ReadPageFile(path).points.empty());
+    EXPECT_TRUE(ReadPageFile(path).ok()); // no file: no points
+    EXPECT_TRUE(ReadPageFile(path)->points.empty());
 
     PointList points{PointNamed(QStringLiteral("東京駅")), PointNamed(QStringLiteral("B"))};
-    ASSERT_TRUE(SavePageFile(points, path).ok);
-    const PageFileRead read = ReadPageFile(path);
-    ASSERT_TRUE(read.ok);
-    EXPECT_EQ(read.points, points);
+    ASSERT_TRUE(SavePageFile(points, path).ok());
+    const Result<PageLinesRead> read = ReadPageFile(path);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read->points, points);
 
     // A failed save leaves the old file as it was.
-    const PageSaveResult failed =
+    const Status failed =
         SavePageFile(points, dir.filePath(QStringLiteral("no/such/folder/tmp0.tmp")));
-    EXPECT_FALSE(failed.ok);
-    EXPECT_FALSE(failed.errorText.isEmpty());
+    EXPECT_FALSE(failed.ok());
+    EXPECT_FALSE(failed.errorText().isEmpty());
 }
 
 TEST(PointDuplicates, AddingLeavesOutPointsAlreadyThereUnderTheSameNameWithinAMetre) {

@@ -47,18 +47,19 @@ TEST(PoiExport, BlankRowsAreConvertedFromZero) {
 
 TEST(PoiExport, LoadsTheTemplateOrSaysWhyNot) {
     QTemporaryDir dir;
-    EXPECT_FALSE(LoadPoiTemplate(dir.path()).sections);
-    EXPECT_TRUE(LoadPoiTemplate(dir.path()).errorText.contains(kPoiTemplateFileName));
+    EXPECT_FALSE(LoadPoiTemplate(dir.path()).ok());
+    EXPECT_TRUE(LoadPoiTemplate(dir.path()).errorText().contains(kPoiTemplateFileName));
 
     QFile file(dir.filePath(kPoiTemplateFileName));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("only a header\r\n");
     file.close();
-    const PoiTemplateLoad malformed = LoadPoiTemplate(dir.path());
-    EXPECT_FALSE(malformed.sections);
-    EXPECT_FALSE(malformed.errorText.isEmpty());
+    const Result<PoiTemplate> malformed = LoadPoiTemplate(dir.path());
+    EXPECT_FALSE(malformed.ok());
+    EXPECT_FALSE(malformed.errorText().isEmpty());
 
-    const PoiTemplateLoad shipped = LoadPoiTemplate(QStringLiteral(PINWRIGHT_SOURCE_DIR "/data"));
-    ASSERT_TRUE(shipped.sections) << shipped.errorText.toStdString();
-    EXPECT_FALSE(shipped.sections->footer.endsWith(QStringLiteral("\r\n")));
+    const Result<PoiTemplate> shipped =
+        LoadPoiTemplate(QStringLiteral(PINWRIGHT_SOURCE_DIR "/data"));
+    ASSERT_TRUE(shipped.ok()) << shipped.errorText().toStdString();
+    EXPECT_FALSE(shipped->footer.endsWith(QStringLiteral("\r\n")));
 }

@@ -57,9 +57,9 @@ TEST(PointFileImport, ReplacesOrAppendsBothKinds) {
 
         auto imported =
             ImportPointsFromFile(grid, text, PointFileKindOf(text), mode, staging, kReadAt);
-        EXPECT_TRUE(imported.ok) << imported.errorText.toStdString();
+        EXPECT_TRUE(imported.ok()) << imported.errorText().toStdString();
         imported = ImportPointsFromFile(grid, binary, PointFileKindOf(binary), 1, staging, kReadAt);
-        EXPECT_TRUE(imported.ok && imported.complete);
+        EXPECT_TRUE(imported.ok() && imported->complete);
 
         const QStringList expected =
             mode == 0 ? QStringList{QStringLiteral("T1"), QStringLiteral("東京駅"),
@@ -76,7 +76,7 @@ TEST(PointFileImport, UnopenableBinaryIsAnError) {
     const auto imported = ImportPointsFromFile(grid, dir.filePath(QStringLiteral("absent.dat")),
                                                PointFileKind::RegisteredInfo, 0,
                                                dir.filePath(QStringLiteral("tmp")), kReadAt);
-    EXPECT_FALSE(imported.ok);
-    EXPECT_FALSE(imported.errorText.isEmpty());
+    EXPECT_FALSE(imported.ok());
+    EXPECT_FALSE(imported.errorText().isEmpty());
     EXPECT_TRUE(grid.empty());
 }

@@ -33,23 +33,24 @@ bool SamePage(const Grid& a, const Grid& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString source = ScratchPath("page_source.txt");
     const QString saved = ScratchPath("page_saved.txt");
-    FUZZ_CHECK(WriteFileSafely(source, Bytes(data, size)).ok);
+    FUZZ_CHECK(WriteFileSafely(source, Bytes(data, size)).ok());
 
     Grid page(1, PointColumnCount);
-    FUZZ_CHECK(LoadPointFile(page, ReplaceRows, source).ok);
+    FUZZ_CHECK(LoadPointFile(page, ReplaceRows, source).ok());
     // Appending the same file again adds nothing new: every point is there.
     Grid appended = page;
     LoadPointFile(appended, AppendRows, source);
     FUZZ_CHECK(appended.Rows() == page.Rows());
 
-    FUZZ_CHECK(SavePageFile(page, saved).ok);
+    FUZZ_CHECK(SavePageFile(page, saved).ok());
     Grid reread(1, PointColumnCount);
-    FUZZ_CHECK(LoadPointFile(reread, ReplaceRows, saved).ok);
+    FUZZ_CHECK(LoadPointFile(reread, ReplaceRows, saved).ok());
     FUZZ_CHECK(SamePage(reread, page));
 
     const QByteArray first = FileBytes(saved);
-    const PageSaveResult again = SavePageFile(reread, saved);
-    FUZZ_CHECK(again.ok && !again.cellsAdjusted && !again.lostCharacters);
+    PageTextChanges changes;
+    const Status again = SavePageFile(reread, saved, &changes);
+    FUZZ_CHECK(again.ok() && !changes.cellsAdjusted && !changes.lostCharacters);
     FUZZ_CHECK(FileBytes(saved) == first);
     return 0;
 }

@@ -29,7 +29,7 @@ void WriteMapLinkSettings(const QString& folder, const MapLinkSettings& settings
     for (const QString& line : MapLinkSettingsLines(settings))
         text += line + QStringLiteral("\r\n");
     const QString path = QDir(folder).filePath(QString::fromUtf16(kMapLinkSettingsFileName));
-    FUZZ_CHECK(WriteShiftJisText(path, text).ok);
+    FUZZ_CHECK(WriteShiftJisText(path, text).ok());
 }
 
 } // namespace
@@ -38,18 +38,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString folder = ScratchPath("settings");
     QDir().mkpath(folder);
     const QByteArray bytes = Bytes(data, size);
-    FUZZ_CHECK(WriteFileSafely(SettingsPath(folder), bytes).ok);
-    FUZZ_CHECK(WriteFileSafely(TabCaptionsPath(folder, 0), bytes).ok);
+    FUZZ_CHECK(WriteFileSafely(SettingsPath(folder), bytes).ok());
+    FUZZ_CHECK(WriteFileSafely(TabCaptionsPath(folder, 0), bytes).ok());
     FUZZ_CHECK(
         WriteFileSafely(QDir(folder).filePath(QString::fromUtf16(kMapLinkSettingsFileName)), bytes)
-            .ok);
+            .ok());
 
     // pinwright.ini
     const SettingsLines read = ReadSettings(folder);
     DefaultSymbolFromSetting(read.line2);
-    FUZZ_CHECK(WriteSettings(folder, read.line1, read.line2).ok);
+    FUZZ_CHECK(WriteSettings(folder, read.line1, read.line2).ok());
     const SettingsLines saved = ReadSettings(folder);
-    FUZZ_CHECK(WriteSettings(folder, saved.line1, saved.line2).ok);
+    FUZZ_CHECK(WriteSettings(folder, saved.line1, saved.line2).ok());
     const SettingsLines again = ReadSettings(folder);
     FUZZ_CHECK(again.line1 == saved.line1 && again.line2 == saved.line2);
 
@@ -62,13 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Tab captions (no page holds points, so no caption gets a marker).
     TabStrip tabs;
-    FUZZ_CHECK(LoadTabCaptions(tabs, folder, 0).ok);
-    FUZZ_CHECK(SaveTabCaptions(tabs, folder, 0).ok);
+    FUZZ_CHECK(LoadTabCaptions(tabs, folder, 0).ok());
+    FUZZ_CHECK(SaveTabCaptions(tabs, folder, 0).ok());
     TabStrip saved2;
-    FUZZ_CHECK(LoadTabCaptions(saved2, folder, 0).ok);
-    FUZZ_CHECK(SaveTabCaptions(saved2, folder, 0).ok);
+    FUZZ_CHECK(LoadTabCaptions(saved2, folder, 0).ok());
+    FUZZ_CHECK(SaveTabCaptions(saved2, folder, 0).ok());
     TabStrip again2;
-    FUZZ_CHECK(LoadTabCaptions(again2, folder, 0).ok);
+    FUZZ_CHECK(LoadTabCaptions(again2, folder, 0).ok());
     FUZZ_CHECK(Captions(again2) == Captions(saved2));
     return 0;
 }

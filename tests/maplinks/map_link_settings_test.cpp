@@ -36,7 +36,7 @@ TEST(MapLinkSettings, ReadsTheUsersValuesAndKeepsDefaultsForTheRest) {
     };
     ASSERT_TRUE(
         WriteShiftJisLines(folder.filePath(QStringLiteral("maplinks.ini")), lines, LineEnd::CrLf)
-            .ok);
+            .ok());
 
     const MapLinkSettings settings = LoadMapLinkSettings(folder.path());
 

@@ -9,12 +9,11 @@ using namespace pinwright;
 // The template file that comes with the program: every service is a web
 // address that takes the point in its datum.
 TEST(ShippedMapTemplates, EveryServiceBuildsAValidAddressOfThePoint) {
-    const TextReadResult read =
+    const Result<QStringList> read =
         ReadShiftJisLines(PINWRIGHT_SOURCE_DIR "/data/Mapdata03.txt", LineRule::CrLfOrLf);
-    ASSERT_TRUE(read.ok);
-    const std::vector<MapEntry> entries = ParseMapEntries(read.lines);
-    EXPECT_EQ(entries.size(), static_cast<std::size_t>(read.lines.size()))
-        << "every line is an entry";
+    ASSERT_TRUE(read.ok());
+    const std::vector<MapEntry> entries = ParseMapEntries(read.value());
+    EXPECT_EQ(entries.size(), static_cast<std::size_t>(read->size())) << "every line is an entry";
     const QStringList names = MapListNames(entries);
     EXPECT_GE(names.size(), 4);
     EXPECT_TRUE(names.contains("地理院地図"));

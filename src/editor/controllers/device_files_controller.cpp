@@ -60,8 +60,8 @@ bool IsQuietFormat(const PointFormat& format) {
 
 // The template of .poi files: the one shipped in the program folder.
 QString PoiTemplateTextOf(const QString& programFolder) {
-    const PoiTemplateLoad loaded = LoadPoiTemplate(programFolder);
-    return loaded.sections ? PoiTemplateText(*loaded.sections) : QString();
+    const Result<PoiTemplate> loaded = LoadPoiTemplate(programFolder);
+    return loaded ? PoiTemplateText(loaded.value()) : QString();
 }
 
 // The word that starts the editor for editing; start-up reads it.
@@ -161,12 +161,12 @@ void DeviceFilesController::ImportRegisteredInfo(const QString& path, const QStr
         pages_.KeepPageBackup(pages_.currentPageIndex());
     PageStep step(pages_,
                   mode == kNewMode ? QStringLiteral("新規読込") : QStringLiteral("追加読込"));
-    const PointFileReadResult loaded = pinwright::LoadPointFile(
+    const Result<PointFileLoaded> loaded = pinwright::LoadPointFile(
         grid_, PointFileModeOf(mode), StagingFilePath(context_.programFolder()));
     // Whatever was loaded is kept, so the page file follows the grid even
     // when the reading stopped early.
     pages_.Tmpsave(pages_.currentPageIndex());
-    if (!loaded.ok)
+    if (!loaded)
         context_.showNotice(sdCard_.drive() + kImportErrorSuffix);
 }
 
@@ -222,10 +222,10 @@ void DeviceFilesController::WriteRegisteredInfo() {
     if (!chooseExportFile(options, kNoFileName, kAskOverwriteSuffix))
         return;
     RememberDialogFolder(context_.programFolder(), DialogFileKind::RegisteredInfo, exportFileName_);
-    const FileWriteResult written = WriteFileSafely(exportFileName_, BuildRegisteredInfo());
-    if (!written.ok) {
+    const Status written = WriteFileSafely(exportFileName_, BuildRegisteredInfo());
+    if (!written) {
         context_.showNotice(exportFileName_ + kSaveFailedSuffix + QStringLiteral("\r\n") +
-                            written.errorText);
+                            written.errorText());
         return;
     }
     statusText_.setCaption(PointsExportedText(exportFileName_, grid_.Rows() - 1));
@@ -248,20 +248,21 @@ void DeviceFilesController::writeFavList() {
         return;
     RememberDialogFolder(context_.programFolder(), DialogFileKind::FavList, exportFileName_);
     // The side file only remembers the folder; the export goes on without it.
-    const TextWriteResult side =
+    const Status side =
         WriteShiftJisLines(QDir(context_.programFolder()).filePath(kFavListSideFileName),
                            {FolderPartOf(exportFileName_)}, LineEnd::CrLf);
-    if (!side.ok)
-        context_.showNotice(kSideFileFailed + QStringLiteral("\r\n") + side.errorText);
-    const TextWriteResult written =
-        WriteShiftJisLines(exportFileName_, FavListLines(PointsOfGrid(grid_)), LineEnd::Lf);
-    if (!written.ok) {
+    if (!side)
+        context_.showNotice(kSideFileFailed + QStringLiteral("\r\n") + side.errorText());
+    bool lostCharacters = false;
+    const Status written = WriteShiftJisLines(exportFileName_, FavListLines(PointsOfGrid(grid_)),
+                                              LineEnd::Lf, &lostCharacters);
+    if (!written) {
         context_.showNotice(exportFileName_ + kSaveFailedSuffix + QStringLiteral("\r\n") +
-                            written.errorText);
+                            written.errorText());
         return;
     }
     statusText_.setCaption(PointsExportedText(exportFileName_, grid_.Rows() - 1));
-    if (written.lostCharacters)
+    if (lostCharacters)
         context_.showNotice(kCharactersReplacedOnSave);
 }
 
@@ -309,19 +310,21 @@ void DeviceFilesController::writePoiFile() {
             return;
     }
 
-    const PoiTemplateLoad loaded = LoadPoiTemplate(context_.programFolder());
-    if (!loaded.sections) {
-        notice(loaded.errorText);
+    const Result<PoiTemplate> loaded = LoadPoiTemplate(context_.programFolder());
+    if (!loaded) {
+        notice(loaded.errorText());
         return;
     }
-    const TextWriteResult written = WriteShiftJisLines(
-        exportFileName_, PoiFilePieces(*loaded.sections, PointsOfGrid(grid_)), LineEnd::CrLf);
-    if (!written.ok) {
-        notice(exportFileName_ + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText);
+    bool lostCharacters = false;
+    const Status written =
+        WriteShiftJisLines(exportFileName_, PoiFilePieces(loaded.value(), PointsOfGrid(grid_)),
+                           LineEnd::CrLf, &lostCharacters);
+    if (!written) {
+        notice(exportFileName_ + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText());
         return;
     }
     statusText_.setCaption(PointsExportedText(exportFileName_, grid_.Rows() - 1));
-    if (written.lostCharacters)
+    if (lostCharacters)
         notice(kCharactersReplacedOnSave);
     notice(exportFileName_ + kSavedSuffix);
 }
@@ -401,12 +404,12 @@ void DeviceFilesController::exportInChosenFormat() {
     }
     WriteOptions writeOptions;
     if (format->id() == QStringLiteral("poi")) {
-        const PoiTemplateLoad loaded = LoadPoiTemplate(context_.programFolder());
-        if (!loaded.sections) {
-            context_.showNotice(loaded.errorText);
+        const Result<PoiTemplate> loaded = LoadPoiTemplate(context_.programFolder());
+        if (!loaded) {
+            context_.showNotice(loaded.errorText());
             return;
         }
-        writeOptions.templateText = PoiTemplateText(*loaded.sections);
+        writeOptions.templateText = PoiTemplateText(loaded.value());
     }
     const Result<FormatReport> written =
         WritePointsFile(*format, exportFileName_, PointsOfGrid(grid_), writeOptions);

@@ -31,10 +31,10 @@ void MapDisplayController::LoadMapList() {
 
     mapList_.Clear();
     entries_.clear();
-    const TextReadResult read = ReadShiftJisLines(path, LineRule::CrLfOrLf);
-    if (!read.ok)
-        context_.dialogs().messageBox(read.errorText);
-    entries_ = ParseMapEntries(read.lines);
+    const Result<QStringList> read = ReadShiftJisLines(path, LineRule::CrLfOrLf);
+    if (!read)
+        context_.dialogs().messageBox(read.errorText());
+    entries_ = ParseMapEntries(read.valueOr({}));
     for (const QString& name : MapListNames(entries_))
         mapList_.AddItem(name);
     mapList_.setListIndex(0);

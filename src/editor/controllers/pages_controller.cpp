@@ -61,12 +61,14 @@ int PagesController::currentPageIndex() const {
 }
 
 void PagesController::Tmpsave(int index) {
-    const PageSaveResult saved = SavePageFile(grid_, PageFilePath(context_.programFolder(), index));
-    if (!saved.ok && context_.programFolderWritable)
-        context_.dialogs().messageBox(QStringLiteral("ページ P%1 を保存できませんでした。\r\n%2")
-                                          .arg(index + 1)
-                                          .arg(saved.errorText));
-    else if (saved.lostCharacters)
+    // A failed save is told unless nothing can be written in the program
+    // folder; otherwise characters that the file could not hold are.
+    PageTextChanges changes;
+    const Status saved =
+        SavePageFile(grid_, PageFilePath(context_.programFolder(), index), &changes);
+    if (!saved && context_.programFolderWritable)
+        context_.dialogs().messageBox(PageNotSavedText(index, saved.errorText()));
+    else if (changes.lostCharacters)
         context_.dialogs().messageBox(kLostCharactersNotice);
     LoadTabCaptions();
 }
@@ -79,17 +81,17 @@ void PagesController::Tmpread(int index) {
     }
     // A page file that cannot be read leaves an empty page, never the rows
     // of the page shown before, which the next save would write into it.
-    const PointFileReadResult read = pinwright::LoadPointFile(grid_, ReplaceRows, path);
-    if (!read.ok) {
+    const Result<PointFileLoaded> read = pinwright::LoadPointFile(grid_, ReplaceRows, path);
+    if (!read) {
         grid_.setRows(1);
-        context_.dialogs().messageBox(read.errorText);
+        context_.dialogs().messageBox(read.errorText());
     }
 }
 
 void PagesController::LoadPointFile(int mode, const QString& path) {
-    const PointFileReadResult read = pinwright::LoadPointFile(grid_, mode, path);
-    if (!read.ok)
-        context_.dialogs().messageBox(read.errorText);
+    const Result<PointFileLoaded> read = pinwright::LoadPointFile(grid_, mode, path);
+    if (!read)
+        context_.dialogs().messageBox(read.errorText());
 }
 
 bool PagesController::IsDuplicatePoint(const QStringList& fields) const {
@@ -97,18 +99,18 @@ bool PagesController::IsDuplicatePoint(const QStringList& fields) const {
 }
 
 void PagesController::LoadTabCaptions() {
-    const CaptionsFileResult result =
-        pinwright::LoadTabCaptions(tabs_, context_.programFolder(), page_);
-    if (!result.ok && context_.programFolderWritable)
-        context_.dialogs().messageBox(result.errorText);
+    const Status result = pinwright::LoadTabCaptions(tabs_, context_.programFolder(), page_);
+    if (!result && context_.programFolderWritable)
+        context_.dialogs().messageBox(result.errorText());
 }
 
 void PagesController::SaveTabCaptions() {
-    const CaptionsFileResult result =
-        pinwright::SaveTabCaptions(tabs_, context_.programFolder(), page_);
-    if (!result.ok && context_.programFolderWritable)
-        context_.dialogs().messageBox(result.errorText);
-    else if (result.lostCharacters)
+    bool lostCharacters = false;
+    const Status result =
+        pinwright::SaveTabCaptions(tabs_, context_.programFolder(), page_, &lostCharacters);
+    if (!result && context_.programFolderWritable)
+        context_.dialogs().messageBox(result.errorText());
+    else if (lostCharacters)
         context_.dialogs().messageBox(kLostCharactersNotice);
 }
 
@@ -281,10 +283,10 @@ void PagesController::restoreBackup() {
 
     // Read apart first: a backup that cannot be read changes nothing.
     Grid loaded(1, grid_.Cols());
-    const PointFileReadResult read = pinwright::LoadPointFile(
+    const Result<PointFileLoaded> read = pinwright::LoadPointFile(
         loaded, ReplaceRows, backups[static_cast<std::size_t>(*chosen)].path);
-    if (!read.ok) {
-        context_.dialogs().messageBox(read.errorText);
+    if (!read) {
+        context_.dialogs().messageBox(read.errorText());
         return;
     }
     KeepPageBackup(index);

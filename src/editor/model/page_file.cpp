@@ -10,22 +10,25 @@ QString PointLine(const Grid& grid, int row) {
     return PointLine(PointOfRow(grid, row));
 }
 
-PageSaveResult SavePageFile(Grid& grid, const QString& path) {
+Status SavePageFile(Grid& grid, const QString& path, PageTextChanges* changes) {
     PointList points = PointsOfGrid(grid);
-    const PageSaveResult result = SavePageFile(points, path);
-    if (result.cellsAdjusted)
+    PageTextChanges made;
+    const Status written = SavePageFile(points, path, &made);
+    if (made.cellsAdjusted)
         TakePointTexts(grid, points);
-    return result;
+    if (changes)
+        *changes = made;
+    return written;
 }
 
-PointFileReadResult LoadPointFile(Grid& grid, int mode, const QString& path) {
+Result<PointFileLoaded> LoadPointFile(Grid& grid, int mode, const QString& path) {
     if (!FileExists(path))
-        return {};
-    PageFileRead read = ReadPageFile(path);
-    if (!read.ok)
-        return {false, read.errorText, 0};
-    PutPointsIntoGrid(grid, mode, std::move(read.points));
-    return {true, QString(), read.stoppedAtLine};
+        return PointFileLoaded();
+    Result<PageLinesRead> read = ReadPageFile(path);
+    if (!read)
+        return Result<PointFileLoaded>::failure(read.errorText());
+    PutPointsIntoGrid(grid, mode, std::move(read->points));
+    return PointFileLoaded{read->stoppedAtLine};
 }
 
 bool IsDuplicatePoint(const Grid& grid, const QStringList& fields) {

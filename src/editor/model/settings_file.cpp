@@ -15,7 +15,7 @@ QString ProgramFolderWithSeparator(const QString& programFolder) {
     return QDir::toNativeSeparators(programFolder) + QDir::separator();
 }
 
-SettingsFileResult CreateSettingsIfMissing(const QString& programFolder) {
+Status CreateSettingsIfMissing(const QString& programFolder) {
     if (FileExists(SettingsPath(programFolder)))
         return {};
     return WriteSettings(programFolder, ProgramFolderWithSeparator(programFolder),
@@ -23,20 +23,19 @@ SettingsFileResult CreateSettingsIfMissing(const QString& programFolder) {
 }
 
 SettingsLines ReadSettings(const QString& programFolder) {
-    const TextReadResult read = ReadShiftJisLines(SettingsPath(programFolder), LineRule::CrLfOrLf);
+    const QStringList read =
+        ReadShiftJisLines(SettingsPath(programFolder), LineRule::CrLfOrLf).valueOr({});
     SettingsLines lines;
-    if (read.lines.size() > 0)
-        lines.line1 = read.lines[0];
-    if (read.lines.size() > 1)
-        lines.line2 = read.lines[1];
+    if (read.size() > 0)
+        lines.line1 = read[0];
+    if (read.size() > 1)
+        lines.line2 = read[1];
     return lines;
 }
 
-SettingsFileResult WriteSettings(const QString& programFolder, const QString& line1,
-                                 const QString& line2) {
-    const TextWriteResult written = WriteShiftJisLines(
-        SettingsPath(programFolder), {SingleLineText(line1), SingleLineText(line2)}, LineEnd::CrLf);
-    return {written.ok, written.errorText};
+Status WriteSettings(const QString& programFolder, const QString& line1, const QString& line2) {
+    return WriteShiftJisLines(SettingsPath(programFolder),
+                              {SingleLineText(line1), SingleLineText(line2)}, LineEnd::CrLf);
 }
 
 QString DefaultSymbolFromSetting(const QString& line2) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/result.h"
+
 #include <QString>
 
 namespace pinwright {
@@ -13,22 +15,16 @@ struct SettingsLines {
     QString line2; // empty when missing
 };
 
-struct SettingsFileResult {
-    bool ok = true;
-    QString errorText; // Japanese; empty when ok
-};
-
 // Creates the file with its first-run lines (the program folder followed by
 // a separator, and "3") unless it exists.
-SettingsFileResult CreateSettingsIfMissing(const QString& programFolder);
+Status CreateSettingsIfMissing(const QString& programFolder);
 
 // Lines 1 and 2; lines after the second are never read. A missing file or
 // line reads as empty.
 SettingsLines ReadSettings(const QString& programFolder);
 
 // Replaces the file with the two lines, only once completely written.
-SettingsFileResult WriteSettings(const QString& programFolder, const QString& line1,
-                                 const QString& line2);
+Status WriteSettings(const QString& programFolder, const QString& line1, const QString& line2);
 
 // The default symbol of a line 2: its leading number rounded to a whole
 // number, without decimals ("2.6" gives "3", "" gives "0").

@@ -10,11 +10,11 @@ namespace pinwright {
 static_assert(TabStrip::kTabCount == kPagesPerGroup);
 
 // Writes the ten captions of the tab strip, every "*" removed.
-CaptionsFileResult SaveTabCaptions(const TabStrip& tabs, const QString& programFolder,
-                                   int pageGroup);
+Status SaveTabCaptions(const TabStrip& tabs, const QString& programFolder, int pageGroup,
+                       bool* lostCharacters = nullptr);
 
 // Sets the ten captions of the tab strip from the captions file (see the
 // list form); the current tab stays current.
-CaptionsFileResult LoadTabCaptions(TabStrip& tabs, const QString& programFolder, int pageGroup);
+Status LoadTabCaptions(TabStrip& tabs, const QString& programFolder, int pageGroup);
 
 } // namespace pinwright
