@@ -35,14 +35,18 @@ PoiTemplateLoad LoadPoiTemplateFile(const QString& path) {
     return load;
 }
 
-QString PoiRecordOfRow(const PoiTemplate& sections, const QString& name, const QString& latitude,
-                       const QString& longitude) {
+PoiCoordinateTexts PoiCoordinatesOfRow(const QString& latitude, const QString& longitude) {
     double lat = NumericValue(latitude);
     double lon = NumericValue(longitude);
     TransformDatum(lat, lon, DatumId::Tokyo, DatumDirection::FromWgs84);
-    const QString separator = QStringLiteral(",");
-    return FillPoiRecord(sections.record, name, DegToDmsText(lat, separator),
-                         DegToDmsText(lon, separator));
+    static const QString separator = QStringLiteral(",");
+    return {DegToDmsText(lat, separator), DegToDmsText(lon, separator)};
+}
+
+QString PoiRecordOfRow(const PoiTemplate& sections, const QString& name, const QString& latitude,
+                       const QString& longitude) {
+    const PoiCoordinateTexts texts = PoiCoordinatesOfRow(latitude, longitude);
+    return FillPoiRecord(sections.record, name, texts.latitude, texts.longitude);
 }
 
 QStringList PoiFilePieces(const PoiTemplate& sections, const PointList& points) {

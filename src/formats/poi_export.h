@@ -23,6 +23,13 @@ PoiTemplateLoad LoadPoiTemplateFile(const QString& path);
 // The record of one point row: the name as it is, and the latitude and
 // longitude (leading numbers, 0 when there is none) moved from WGS84 to the
 // Tokyo datum and written as degrees, minutes and seconds separated by ",".
+// The latitude and longitude texts of a record, as PoiRecordOfRow fills them in.
+struct PoiCoordinateTexts {
+    QString latitude;
+    QString longitude;
+};
+PoiCoordinateTexts PoiCoordinatesOfRow(const QString& latitude, const QString& longitude);
+
 QString PoiRecordOfRow(const PoiTemplate& sections, const QString& name, const QString& latitude,
                        const QString& longitude);
 
