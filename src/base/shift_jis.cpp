@@ -223,6 +223,18 @@ EncodedText EncodeShiftJis(const QString& text) {
 }
 
 QString DecodeShiftJis(const QByteArray& bytes) {
+    // Plain characters by the table; anything else by the converter.
+    QString text(bytes.size(), Qt::Uninitialized);
+    if (const qsizetype units =
+            DecodeShiftJisDirect(bytes, reinterpret_cast<char16_t*>(text.data()));
+        units >= 0) {
+        text.truncate(units);
+        return text;
+    }
+    return DecodeShiftJisByConverter(bytes);
+}
+
+QString DecodeShiftJisByConverter(const QByteArray& bytes) {
     thread_local QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
     decoder.resetState();
     return decoder.decode(bytes);

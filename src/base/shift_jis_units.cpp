@@ -17,6 +17,13 @@ bool IsWholeCharacter(const QByteArray& bytes) {
     return bytes.size() == 2 && IsLeadByte(bytes[0]);
 }
 
+bool IsTrailByte(unsigned char b) {
+    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+}
+
+constexpr std::uint32_t kCharacterKnown = 1u << 31;
+constexpr std::uint32_t kPlainCharacter = 1u << 30;
+
 } // namespace
 
 namespace shift_jis_units {
@@ -27,7 +34,7 @@ std::uint32_t LearnUnit(char16_t unit) {
     const QString text(QChar{unit});
     const EncodedText encoded = EncodeShiftJisByConverter(text);
     const qsizetype size = encoded.bytes.size();
-    const QString readBack = DecodeShiftJis(encoded.bytes);
+    const QString readBack = DecodeShiftJisByConverter(encoded.bytes);
     const bool direct = !QChar::isSurrogate(unit) && !encoded.lostCharacters &&
                         IsWholeCharacter(encoded.bytes) && readBack.size() == 1;
     std::uint32_t entry = ShiftJisUnit::kKnown;
@@ -45,6 +52,57 @@ std::uint32_t LearnUnit(char16_t unit) {
     return entry;
 }
 
+std::array<std::atomic<std::uint32_t>, 0x10000> gCharacters{};
+
+std::uint32_t LearnCharacter(std::uint16_t index) {
+    const auto lead = static_cast<unsigned char>(index >> 8);
+    const auto last = static_cast<unsigned char>(index & 0xFF);
+    QByteArray bytes;
+    bool shaped = false;
+    if (lead == 0) {
+        // ASCII and the half-width katakana: a byte that starts no pair.
+        bytes = QByteArray(1, static_cast<char>(last));
+        shaped = last < 0x80 || (last >= 0xA1 && last <= 0xDF);
+    } else {
+        bytes = QByteArray{static_cast<char>(lead), static_cast<char>(last)};
+        shaped = IsLeadByte(static_cast<char>(lead)) && IsTrailByte(last);
+    }
+    std::uint32_t entry = kCharacterKnown;
+    if (shaped) {
+        const QString text = DecodeShiftJisByConverter(bytes);
+        // Not the converter's mark for bytes it could not read.
+        if (text.size() == 1 && !text[0].isSurrogate() && text[0] != QChar::ReplacementCharacter &&
+            (text[0] != QChar(0x1A) || bytes == "\x1A"))
+            entry |= kPlainCharacter | text[0].unicode();
+    }
+    gCharacters[index].store(entry, std::memory_order_relaxed);
+    return entry;
+}
+
 } // namespace shift_jis_units
+
+qsizetype DecodeShiftJisDirect(QByteArrayView bytes, char16_t* out) {
+    using shift_jis_units::gCharacters;
+    char16_t* const begin = out;
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = at + bytes.size();
+    while (at < end) {
+        std::uint16_t index = *at;
+        if (IsLeadByte(static_cast<char>(*at))) {
+            if (at + 1 == end)
+                return -1;
+            index = static_cast<std::uint16_t>((*at << 8) | at[1]);
+            ++at;
+        }
+        ++at;
+        std::uint32_t entry = gCharacters[index].load(std::memory_order_relaxed);
+        if (entry == 0)
+            entry = shift_jis_units::LearnCharacter(index);
+        if ((entry & kPlainCharacter) == 0)
+            return -1;
+        *out++ = static_cast<char16_t>(entry & 0xFFFF);
+    }
+    return out - begin;
+}
 
 } // namespace pinwright

@@ -2,6 +2,7 @@
 
 #include "base/shift_jis.h"
 
+#include <QByteArrayView>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -42,6 +43,11 @@ namespace shift_jis_units {
 // unit met the first time (stored for the program's life, any thread).
 extern std::array<std::atomic<std::uint32_t>, 0x10000> gEntries;
 std::uint32_t LearnUnit(char16_t unit);
+// The same for the bytes of one character: a single byte b at index b, a
+// pair at (lead << 8) | trail. An entry is 0 until met, else bit 31 set,
+// bit 30 for a plain character and the character in bits 0–15.
+extern std::array<std::atomic<std::uint32_t>, 0x10000> gCharacters;
+std::uint32_t LearnCharacter(std::uint16_t index);
 } // namespace shift_jis_units
 
 // The form of a unit: asked of the converter the first time the unit is
@@ -51,8 +57,20 @@ inline ShiftJisUnit ShiftJisUnitOf(char16_t unit) {
     return ShiftJisUnit(entry != 0 ? entry : shift_jis_units::LearnUnit(unit));
 }
 
+// Decodes Shift-JIS bytes into `out`, which has room for bytes.size()
+// units, by a table of the characters met so far (learned from the
+// converter as for ShiftJisUnit): the number of units written, or -1 when
+// some bytes are not a plain character (a byte or pair that the code page
+// leaves unassigned, a pair cut short): those need the converter. What it
+// writes is DecodeShiftJis(bytes).
+qsizetype DecodeShiftJisDirect(QByteArrayView bytes, char16_t* out);
+
 // EncodeShiftJis done by the converter alone, for text of any characters;
 // the unit table is made from it. Defined with EncodeShiftJis.
 EncodedText EncodeShiftJisByConverter(const QString& text);
+
+// DecodeShiftJis done by the converter alone; the character table is made
+// from it. Defined with DecodeShiftJis.
+QString DecodeShiftJisByConverter(const QByteArray& bytes);
 
 } // namespace pinwright
