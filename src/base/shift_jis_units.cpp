@@ -64,7 +64,7 @@ std::uint32_t LearnCharacter(std::uint16_t index) {
         bytes = QByteArray(1, static_cast<char>(last));
         shaped = last < 0x80 || (last >= 0xA1 && last <= 0xDF);
     } else {
-        bytes = QByteArray{static_cast<char>(lead), static_cast<char>(last)};
+        bytes.append(static_cast<char>(lead)).append(static_cast<char>(last));
         shaped = IsLeadByte(static_cast<char>(lead)) && IsTrailByte(last);
     }
     std::uint32_t entry = kCharacterKnown;

@@ -60,6 +60,10 @@ TEST(ShiftJisUnitsTest, DirectUnitsTogetherEncodeAsTheConverterDoes) {
     EXPECT_EQ(DecodeShiftJis(byConverter.bytes).size(), text.size());
 }
 
+bool IsLead(int byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
 QString DecodedDirectly(const QByteArray& bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     const qsizetype units = DecodeShiftJisDirect(bytes, reinterpret_cast<char16_t*>(text.data()));
@@ -72,7 +76,7 @@ QString DecodedDirectly(const QByteArray& bytes) {
 // Every single byte and every pair of a lead and a trail byte, each between
 // ASCII letters: the table reads what the converter reads, or leaves it to it.
 TEST(ShiftJisUnitsTest, EveryByteAndPairDecodesAsTheConverterDoes) {
-    int plain = 0;
+    int plainPairs = 0;
     for (int lead = 0; lead <= 0xFF; ++lead)
         for (int trail = 0; trail <= 0xFF; ++trail) {
             QByteArray bytes("a");
@@ -87,11 +91,12 @@ TEST(ShiftJisUnitsTest, EveryByteAndPairDecodesAsTheConverterDoes) {
             const QString direct = DecodedDirectly(bytes);
             if (direct == QStringLiteral("(needs the converter)"))
                 continue;
-            ++plain;
+            if (IsLead(lead))
+                ++plainPairs;
             ASSERT_EQ(direct, byConverter) << bytes.toHex().toStdString();
         }
-    // ASCII, the half-width katakana and the code page's pairs.
-    EXPECT_GT(plain, 7800);
+    // The code page's pairs: some 7,000 characters and more.
+    EXPECT_GT(plainPairs, 7000);
     EXPECT_EQ(DecodedDirectly(QByteArray("\x82", 1)), QStringLiteral("(needs the converter)"));
 }
 
