@@ -112,9 +112,9 @@ public:
             Point point{fields[0].toString(),
                         fields[1].toString(),
                         fields[2].toString(),
-                        fields[3].toString(),
-                        fields[4].toString(),
-                        fields[5].toString(),
+                        repeated(fields[3], lastScale_),
+                        repeated(fields[4], lastDate_),
+                        symbolText(fields[5]),
                         QString()};
             if (options_.tokyoDatum)
                 ShiftTokyoToWgs84(point);
@@ -133,12 +133,40 @@ public:
     FormatReport& report() { return report_; }
 
 private:
+    // The scale and the date mostly repeat from line to line: the text of
+    // the line before is shared instead of made again.
+    static QString repeated(QStringView field, QString& last) {
+        if (last.isNull() || last != field)
+            last = field.toString();
+        return last;
+    }
+
+    // Symbols are small numbers: the text of each written without leading
+    // zeros is made once.
+    QString symbolText(QStringView field) {
+        if (field.isEmpty() || field.size() > 3 || (field.size() > 1 && field[0] == u'0'))
+            return field.toString();
+        int value = 0;
+        for (const QChar c : field) {
+            if (c < u'0' || c > u'9')
+                return field.toString();
+            value = value * 10 + (c.unicode() - u'0');
+        }
+        QString& text = symbols_[static_cast<std::size_t>(value)];
+        if (text.isNull())
+            text = field.toString();
+        return text;
+    }
+
     const ReadOptions& options_;
     const PointSink& sink_;
     FormatReport report_;
     int lineNumber_ = 0;
     int stoppedAt_ = 0;
     QStringView restAfterStop_;
+    QString lastScale_;
+    QString lastDate_;
+    std::array<QString, 1000> symbols_;
 };
 
 bool HasOtherThanLineFeeds(QStringView text) {
