@@ -60,35 +60,43 @@ Point PointOfRecord(const RegisteredRecord& record, const QString& readAtText, b
 class RegisteredInfoWriter : public PointWriter {
 public:
     RegisteredInfoWriter(QIODevice& output, const WriteOptions& options)
-        : output_(output), options_(options) {}
+        : output_(output), options_(options) {
+        pending_.reserve(kPieceRecords * kRegisteredInfoRecordSize + kRegisteredInfoMarkerSize);
+    }
 
+    // The records are gathered and written many at a time: the same bytes.
     Status write(const Point& point) override {
         if (!started_) {
             started_ = true;
-            if (!put(QByteArray(kRegisteredInfoMarker, kRegisteredInfoMarkerSize)))
-                return failed();
+            pending_.append(kRegisteredInfoMarker, kRegisteredInfoMarkerSize);
         }
-        QByteArray record;
-        AppendRegisteredRecord(record, RegisteredRecordFromRow(point.name, point.latitude,
-                                                               point.longitude, point.symbol));
-        if (!put(record))
-            return failed();
+        AppendRegisteredRecord(pending_, RegisteredRecordFromRow(point.name, point.latitude,
+                                                                 point.longitude, point.symbol));
         if (point.name.size() > kRegisteredInfoNameUnits)
             report_.namesCut = true;
         ++report_.points;
+        if (pending_.size() >= kPieceRecords * kRegisteredInfoRecordSize && !flush())
+            return failed();
         return {};
     }
 
     Result<FormatReport> finish() override {
-        if (!started_ && !put(QByteArray(kRegisteredInfoMarker, kRegisteredInfoMarkerSize)))
-            return Result<FormatReport>::failure(failed().errorText());
-        if (!put(QByteArray(kRegisteredInfoMarker, kRegisteredInfoMarkerSize)))
+        if (!started_)
+            pending_.append(kRegisteredInfoMarker, kRegisteredInfoMarkerSize);
+        pending_.append(kRegisteredInfoMarker, kRegisteredInfoMarkerSize);
+        if (!flush())
             return Result<FormatReport>::failure(failed().errorText());
         return report_;
     }
 
 private:
-    bool put(const QByteArray& bytes) { return output_.write(bytes) == bytes.size(); }
+    static constexpr qsizetype kPieceRecords = 128;
+
+    bool flush() {
+        const bool written = output_.write(pending_) == pending_.size();
+        pending_.resize(0);
+        return written;
+    }
     Status failed() const {
         return Status::failure(
             QStringLiteral("%1 に書き込めませんでした。").arg(options_.fileName));
@@ -97,6 +105,7 @@ private:
     QIODevice& output_;
     WriteOptions options_;
     FormatReport report_;
+    QByteArray pending_;
     bool started_ = false;
 };
 
