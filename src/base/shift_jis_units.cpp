@@ -81,12 +81,38 @@ std::uint32_t LearnCharacter(std::uint16_t index) {
 
 } // namespace shift_jis_units
 
+namespace {
+
+// True when the converter reads every ASCII byte as the character of the
+// same code, as code page 932 has it: runs of ASCII are then widened
+// without the table. Asked of the converter once.
+bool AsciiReadsAsItself() {
+    static const bool same = [] {
+        for (std::uint16_t b = 0; b < 0x80; ++b) {
+            std::uint32_t entry = shift_jis_units::gCharacters[b].load(std::memory_order_relaxed);
+            if (entry == 0)
+                entry = shift_jis_units::LearnCharacter(b);
+            if ((entry & kPlainCharacter) == 0 || (entry & 0xFFFF) != b)
+                return false;
+        }
+        return true;
+    }();
+    return same;
+}
+
+} // namespace
+
 qsizetype DecodeShiftJisDirect(QByteArrayView bytes, char16_t* out) {
     using shift_jis_units::gCharacters;
     char16_t* const begin = out;
     const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = at + bytes.size();
+    const bool asciiAsItself = AsciiReadsAsItself();
     while (at < end) {
+        if (asciiAsItself && *at < 0x80) {
+            *out++ = *at++;
+            continue;
+        }
         std::uint16_t index = *at;
         if (IsLeadByte(static_cast<char>(*at))) {
             if (at + 1 == end)

@@ -35,12 +35,16 @@ PoiTemplateLoad LoadPoiTemplateFile(const QString& path) {
     return load;
 }
 
+PoiDegrees PoiDegreesOfRow(const QString& latitude, const QString& longitude) {
+    PoiDegrees degrees{NumericValue(latitude), NumericValue(longitude)};
+    TransformDatum(degrees.latitude, degrees.longitude, DatumId::Tokyo, DatumDirection::FromWgs84);
+    return degrees;
+}
+
 PoiCoordinateTexts PoiCoordinatesOfRow(const QString& latitude, const QString& longitude) {
-    double lat = NumericValue(latitude);
-    double lon = NumericValue(longitude);
-    TransformDatum(lat, lon, DatumId::Tokyo, DatumDirection::FromWgs84);
+    const PoiDegrees degrees = PoiDegreesOfRow(latitude, longitude);
     static const QString separator = QStringLiteral(",");
-    return {DegToDmsText(lat, separator), DegToDmsText(lon, separator)};
+    return {DegToDmsText(degrees.latitude, separator), DegToDmsText(degrees.longitude, separator)};
 }
 
 QString PoiRecordOfRow(const PoiTemplate& sections, const QString& name, const QString& latitude,

@@ -3,6 +3,7 @@
 #include "base/shift_jis.h"
 #include "base/shift_jis_append.h"
 #include "coords/datum.h"
+#include "formats/poi_dms_text.h"
 #include "formats/poi_export.h"
 #include "formats/poi_record_pieces.h"
 #include "formats/text_encoding.h"
@@ -85,14 +86,21 @@ public:
             started_ = true;
             put(sections_.header);
         }
-        const PoiCoordinateTexts texts = PoiCoordinatesOfRow(point.latitude, point.longitude);
         // The record's bytes straight from the template's pieces where they
         // are sure to be those of the filled record, else the filled record.
-        if (recordPieces_ &&
-            recordPieces_->append(pending_, point.name, texts.latitude, texts.longitude, notes_))
+        const PoiDegrees degrees = PoiDegreesOfRow(point.latitude, point.longitude);
+        char16_t latitude[kPoiDmsCapacity];
+        char16_t longitude[kPoiDmsCapacity];
+        const int latitudeLength = PoiDmsInto(latitude, degrees.latitude);
+        const int longitudeLength = PoiDmsInto(longitude, degrees.longitude);
+        if (recordPieces_ && latitudeLength >= 0 && longitudeLength >= 0 &&
+            recordPieces_->append(pending_, point.name, QStringView(latitude, latitudeLength),
+                                  QStringView(longitude, longitudeLength), notes_)) {
             pending_ += "\r\n";
-        else
+        } else {
+            const PoiCoordinateTexts texts = PoiCoordinatesOfRow(point.latitude, point.longitude);
             put(FillPoiRecord(sections_.record, point.name, texts.latitude, texts.longitude));
+        }
         ++report_.points;
         return pending_.size() >= kPieceBytes ? flush() : Status{};
     }

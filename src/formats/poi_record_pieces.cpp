@@ -25,7 +25,7 @@ QStringList SplitAt(const QString& text, const QString& placeholder) {
 // cannot begin or end inside a text without "#", so it would have to hold
 // the whole text between its "#"s, and so be an empty text or a piece of
 // "LAT" or "LON".
-bool StaysApart(const QString& text) {
+bool StaysApart(QStringView text) {
     if (text.isEmpty() || text.contains(u'#'))
         return false;
     return text.size() > 3 ||
@@ -69,8 +69,8 @@ std::optional<PoiRecordPieces> PoiRecordPieces::Of(const QString& record) {
     return made;
 }
 
-bool PoiRecordPieces::append(QByteArray& bytes, const QString& name, const QString& latitudeText,
-                             const QString& longitudeText, ShiftJisNotes& notes) const {
+bool PoiRecordPieces::append(QByteArray& bytes, QStringView name, QStringView latitudeText,
+                             QStringView longitudeText, ShiftJisNotes& notes) const {
     if (!StaysApart(name) || !StaysApart(latitudeText) || !StaysApart(longitudeText))
         return false;
     const qsizetype start = bytes.size();

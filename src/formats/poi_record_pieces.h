@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <optional>
 #include <vector>
 
@@ -25,8 +26,8 @@ public:
     // coordinate that could join the fixed text around it into another
     // placeholder (one with "#", an empty one, a piece of "LAT" or "LON"),
     // or a character with no Shift-JIS form of its own.
-    bool append(QByteArray& bytes, const QString& name, const QString& latitudeText,
-                const QString& longitudeText, ShiftJisNotes& notes) const;
+    bool append(QByteArray& bytes, QStringView name, QStringView latitudeText,
+                QStringView longitudeText, ShiftJisNotes& notes) const;
 
 private:
     enum class Kind { Text, Name, Latitude, Longitude };
