@@ -223,7 +223,10 @@ EncodedText EncodeShiftJis(const QString& text) {
 }
 
 QString DecodeShiftJis(const QByteArray& bytes) {
-    // Plain characters by the table; anything else by the converter.
+    // Plain characters by the table; anything else (and no bytes at all, so
+    // that the text is the converter's empty one) by the converter.
+    if (bytes.isEmpty())
+        return DecodeShiftJisByConverter(bytes);
     QString text(bytes.size(), Qt::Uninitialized);
     if (const qsizetype units =
             DecodeShiftJisDirect(bytes, reinterpret_cast<char16_t*>(text.data()));
