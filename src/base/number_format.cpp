@@ -107,6 +107,44 @@ private:
     long long zerosAfter_ = 0;
 };
 
+// The text of FixedDigits, written straight from the scaled value, for
+// the many values far from a half of the last decimal: the digits are then
+// those of the value rounded at that decimal, whatever its 15 significant
+// digits. Below 1e9 once scaled, the 15 digits and the scaling move the
+// value by less than 1e-5 of a last decimal; a value closer than that to a
+// half is left to FixedDigits. The length written into `out` (room for 24),
+// or -1.
+int FastFixed(double value, int decimals, char* out) {
+    static constexpr double kScales[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    if (decimals < 0 || decimals > 6)
+        return -1;
+    const double scaled = std::fabs(value) * kScales[decimals];
+    if (!(scaled < 1e9))
+        return -1;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) < 1e-5)
+        return -1;
+    auto digits = static_cast<unsigned long>(whole) + (fraction > 0.5 ? 1 : 0);
+    // At least decimals + 1 digits, right to left.
+    char reversed[24];
+    int count = 0;
+    while (digits > 0 || count < decimals + 1) {
+        reversed[count++] = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    }
+    const bool zero = std::all_of(reversed, reversed + count, [](char c) { return c == '0'; });
+    int length = 0;
+    if (std::signbit(value) && !zero)
+        out[length++] = '-';
+    for (int i = count - 1; i >= 0; --i) {
+        if (i == decimals - 1)
+            out[length++] = '.';
+        out[length++] = reversed[i];
+    }
+    return length;
+}
+
 } // namespace
 
 QString FormatFixed(double value, int decimals) {
@@ -118,6 +156,15 @@ QString FormatFixed(double value, int decimals) {
 void AppendFixed(QString& text, double value, int decimals) {
     if (!std::isfinite(value))
         return;
+    char fast[24];
+    if (const int length = FastFixed(value, decimals, fast); length >= 0) {
+        const qsizetype start = text.size();
+        text.resize(start + length);
+        char16_t* out = reinterpret_cast<char16_t*>(text.data()) + start;
+        for (int i = 0; i < length; ++i)
+            out[i] = static_cast<char16_t>(fast[i]);
+        return;
+    }
     const FixedDigits digits(value, decimals);
     const qsizetype start = text.size();
     text.resize(start + static_cast<qsizetype>(digits.textLength()));
@@ -127,6 +174,13 @@ void AppendFixed(QString& text, double value, int decimals) {
 qsizetype FormatFixedInto(char* out, qsizetype capacity, double value, int decimals) {
     if (!std::isfinite(value))
         return 0;
+    char fast[24];
+    if (const int length = FastFixed(value, decimals, fast); length >= 0) {
+        if (length > capacity)
+            return -1;
+        std::copy(fast, fast + length, out);
+        return length;
+    }
     const FixedDigits digits(value, decimals);
     if (digits.textLength() > capacity)
         return -1;

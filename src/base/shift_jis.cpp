@@ -1,6 +1,7 @@
 #include "base/shift_jis.h"
 
 #include "base/safe_file.h"
+#include "base/shift_jis_units.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -153,7 +154,7 @@ EncodedText EncodeEachCharacter(const QString& text) {
 
 } // namespace
 
-EncodedText EncodeShiftJis(const QString& text) {
+EncodedText EncodeShiftJisByConverter(const QString& text) {
     bool lost = false;
     const QString mapped = WithoutSilentCharacters(text, lost);
     // Encoded in pieces through one buffer of the converter's size for a
@@ -202,7 +203,41 @@ EncodedText EncodeShiftJis(const QString& text) {
     return encoded;
 }
 
+EncodedText EncodeShiftJis(const QString& text) {
+    // Most texts are made of characters that each have a form of their own
+    // (see ShiftJisUnit): their bytes follow one another, looked up unit by
+    // unit. Any other character sends the whole text to the converter.
+    EncodedText encoded;
+    encoded.bytes.resize(text.size() * 2);
+    char* out = encoded.bytes.data();
+    for (const QChar c : text) {
+        const ShiftJisUnit unit = ShiftJisUnitOf(c.unicode());
+        if (!unit.direct())
+            return EncodeShiftJisByConverter(text);
+        *out++ = unit.byte(0);
+        if (unit.size() == 2)
+            *out++ = unit.byte(1);
+    }
+    encoded.bytes.truncate(out - encoded.bytes.constData());
+    return encoded;
+}
+
 QString DecodeShiftJis(const QByteArray& bytes) {
+    // Plain characters by the table; anything else (and no bytes at all, so
+    // that the text is the converter's empty one) by the converter.
+    if (bytes.isEmpty())
+        return DecodeShiftJisByConverter(bytes);
+    QString text(bytes.size(), Qt::Uninitialized);
+    if (const qsizetype units =
+            DecodeShiftJisDirect(bytes, reinterpret_cast<char16_t*>(text.data()));
+        units >= 0) {
+        text.truncate(units);
+        return text;
+    }
+    return DecodeShiftJisByConverter(bytes);
+}
+
+QString DecodeShiftJisByConverter(const QByteArray& bytes) {
     thread_local QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
     decoder.resetState();
     return decoder.decode(bytes);

@@ -2,6 +2,7 @@
 
 #include "base/file_texts.h"
 #include "base/shift_jis.h"
+#include "base/shift_jis_append.h"
 #include "formats/fav_list.h"
 
 #include <QIODevice>
@@ -13,16 +14,35 @@ namespace {
 class FavListWriter : public PointWriter {
 public:
     FavListWriter(QIODevice& output, const WriteOptions& options)
-        : output_(output), options_(options) {}
+        : output_(output), options_(options) {
+        pending_.reserve(kPieceBytes + 4096);
+    }
 
-    // Lines are encoded a piece of many lines at a time: the same bytes as
-    // line by line.
+    // The bytes of FavListLine in Shift-JIS, many lines written at a time.
+    // A line whose characters each have a Shift-JIS form of their own is
+    // written field by field; any other is made whole and encoded as such.
     Status write(const Point& point) override {
-        pending_ +=
-            FavListLine(point.name, point.latitude, point.longitude, point.scale, point.date);
-        pending_ += u'\n';
+        const qsizetype lineStart = pending_.size();
+        bool direct = true;
+        for (const QString* field :
+             {&point.name, &point.latitude, &point.longitude, &point.scale, &point.date}) {
+            if (!AppendShiftJisDirect(pending_, *field, notes_)) {
+                direct = false;
+                break;
+            }
+            pending_ += ',';
+        }
+        if (direct) {
+            pending_ += "1\n";
+        } else {
+            pending_.truncate(lineStart);
+            QString line =
+                FavListLine(point.name, point.latitude, point.longitude, point.scale, point.date);
+            line += u'\n';
+            AppendShiftJis(pending_, line, notes_);
+        }
         ++report_.points;
-        return pending_.size() >= kPieceUnits ? flush() : Status{};
+        return pending_.size() >= kPieceBytes ? flush() : Status{};
     }
 
     Result<FormatReport> finish() override {
@@ -32,23 +52,24 @@ public:
     }
 
 private:
-    static constexpr qsizetype kPieceUnits = 32 * 1024;
+    static constexpr qsizetype kPieceBytes = 64 * 1024;
 
     Status flush() {
+        report_.textReplaced = report_.textReplaced || notes_.lostCharacters;
         if (pending_.isEmpty())
             return {};
-        const EncodedText encoded = EncodeShiftJis(pending_);
+        const bool written = output_.write(pending_) == pending_.size();
         pending_.resize(0);
-        report_.textReplaced = report_.textReplaced || encoded.lostCharacters;
-        if (output_.write(encoded.bytes) != encoded.bytes.size())
+        if (!written)
             return Status::failure(CannotWriteText(options_.fileName));
         return {};
     }
 
-    QString pending_;
+    QByteArray pending_;
     QIODevice& output_;
     WriteOptions options_;
     FormatReport report_;
+    ShiftJisNotes notes_;
 };
 
 class FavListFormat : public PointFormat {

@@ -42,6 +42,8 @@ bool HasTextAfter(const QStringList& lines, qsizetype index) {
 bool MakePointStorable(Point& point) {
     bool changed = false;
     for (QString* text : StoredTexts(point)) {
+        if (IsStorableAsItIs(*text))
+            continue;
         QString storable = StorableCellText(*text);
         if (storable != *text) {
             *text = std::move(storable);

@@ -30,14 +30,22 @@ Result<PoiTemplate> LoadPoiTemplateFile(const QString& path) {
     return std::move(*sections);
 }
 
+PoiDegrees PoiDegreesOfRow(const QString& latitude, const QString& longitude) {
+    PoiDegrees degrees{NumericValue(latitude), NumericValue(longitude)};
+    TransformDatum(degrees.latitude, degrees.longitude, DatumId::Tokyo, DatumDirection::FromWgs84);
+    return degrees;
+}
+
+PoiCoordinateTexts PoiCoordinatesOfRow(const QString& latitude, const QString& longitude) {
+    const PoiDegrees degrees = PoiDegreesOfRow(latitude, longitude);
+    static const QString separator = QStringLiteral(",");
+    return {DegToDmsText(degrees.latitude, separator), DegToDmsText(degrees.longitude, separator)};
+}
+
 QString PoiRecordOfRow(const PoiTemplate& sections, const QString& name, const QString& latitude,
                        const QString& longitude) {
-    double lat = NumericValue(latitude);
-    double lon = NumericValue(longitude);
-    TransformDatum(lat, lon, DatumId::Tokyo, DatumDirection::FromWgs84);
-    const QString separator = QStringLiteral(",");
-    return FillPoiRecord(sections.record, name, DegToDmsText(lat, separator),
-                         DegToDmsText(lon, separator));
+    const PoiCoordinateTexts texts = PoiCoordinatesOfRow(latitude, longitude);
+    return FillPoiRecord(sections.record, name, texts.latitude, texts.longitude);
 }
 
 QStringList PoiFilePieces(const PoiTemplate& sections, const PointList& points) {

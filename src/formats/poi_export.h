@@ -20,6 +20,21 @@ Result<PoiTemplate> LoadPoiTemplateFile(const QString& path);
 // The record of one point row: the name as it is, and the latitude and
 // longitude (leading numbers, 0 when there is none) moved from WGS84 to the
 // Tokyo datum and written as degrees, minutes and seconds separated by ",".
+// The latitude and longitude of a record in degrees: the leading numbers
+// of the texts (0 when there is none) moved from WGS84 to the Tokyo datum.
+struct PoiDegrees {
+    double latitude = 0.0;
+    double longitude = 0.0;
+};
+PoiDegrees PoiDegreesOfRow(const QString& latitude, const QString& longitude);
+
+// The latitude and longitude texts of a record, as PoiRecordOfRow fills them in.
+struct PoiCoordinateTexts {
+    QString latitude;
+    QString longitude;
+};
+PoiCoordinateTexts PoiCoordinatesOfRow(const QString& latitude, const QString& longitude);
+
 QString PoiRecordOfRow(const PoiTemplate& sections, const QString& name, const QString& latitude,
                        const QString& longitude);
 

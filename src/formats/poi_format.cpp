@@ -2,9 +2,12 @@
 
 #include "base/file_texts.h"
 #include "base/shift_jis.h"
+#include "base/shift_jis_append.h"
 #include "coords/datum.h"
 #include "formats/format_texts.h"
+#include "formats/poi_dms_text.h"
 #include "formats/poi_export.h"
+#include "formats/poi_record_pieces.h"
 #include "formats/text_encoding.h"
 
 #include <QIODevice>
@@ -74,16 +77,33 @@ double DegreesOfDms(const QString& text) {
 class PoiWriter : public PointWriter {
 public:
     PoiWriter(QIODevice& output, const WriteOptions& options, PoiTemplate sections)
-        : output_(output), options_(options), sections_(std::move(sections)) {}
+        : output_(output), options_(options), sections_(std::move(sections)),
+          recordPieces_(PoiRecordPieces::Of(sections_.record)) {
+        pending_.reserve(kPieceBytes + 4096);
+    }
 
     Status write(const Point& point) override {
         if (!started_) {
             started_ = true;
             put(sections_.header);
         }
-        put(PoiRecordOfRow(sections_, point.name, point.latitude, point.longitude));
+        // The record's bytes straight from the template's pieces where they
+        // are sure to be those of the filled record, else the filled record.
+        const PoiDegrees degrees = PoiDegreesOfRow(point.latitude, point.longitude);
+        char16_t latitude[kPoiDmsCapacity];
+        char16_t longitude[kPoiDmsCapacity];
+        const int latitudeLength = PoiDmsInto(latitude, degrees.latitude);
+        const int longitudeLength = PoiDmsInto(longitude, degrees.longitude);
+        if (recordPieces_ && latitudeLength >= 0 && longitudeLength >= 0 &&
+            recordPieces_->append(pending_, point.name, QStringView(latitude, latitudeLength),
+                                  QStringView(longitude, longitudeLength), notes_)) {
+            pending_ += "\r\n";
+        } else {
+            const PoiCoordinateTexts texts = PoiCoordinatesOfRow(point.latitude, point.longitude);
+            put(FillPoiRecord(sections_.record, point.name, texts.latitude, texts.longitude));
+        }
         ++report_.points;
-        return pending_.size() >= kPieceUnits ? flush() : Status{};
+        return pending_.size() >= kPieceBytes ? flush() : Status{};
     }
 
     Result<FormatReport> finish() override {
@@ -96,21 +116,21 @@ public:
     }
 
 private:
-    static constexpr qsizetype kPieceUnits = 32 * 1024;
+    static constexpr qsizetype kPieceBytes = 64 * 1024;
 
-    // The pieces are encoded many lines at a time: the same bytes as one by
-    // one.
+    // Each piece is followed by CR LF; many are written at a time, the same
+    // bytes as one by one.
     void put(const QString& piece) {
-        pending_ += piece;
-        pending_ += kCrLf;
+        AppendShiftJis(pending_, piece, notes_);
+        pending_ += "\r\n";
     }
     Status flush() {
+        report_.textReplaced = report_.textReplaced || notes_.lostCharacters;
         if (pending_.isEmpty())
             return {};
-        const EncodedText encoded = EncodeShiftJis(pending_);
+        const bool written = output_.write(pending_) == pending_.size();
         pending_.resize(0);
-        report_.textReplaced = report_.textReplaced || encoded.lostCharacters;
-        if (output_.write(encoded.bytes) != encoded.bytes.size())
+        if (!written)
             return failed();
         return {};
     }
@@ -119,9 +139,11 @@ private:
     QIODevice& output_;
     WriteOptions options_;
     PoiTemplate sections_;
+    std::optional<PoiRecordPieces> recordPieces_;
     FormatReport report_;
+    ShiftJisNotes notes_;
     bool started_ = false;
-    QString pending_;
+    QByteArray pending_;
 };
 
 // A writer that has nothing to write with: its template is missing.

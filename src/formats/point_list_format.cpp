@@ -3,11 +3,14 @@
 #include "base/file_texts.h"
 #include "base/numeric_value.h"
 #include "base/shift_jis.h"
+#include "base/shift_jis_append.h"
 #include "formats/page_file.h"
 #include "formats/point_list_lines.h"
+#include "formats/storable_text.h"
 #include "formats/text_encoding.h"
 
 #include <QIODevice>
+#include <array>
 
 namespace pinwright {
 
@@ -33,32 +36,52 @@ bool StartsWithPointLine(QByteArrayView head) {
     return false;
 }
 
-// Lines are gathered into a piece of about this many units of text, then
-// encoded and written together.
-constexpr qsizetype kWritePieceUnits = 32 * 1024;
+// Lines are gathered into a piece of about this many bytes, then written
+// together.
+constexpr qsizetype kWritePieceBytes = 64 * 1024;
 
 class PointListWriter : public PointWriter {
 public:
     PointListWriter(QIODevice& output, const WriteOptions& options)
         : output_(output), options_(options) {
-        pending_.reserve(kWritePieceUnits + 1024);
+        pending_.reserve(kWritePieceBytes + 4096);
     }
 
     // The bytes are those of PageFileBytes for all the points: each line is
-    // made of the storable texts, and the Shift-JIS form of a piece of whole
-    // lines is the same as that of the lines one by one.
+    // made of the storable texts in Shift-JIS. A point whose texts are
+    // storable as they are and whose characters each have a Shift-JIS form
+    // of their own is written field by field; any other is written as its
+    // line made whole.
     Status write(const Point& point) override {
-        Point storable = point;
-        if (MakePointStorable(storable))
-            report_.textReplaced = true;
-        for (const QString* field : {&storable.name, &storable.latitude, &storable.longitude,
-                                     &storable.scale, &storable.date, &storable.symbol}) {
-            pending_ += *field;
-            pending_ += u',';
+        const std::array<const QString*, 6> fields{&point.name,  &point.latitude, &point.longitude,
+                                                   &point.scale, &point.date,     &point.symbol};
+        const qsizetype lineStart = pending_.size();
+        bool direct = true;
+        for (const QString* field : fields) {
+            if (!IsStorableAsItIs(*field) || !AppendShiftJisDirect(pending_, *field, notes_)) {
+                direct = false;
+                break;
+            }
+            pending_ += ',';
         }
-        pending_ += u"0\n";
+        if (direct) {
+            pending_ += "0\n";
+        } else {
+            pending_.truncate(lineStart);
+            Point storable = point;
+            if (MakePointStorable(storable))
+                report_.textReplaced = true;
+            QString line;
+            for (const QString* field : {&storable.name, &storable.latitude, &storable.longitude,
+                                         &storable.scale, &storable.date, &storable.symbol}) {
+                line += *field;
+                line += u',';
+            }
+            line += u"0\n";
+            AppendShiftJis(pending_, line, notes_);
+        }
         ++report_.points;
-        return pending_.size() >= kWritePieceUnits ? flush() : Status{};
+        return pending_.size() >= kWritePieceBytes ? flush() : Status{};
     }
 
     Result<FormatReport> finish() override {
@@ -69,31 +92,24 @@ public:
 
 private:
     Status flush() {
-        if (pending_.isEmpty())
-            return {};
-        const EncodedText encoded = EncodeShiftJis(pending_);
         // A character lost or swapped for its Windows twin: the file holds
         // other text than the point.
-        if (encoded.lostCharacters || !IsPlainAscii(pending_))
-            if (encoded.lostCharacters || DecodeShiftJis(encoded.bytes) != pending_)
-                report_.textReplaced = true;
+        if (notes_.lostCharacters || notes_.changed)
+            report_.textReplaced = true;
+        if (pending_.isEmpty())
+            return {};
+        const bool written = output_.write(pending_) == pending_.size();
         pending_.resize(0);
-        if (output_.write(encoded.bytes) != encoded.bytes.size())
+        if (!written)
             return Status::failure(CannotWriteText(options_.fileName));
         return {};
-    }
-
-    static bool IsPlainAscii(QStringView text) {
-        for (const QChar c : text)
-            if (c.unicode() >= 0x80)
-                return false;
-        return true;
     }
 
     QIODevice& output_;
     WriteOptions options_;
     FormatReport report_;
-    QString pending_;
+    ShiftJisNotes notes_;
+    QByteArray pending_;
 };
 
 class PointListFormat : public PointFormat {

@@ -2,12 +2,15 @@
 
 #include "base/file_texts.h"
 #include "base/shift_jis.h"
+#include "base/shift_jis_units.h"
 #include "formats/page_file.h"
 #include "formats/text_encoding.h"
 
 #include <QIODevice>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -16,6 +19,7 @@ namespace pinwright {
 namespace {
 
 constexpr qint64 kPieceBytes = 1024 * 1024;
+constexpr qsizetype kCheckBytes = 64 * 1024;
 constexpr int kMinimumFields = 6;
 
 const QByteArrayView kUtf8Bom("\xEF\xBB\xBF", 3);
@@ -25,7 +29,7 @@ const QByteArrayView kUtf8Bom("\xEF\xBB\xBF", 3);
 std::optional<TextEncoding> DetectInputEncoding(QIODevice& input) {
     QByteArray piece(kPieceBytes, Qt::Uninitialized);
     QStringDecoder utf8(QStringConverter::Utf8);
-    std::vector<QChar> decoded(static_cast<std::size_t>(utf8.requiredSpace(kPieceBytes)));
+    std::vector<QChar> decoded;
     bool beyondAscii = false;
     bool first = true;
     for (;;) {
@@ -48,7 +52,15 @@ std::optional<TextEncoding> DetectInputEncoding(QIODevice& input) {
                 }
         // A character cut off at the end of the input is held back by the
         // decoder and counts against nothing, as in the whole-text check.
-        utf8.appendToBuffer(decoded.data(), bytes);
+        // Checked a slice at a time, so that text that is no UTF-8 stops
+        // the check near its first character beyond ASCII.
+        for (qsizetype at = 0; at < bytes.size() && !utf8.hasError(); at += kCheckBytes) {
+            const QByteArrayView slice = bytes.sliced(at, std::min(kCheckBytes, bytes.size() - at));
+            if (const auto room = static_cast<std::size_t>(utf8.requiredSpace(slice.size()));
+                decoded.size() < room)
+                decoded.resize(room);
+            utf8.appendToBuffer(decoded.data(), slice);
+        }
         if (utf8.hasError())
             break;
     }
@@ -101,9 +113,9 @@ public:
             Point point{fields[0].toString(),
                         fields[1].toString(),
                         fields[2].toString(),
-                        fields[3].toString(),
-                        fields[4].toString(),
-                        fields[5].toString(),
+                        repeated(fields[3], lastScale_),
+                        repeated(fields[4], lastDate_),
+                        symbolText(fields[5]),
                         QString()};
             if (options_.tokyoDatum)
                 ShiftTokyoToWgs84(point);
@@ -122,12 +134,40 @@ public:
     FormatReport& report() { return report_; }
 
 private:
+    // The scale and the date mostly repeat from line to line: the text of
+    // the line before is shared instead of made again.
+    static QString repeated(QStringView field, QString& last) {
+        if (last.isNull() || last != field)
+            last = field.toString();
+        return last;
+    }
+
+    // Symbols are small numbers: the text of each written without leading
+    // zeros is made once.
+    QString symbolText(QStringView field) {
+        if (field.isEmpty() || field.size() > 3 || (field.size() > 1 && field[0] == u'0'))
+            return field.toString();
+        int value = 0;
+        for (const QChar c : field) {
+            if (c < u'0' || c > u'9')
+                return field.toString();
+            value = value * 10 + (c.unicode() - u'0');
+        }
+        QString& text = symbols_[static_cast<std::size_t>(value)];
+        if (text.isNull())
+            text = field.toString();
+        return text;
+    }
+
     const ReadOptions& options_;
     const PointSink& sink_;
     FormatReport report_;
     int lineNumber_ = 0;
     int stoppedAt_ = 0;
     QStringView restAfterStop_;
+    QString lastScale_;
+    QString lastDate_;
+    std::array<QString, 1000> symbols_;
 };
 
 bool HasOtherThanLineFeeds(QStringView text) {
@@ -160,49 +200,69 @@ Result<FormatReport> ReadPointListLines(QIODevice& input, const ReadOptions& opt
                            QStringConverter::Flag::Stateless |
                                QStringConverter::Flag::ConvertInitialBom);
 
+    const bool shiftJis = *encoding == TextEncoding::ShiftJis;
+    // Shift-JIS of plain characters by the table, anything else by the
+    // converter: the same text.
+    const auto decode = [&decoder, shiftJis](QByteArrayView bytes, QString& text) {
+        text.resize(std::max(bytes.size(), decoder.requiredSpace(bytes.size())));
+        qsizetype units = -1;
+        if (shiftJis)
+            units = DecodeShiftJisDirect(bytes, reinterpret_cast<char16_t*>(text.data()));
+        if (units < 0)
+            units = decoder.appendToBuffer(text.data(), bytes) - text.constData();
+        text.truncate(units);
+    };
+
     PointListLines lines(options, sink);
-    // The bytes of a line begun in one piece and ended in the next.
-    QByteArray carried;
-    QByteArray piece(kPieceBytes, Qt::Uninitialized);
+    // One buffer: the bytes of a line begun in one piece and ended in the
+    // next are moved to its front, and the next piece is read after them.
+    QByteArray buffer(kPieceBytes, Qt::Uninitialized);
+    qsizetype carried = 0;
     QString text;
     bool first = true;
     bool wanted = true;
     bool stopped = false;
     while (wanted) {
-        const qint64 got = input.read(piece.data(), kPieceBytes);
+        // A line longer than a piece: room for more of it.
+        if (buffer.size() - carried < kPieceBytes / 2)
+            buffer.resize(buffer.size() * 2);
+        qint64 got = input.read(buffer.data() + carried, buffer.size() - carried);
         if (got < 0)
             return cannotRead();
-        QByteArrayView bytes(piece.constData(), got);
-        if (first && *encoding == TextEncoding::Utf8 && bytes.startsWith(kUtf8Bom))
-            bytes = bytes.sliced(kUtf8Bom.size());
+        if (first && *encoding == TextEncoding::Utf8 &&
+            QByteArrayView(buffer.constData(), got).startsWith(kUtf8Bom)) {
+            got -= kUtf8Bom.size();
+            std::memmove(buffer.data(), buffer.constData() + kUtf8Bom.size(),
+                         static_cast<std::size_t>(got));
+        }
         first = false;
+        const QByteArrayView bytes(buffer.constData(), carried + got);
         const bool last = got == 0;
         // Whole lines only: LF is a character of its own in both encodings,
-        // so text decoded up to an LF is the text of those bytes in the whole.
-        qsizetype cut = last ? bytes.size() : bytes.lastIndexOf('\n') + 1;
+        // so text decoded up to an LF is the text of those bytes in the
+        // whole. The bytes carried over hold no LF.
+        const qsizetype cut = last ? bytes.size() : bytes.lastIndexOf('\n') + 1;
         if (cut == 0 && !last) {
-            carried.append(bytes);
+            carried = bytes.size();
             continue;
         }
-        carried.append(bytes.first(cut));
-        text.resize(decoder.requiredSpace(carried.size()));
-        const QChar* end = decoder.appendToBuffer(text.data(), carried);
-        text.truncate(end - text.constData());
-        carried = bytes.sliced(cut).toByteArray();
+        decode(bytes.first(cut), text);
+        const QByteArrayView rest = bytes.sliced(cut);
         wanted = lines.take(text, last);
         if (!wanted && lines.stoppedAt() > 0) {
-            stopped = HasOtherThanLineFeeds(lines.restAfterStop()) ||
-                      HasOtherThanLineFeeds(QByteArrayView(carried));
+            stopped = HasOtherThanLineFeeds(lines.restAfterStop()) || HasOtherThanLineFeeds(rest);
             // The rest of the input only needs looking at for text.
             while (!stopped) {
-                const qint64 more = input.read(piece.data(), kPieceBytes);
+                const qint64 more = input.read(buffer.data(), buffer.size());
                 if (more <= 0)
                     break;
-                stopped = HasOtherThanLineFeeds(QByteArrayView(piece.constData(), more));
+                stopped = HasOtherThanLineFeeds(QByteArrayView(buffer.constData(), more));
             }
         }
-        if (last)
+        if (last || !wanted)
             break;
+        std::memmove(buffer.data(), rest.data(), static_cast<std::size_t>(rest.size()));
+        carried = rest.size();
     }
     FormatReport report = std::move(lines.report());
     if (stopped)

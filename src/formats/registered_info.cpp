@@ -111,19 +111,36 @@ bool ReadRegisteredRecords(QIODevice& device,
         return true;
     if (!device.seek(kRegisteredInfoMarkerSize))
         return false;
-    char buffer[kRegisteredInfoRecordSize];
+    // Many records are read at a time, into one block of memory of a fixed size.
+    constexpr qsizetype kBlockRecords = 128;
+    QByteArray block(kBlockRecords * kRegisteredInfoRecordSize, Qt::Uninitialized);
     qint64 offset = kRegisteredInfoMarkerSize;
-    for (qsizetype k = 0; k < count; ++k) {
-        const qint64 wanted = std::min<qint64>(kRegisteredInfoRecordSize, size - offset);
+    for (qsizetype k = 0; k < count;) {
+        const qsizetype records = std::min<qsizetype>(kBlockRecords, count - k);
+        // The last record of a file cut short is read as far as it goes.
+        const qint64 wanted = std::min<qint64>(
+            static_cast<qint64>(records) * kRegisteredInfoRecordSize, size - offset);
         qint64 got = 0;
         while (got < wanted) {
-            const qint64 read = device.read(buffer + got, wanted - got);
-            if (read <= 0)
+            const qint64 read = device.read(block.data() + got, wanted - got);
+            if (read <= 0) {
+                // The whole records read so far are still visited.
+                for (qsizetype r = 0; (r + 1) * kRegisteredInfoRecordSize <= got; ++r)
+                    visit(DecodeRegisteredRecord(
+                        QByteArrayView(block.constData() + r * kRegisteredInfoRecordSize,
+                                       kRegisteredInfoRecordSize)));
                 return false;
+            }
             got += read;
         }
-        visit(DecodeRegisteredRecord(QByteArrayView(buffer, got)));
+        for (qsizetype r = 0; r < records; ++r) {
+            const qsizetype start = r * kRegisteredInfoRecordSize;
+            visit(DecodeRegisteredRecord(
+                QByteArrayView(block.constData() + start,
+                               std::min<qint64>(kRegisteredInfoRecordSize, got - start))));
+        }
         offset += got;
+        k += records;
     }
     return true;
 }

@@ -56,10 +56,11 @@ QByteArray EncodeRegisteredInfo(const std::vector<RegisteredRecord>& records);
 // Every record of a file image; the markers are not checked.
 std::vector<RegisteredRecord> DecodeRegisteredInfo(QByteArrayView image);
 
-// Reads the records of an open, random-access device (a file) one at a time,
-// in time linear in its size and with one record of memory: `visit` is called
-// for each record in file order. Returns false when reading failed part-way;
-// the records visited before stay visited.
+// Reads the records of an open, random-access device (a file) a block of
+// records at a time, in time linear in its size and with the memory of one
+// block whatever its size: `visit` is called for each record in file order.
+// Returns false when reading failed part-way; the whole records read before
+// stay visited.
 bool ReadRegisteredRecords(QIODevice& device,
                            const std::function<void(const RegisteredRecord&)>& visit);
 

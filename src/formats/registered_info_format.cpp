@@ -3,19 +3,32 @@
 #include "base/file_texts.h"
 #include "base/number_format.h"
 #include "base/shift_jis.h"
+#include "base/shift_jis_append.h"
 #include "coords/datum.h"
 #include "formats/registered_info.h"
 #include "formats/registered_info_rows.h"
+#include "formats/storable_text.h"
+
+#include <array>
 
 namespace pinwright {
 
 namespace {
 
-bool IsPlainAscii(QStringView text);
-
 const QByteArrayView kMarker(kRegisteredInfoMarker, kRegisteredInfoMarkerSize);
 
 const QString kNewPointScaleText = QString::number(kNewPointScale);
+
+// The symbol texts of the 256 symbol bytes, made once.
+const std::array<QString, 256>& SymbolTexts() {
+    static const std::array<QString, 256> texts = [] {
+        std::array<QString, 256> made;
+        for (std::size_t i = 0; i < made.size(); ++i)
+            made[i] = QString::number(i);
+        return made;
+    }();
+    return texts;
+}
 
 // A point as the staging line of the record holds it once read back: the
 // line's fields, the name in the characters that Shift-JIS has. Made field
@@ -26,68 +39,73 @@ Point PointOfRecord(const RegisteredRecord& record, const QString& readAtText, b
     TransformDatum(latitude, longitude, DatumId::Tokyo, DatumDirection::ToWgs84);
     Point point;
     // The staging name has no comma: it is the first field whole.
-    point.name = StagingNameOf(record.name);
-    if (point.name != record.name)
-        replaced = true;
-    if (!IsPlainAscii(point.name)) {
-        const EncodedText encoded = EncodeShiftJis(point.name);
-        if (encoded.lostCharacters) {
-            point.name = DecodeShiftJis(encoded.bytes);
+    if (IsStorableAsItIs(record.name)) {
+        point.name = record.name;
+    } else {
+        point.name = StagingNameOf(record.name);
+        if (point.name != record.name)
             replaced = true;
-        }
+    }
+    if (!EncodesWithoutLoss(point.name)) {
+        point.name = DecodeShiftJis(EncodeShiftJis(point.name).bytes);
+        replaced = true;
     }
     point.latitude = FormatFixed(latitude, 6);
     point.longitude = FormatFixed(longitude, 6);
     point.scale = kNewPointScaleText;
     point.date = readAtText;
-    point.symbol = QString::number(record.symbol);
+    point.symbol = SymbolTexts()[record.symbol];
     return point;
-}
-
-bool IsPlainAscii(QStringView text) {
-    for (const QChar c : text)
-        if (c.unicode() >= 0x80)
-            return false;
-    return true;
 }
 
 class RegisteredInfoWriter : public PointWriter {
 public:
     RegisteredInfoWriter(QIODevice& output, const WriteOptions& options)
-        : output_(output), options_(options) {}
+        : output_(output), options_(options) {
+        pending_.reserve(kPieceRecords * kRegisteredInfoRecordSize + kRegisteredInfoMarkerSize);
+    }
 
+    // The records are gathered and written many at a time: the same bytes.
     Status write(const Point& point) override {
         if (!started_) {
             started_ = true;
-            if (!put(QByteArray(kRegisteredInfoMarker, kRegisteredInfoMarkerSize)))
-                return failed();
+            pending_.append(kRegisteredInfoMarker, kRegisteredInfoMarkerSize);
         }
-        QByteArray record;
-        AppendRegisteredRecord(record, RegisteredRecordFromRow(point.name, point.latitude,
-                                                               point.longitude, point.symbol));
-        if (!put(record))
-            return failed();
+        AppendRegisteredRecord(pending_, RegisteredRecordFromRow(point.name, point.latitude,
+                                                                 point.longitude, point.symbol));
         if (point.name.size() > kRegisteredInfoNameUnits)
             report_.namesCut = true;
         ++report_.points;
+        if (pending_.size() >= kPieceRecords * kRegisteredInfoRecordSize && !flush())
+            return failed();
         return {};
     }
 
     Result<FormatReport> finish() override {
-        if (!started_ && !put(QByteArray(kRegisteredInfoMarker, kRegisteredInfoMarkerSize)))
-            return Result<FormatReport>::failure(failed().errorText());
-        if (!put(QByteArray(kRegisteredInfoMarker, kRegisteredInfoMarkerSize)))
+        if (!started_)
+            pending_.append(kRegisteredInfoMarker, kRegisteredInfoMarkerSize);
+        pending_.append(kRegisteredInfoMarker, kRegisteredInfoMarkerSize);
+        if (!flush())
             return Result<FormatReport>::failure(failed().errorText());
         return report_;
     }
 
 private:
-    bool put(const QByteArray& bytes) { return output_.write(bytes) == bytes.size(); }
-    Status failed() const { return Status::failure(CannotWriteText(options_.fileName)); }
+    static constexpr qsizetype kPieceRecords = 128;
+
+    bool flush() {
+        const bool written = output_.write(pending_) == pending_.size();
+        pending_.resize(0);
+        return written;
+    }
+    Status failed() const {
+        return Status::failure(CannotWriteText(options_.fileName));
+    }
 
     QIODevice& output_;
     WriteOptions options_;
     FormatReport report_;
+    QByteArray pending_;
     bool started_ = false;
 };
 

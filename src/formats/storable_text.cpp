@@ -14,7 +14,18 @@ QString SingleLineText(const QString& text) {
     return result;
 }
 
+bool IsStorableAsItIs(QStringView text) {
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x20 || unit == 0x7F || unit == u',')
+            return false;
+    }
+    return true;
+}
+
 QString StorableCellText(const QString& text) {
+    if (IsStorableAsItIs(text))
+        return text;
     QString result = WithControlCharactersBlank(SingleLineText(text));
     result.replace(u',', QChar(0xFF0C));
     return result;

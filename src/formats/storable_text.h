@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace pinwright {
 
@@ -11,6 +12,10 @@ namespace pinwright {
 // every other control character (U+0000 to U+001F, U+007F) a blank.
 // Other text is returned unchanged.
 QString StorableCellText(const QString& text);
+
+// True when StorableCellText keeps the text as it is: no comma and no
+// control character (line breaks included).
+bool IsStorableAsItIs(QStringView text);
 
 // The same for one line of a line-per-entry file (tab captions, settings):
 // line breaks become blanks, commas stay.

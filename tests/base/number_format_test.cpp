@@ -120,7 +120,18 @@ TEST(FormatFixedTest, GivesTheReferenceTextOnHalvesCarriesAndMagnitudes) {
         values.push_back(std::nextafter(value, 1e9));
         values.push_back(std::nextafter(value, -1e9));
         values.push_back(degrees(random));
+        // Halves of the seconds' one decimal and of whole degrees and minutes.
+        for (const double step : {10.0, 1.0}) {
+            const double half = std::round(degrees(random) * step) / step + 0.5 / step;
+            values.push_back(half);
+            values.push_back(std::nextafter(half, 1e9));
+            values.push_back(std::nextafter(half, -1e9));
+            values.push_back(std::round(half));
+        }
     }
+    // Near the largest values written straight from their scaled value.
+    for (const double large : {999.9999995, 999999999.5, 999999999.4999, 999999999.5001, 1e9})
+        values.push_back(large);
     for (const double value : values)
         for (const int decimals : {0, 1, 4, 6, 20})
             for (const double signedValue : {value, -value}) {
