@@ -98,9 +98,7 @@ private:
         pending_.resize(0);
         return written;
     }
-    Status failed() const {
-        return Status::failure(CannotWriteText(options_.fileName));
-    }
+    Status failed() const { return Status::failure(CannotWriteText(options_.fileName)); }
 
     QIODevice& output_;
     WriteOptions options_;
