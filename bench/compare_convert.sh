@@ -59,6 +59,10 @@ measure() { # case, tool, command...
     case=$1
     tool=$2
     shift 2
+    # Earlier commands' writes still in the page cache would otherwise be
+    # paid by the first command that syncs (pinwright-cli's safe replace
+    # does; gpsbabel does not).
+    sync
     /usr/bin/time -v "$@" >/dev/null 2>"$work/time.txt" || { cat "$work/time.txt" >&2; exit 1; }
     wall=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$work/time.txt")
     user=$(sed -n 's/.*User time (seconds): //p' "$work/time.txt")
