@@ -48,7 +48,7 @@ CliCommand PointCommand() {
             if (!point) {
                 console.error(reading.shortLink ? ShortLinkNotice().replace(QStringLiteral("\r\n"),
                                                                             QStringLiteral("\n"))
-                                                : QStringLiteral("緯度経度が見つかりませんでした"));
+                                                : NoPointFoundText());
                 return int(ExitFailure);
             }
             console.printLine(FormatFixed(point->lat, 6) + u',' + FormatFixed(point->lon, 6));

@@ -6,10 +6,6 @@
 
 namespace pinwright {
 
-QString NoPointFoundText() {
-    return QStringLiteral("緯度経度が見つかりませんでした");
-}
-
 QString PointAddedText(const QString& source, double lat, double lon, const QString& name) {
     const QString coordinates = FormatFixed(lat, 6) + QStringLiteral(", ") + FormatFixed(lon, 6);
     if (name.isEmpty())

@@ -7,9 +7,6 @@ namespace pinwright {
 // The texts of the status line (StatusText) that tell what the last
 // command did.
 
-// Pasted text in which no point was found.
-QString NoPointFoundText();
-
 // A point read from pasted text and added: `source` is what was read
 // ("Googleマップのアドレス"), `name` the new point's name when it came from
 // the address (empty when the point got its row number).

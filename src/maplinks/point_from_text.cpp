@@ -73,4 +73,8 @@ PointReading ReadPointFromText(const QString& text, const QString& gooMapDomain)
     return result;
 }
 
+QString NoPointFoundText() {
+    return QStringLiteral("緯度経度が見つかりませんでした");
+}
+
 } // namespace pinwright

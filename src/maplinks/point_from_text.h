@@ -40,4 +40,7 @@ struct PointReading {
 // the classic reading of coordinates in text and old map addresses.
 PointReading ReadPointFromText(const QString& text, const QString& gooMapDomain);
 
+// What the user is told when pasted text holds no point.
+QString NoPointFoundText();
+
 } // namespace pinwright
