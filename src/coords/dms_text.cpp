@@ -8,9 +8,7 @@
 
 namespace pinwright {
 
-QString DegToDmsText(double degrees, const QString& separator) {
-    if (!std::isfinite(degrees))
-        return QString();
+DmsParts DegreeParts(double degrees) {
     // The parts are those of the magnitude, so that a sign stands for the
     // whole value: -0.5 is minus 0 degrees 30 minutes.
     const double magnitude = std::fabs(degrees);
@@ -27,8 +25,13 @@ QString DegToDmsText(double degrees, const QString& separator) {
         m -= 60;
         d += 1;
     }
+    return {degrees < 0 && (d > 0 || m > 0 || s > 0), d, m, s};
+}
 
-    const bool negative = degrees < 0 && (d > 0 || m > 0 || s > 0);
+QString DegToDmsText(double degrees, const QString& separator) {
+    if (!std::isfinite(degrees))
+        return QString();
+    const auto [negative, d, m, s] = DegreeParts(degrees);
     // One text, appended to in place: no piece is a string of its own.
     const bool plain = separator == u"/" || separator == u",";
     QString text;

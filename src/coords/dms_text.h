@@ -5,6 +5,18 @@
 
 namespace pinwright {
 
+// The degrees, minutes and seconds (to a tenth) of a value in degrees, of
+// its magnitude, with seconds that round to 60 carried into the minutes and
+// minutes into the degrees; `negative` when the value is below zero and some
+// part is not zero, so that -0.00001 gives no sign.
+struct DmsParts {
+    bool negative = false;
+    double degrees = 0;
+    double minutes = 0;
+    double seconds = 0;
+};
+DmsParts DegreeParts(double degrees);
+
 // Degrees as degree–minute–second text. Degrees and minutes are the whole
 // parts of the magnitude, seconds have one decimal with halves rounded up;
 // seconds that round to 60.0 carry into the minute, and 60 minutes into

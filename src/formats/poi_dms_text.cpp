@@ -1,6 +1,7 @@
 #include "formats/poi_dms_text.h"
 
 #include "base/number_format.h"
+#include "coords/dms_text.h"
 
 #include <cmath>
 
@@ -9,29 +10,16 @@ namespace pinwright {
 int PoiDmsInto(char16_t* out, double degrees) {
     if (!std::isfinite(degrees))
         return 0;
-    // The parts as DegToDmsText makes them, step for step.
-    const double magnitude = std::fabs(degrees);
-    double d = std::floor(magnitude);
-    double m = std::floor((magnitude - d) * 60);
-    double s = (magnitude - d - m / 60) * 3600;
-    s = std::floor(s * 10 + 0.5) / 10;
-    if (s >= 60) {
-        s = 0;
-        m += 1;
-    }
-    if (m >= 60) {
-        m -= 60;
-        d += 1;
-    }
-    const bool negative = degrees < 0 && (d > 0 || m > 0 || s > 0);
+    // The parts DegToDmsText writes.
+    const DmsParts dms = DegreeParts(degrees);
     char text[kPoiDmsCapacity];
     qsizetype length = 0;
-    if (negative)
+    if (dms.negative)
         text[length++] = '-';
     const struct {
         double value;
         int decimals;
-    } parts[] = {{d, 0}, {m, 0}, {s, 1}};
+    } parts[] = {{dms.degrees, 0}, {dms.minutes, 0}, {dms.seconds, 1}};
     for (int i = 0; i < 3; ++i) {
         if (i > 0)
             text[length++] = ',';
