@@ -1,6 +1,7 @@
 #include "base/shift_jis.h"
 
 #include "base/safe_file.h"
+#include "base/shift_jis_append.h"
 #include "base/shift_jis_units.h"
 
 #include <QStringDecoder>
@@ -205,21 +206,13 @@ EncodedText EncodeShiftJisByConverter(const QString& text) {
 
 EncodedText EncodeShiftJis(const QString& text) {
     // Most texts are made of characters that each have a form of their own
-    // (see ShiftJisUnit): their bytes follow one another, looked up unit by
-    // unit. Any other character sends the whole text to the converter.
+    // (see ShiftJisUnit): their bytes are looked up unit by unit. Any other
+    // character sends the whole text to the converter.
     EncodedText encoded;
-    encoded.bytes.resize(text.size() * 2);
-    char* out = encoded.bytes.data();
-    for (const QChar c : text) {
-        const ShiftJisUnit unit = ShiftJisUnitOf(c.unicode());
-        if (!unit.direct())
-            return EncodeShiftJisByConverter(text);
-        *out++ = unit.byte(0);
-        if (unit.size() == 2)
-            *out++ = unit.byte(1);
-    }
-    encoded.bytes.truncate(out - encoded.bytes.constData());
-    return encoded;
+    ShiftJisNotes notes;
+    if (AppendShiftJisDirect(encoded.bytes, text, notes))
+        return encoded;
+    return EncodeShiftJisByConverter(text);
 }
 
 QString DecodeShiftJis(const QByteArray& bytes) {
