@@ -5,8 +5,8 @@
 #include "editor/model/grid.h"
 #include "editor/model/page_file.h"
 #include "editor/model/point_record.h"
-#include "editor/page_snapshot.h"
-#include "editor/undo_history.h"
+#include "editor/history/page_snapshot.h"
+#include "editor/history/undo_history.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -72,6 +72,11 @@ else()
 endif()
 
 # The Debian package.
+# The licence: the package's copyright file, the full text beside it.
+install(FILES ${packaging_dir}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pinwright)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pinwright)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+
 set(CPACK_PACKAGE_NAME pinwright)
 set(CPACK_PACKAGE_VENDOR "The Pinwright developers")
 set(CPACK_PACKAGE_CONTACT "The Pinwright developers <pinwright@users.noreply.github.com>")

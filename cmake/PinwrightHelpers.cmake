@@ -53,41 +53,55 @@ endfunction()
 
 # pinwright_tests([LIBS <libs...>] [ENVIRONMENT <VAR=value...>]
 #                 [LABELS <labels...>] [PROCESS_TESTS <names...>])
-# One test program per *_test.cpp in the current folder, each linked with
-# GoogleTest's main and the given libraries, registered with CTest.
-# Qt-based tests run headless (offscreen platform).
+# One test program per folder, built from every *_test.cpp in it and linked
+# with GoogleTest's main and the given libraries, registered with CTest test
+# by test. Qt-based tests run headless (offscreen platform).
 # LABELS name the slice of the suite the folder's tests belong to (default
 # "unit"; "gui" for widgets, "process" for tests that start programs), so that
 # `ctest -L <label>` runs one slice alone. PROCESS_TESTS names test files
-# (without .cpp) of the folder that start programs: they are labelled
-# "process" instead.
+# (without .cpp) of the folder that start programs: they make a second
+# program of the folder, labelled "process".
 function(pinwright_tests)
     cmake_parse_arguments(ARG "" "" "LIBS;ENVIRONMENT;EXTRA_SOURCES;LABELS;PROCESS_TESTS" ${ARGN})
     if(NOT ARG_LABELS)
         set(ARG_LABELS unit)
     endif()
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
-    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REPLACE "/" "_" folder "${folder}")
+    set(main_sources)
+    set(process_sources)
     foreach(test_source ${tests})
         get_filename_component(name ${test_source} NAME_WE)
-        set(target test_${folder}_${name})
-        add_executable(${target} ${test_source} ${ARG_EXTRA_SOURCES})
-        target_link_libraries(${target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock
-                                                ${ARG_LIBS})
-        # The sources' headers come from the linked libraries alone.
-        target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-        target_compile_definitions(
-            ${target} PRIVATE PINWRIGHT_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
-                              PINWRIGHT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-                              PINWRIGHT_BINARY_DIR="${PROJECT_BINARY_DIR}")
-        set(labels ${ARG_LABELS})
         if(name IN_LIST ARG_PROCESS_TESTS)
-            set(labels process)
+            list(APPEND process_sources ${test_source})
+        else()
+            list(APPEND main_sources ${test_source})
         endif()
-        gtest_discover_tests(
-            ${target}
-            DISCOVERY_TIMEOUT 60
-            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}" TIMEOUT 300
-                       LABELS "${labels}")
     endforeach()
+    if(main_sources)
+        pinwright_test_program(test_${folder} "${main_sources}" "${ARG_LABELS}")
+    endif()
+    if(process_sources)
+        pinwright_test_program(test_${folder}_process "${process_sources}" process)
+    endif()
+endfunction()
+
+# The program of pinwright_tests: the given sources, the folder's
+# EXTRA_SOURCES and LIBS, each test registered with the given labels.
+function(pinwright_test_program target sources labels)
+    add_executable(${target} ${sources} ${ARG_EXTRA_SOURCES})
+    target_link_libraries(${target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock
+                                            ${ARG_LIBS})
+    # The sources' headers come from the linked libraries alone.
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_compile_definitions(
+        ${target} PRIVATE PINWRIGHT_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+                          PINWRIGHT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                          PINWRIGHT_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    gtest_discover_tests(
+        ${target}
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}" TIMEOUT 300
+                   LABELS "${labels}")
 endfunction()

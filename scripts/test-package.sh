@@ -46,9 +46,14 @@ for file in bin/pinwright bin/pinwright-cli \
     share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$app_id.svg \
     share/icons/hicolor/48x48/apps/$app_id.png share/icons/hicolor/256x256/apps/$app_id.png \
-    share/man/man1/pinwright-cli.1.gz; do
+    share/man/man1/pinwright-cli.1.gz share/doc/pinwright/copyright share/doc/pinwright/LICENSE; do
     [ -e "$prefix/$file" ] || fail "the package lacks /usr/$file"
 done
+
+grep -q '^License: GPL-3.0-or-later' "$prefix/share/doc/pinwright/copyright" ||
+    fail "the package's copyright file does not name the licence"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' \
+    "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "the metadata does not name the licence"
 
 echo "== package: desktop entry and AppStream metadata"
 desktop-file-validate "$prefix/share/applications/$app_id.desktop"

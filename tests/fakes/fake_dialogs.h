@@ -14,13 +14,13 @@ namespace pinwright::testing {
 // and records what was asked.
 class FakeDialogs : public Dialogs {
 public:
-    struct FormMsgCall {
+    struct MessageDialogCall {
         QString text;
         bool withCancel;
         TwipsPoint where;
     };
 
-    // Answers for showFormMsg: 0 "OK", 1 "キャンセル". Default: 0.
+    // Answers for showMessageDialog: 0 "OK", 1 "キャンセル". Default: 0.
     std::deque<int> formMsgAnswers;
     // Answers for open/save/input; std::nullopt is a cancel. Default: cancel.
     std::deque<std::optional<QString>> openAnswers;
@@ -36,7 +36,7 @@ public:
         TwipsPoint where;
     };
 
-    std::vector<FormMsgCall> formMsgs;
+    std::vector<MessageDialogCall> formMsgs;
     std::vector<DriveDialogCall> driveDialogs;
     // Buttons pressed in the file popup, one per showing; -1 or none queued:
     // closed without a press.
@@ -58,7 +58,7 @@ public:
     };
     std::vector<InputBoxCall> inputCalls;
 
-    int showFormMsg(const QString& text, bool withCancel, TwipsPoint where) override {
+    int showMessageDialog(const QString& text, bool withCancel, TwipsPoint where) override {
         formMsgs.push_back({text, withCancel, where});
         int answer = 0;
         if (!formMsgAnswers.empty()) {

@@ -42,7 +42,7 @@ public:
     // The editor's own message dialog. A notice shows "OK" alone; a question
     // also shows "キャンセル". The pressed button's index (0 "OK",
     // 1 "キャンセル") is stored in MsgResult and returned.
-    virtual int showFormMsg(const QString& text, bool withCancel, TwipsPoint where) = 0;
+    virtual int showMessageDialog(const QString& text, bool withCancel, TwipsPoint where) = 0;
 
     // A plain message box with one OK button and the program's title.
     virtual void messageBox(const QString& text) = 0;
@@ -55,12 +55,12 @@ public:
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                             const QString& proposed, TwipsPoint where) = 0;
 
-    // The SD card drive designation dialog Form2 (caption "SDカードドライブの指定"):
+    // The SD card drive designation dialog (caption "SDカードドライブの指定"):
     // a drop-down list of `items` with item `selected` chosen, "OK" and "キャンセル".
     virtual DriveDialogAnswer showDriveDialog(const QStringList& items, int selected,
                                               TwipsPoint where) = 0;
 
-    // The file popup Form3 (caption "FileMenu"): the `buttons` stacked top to
+    // The file popup (caption "FileMenu"): the `buttons` stacked top to
     // bottom. A press calls `pressed` with the button's index while the popup
     // is still shown, and the popup closes once that call has returned.
     // Closing it by its close box calls nothing.

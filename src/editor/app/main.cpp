@@ -1,7 +1,7 @@
 #include "base/ports/clock.h"
 #include "base/program_folder.h"
-#include "editor/form1.h"
-#include "editor/main_window_start.h"
+#include "editor/window/main_presenter.h"
+#include "editor/window/main_window_start.h"
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_clipboard.h"
 #include "editor/qt/qt_dialogs.h"
@@ -54,7 +54,7 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<DriveList> drives = MakeSystemDriveList();
     QtClipboard clipboard;
     QtProgressDialog progress;
-    Form1 form(Form1Ports{dialogs, shell, clock, *drives, nullptr, &clipboard, &progress, &safety},
+    MainPresenter form(EditorPorts{dialogs, shell, clock, *drives, nullptr, &clipboard, &progress, &safety},
                ProgramFolder(), CommandLine(arguments));
     MainWindow window(form);
     dialogs.setParentWindow(&window);
@@ -67,6 +67,6 @@ int main(int argc, char* argv[]) {
         }))
         return 0;
     // Files and geo: addresses of the command line, once the window is up.
-    QTimer::singleShot(0, &window, [&form, arguments] { form.OpenCommandLine(arguments); });
+    QTimer::singleShot(0, &window, [&form, arguments] { form.deviceFiles().OpenCommandLine(arguments); });
     return QApplication::exec();
 }

@@ -4,8 +4,8 @@
 // "--size WxH" gives the window that size (pixels) first.
 #include "base/ports/clock.h"
 #include "base/shift_jis.h"
-#include "editor/form1.h"
-#include "editor/main_window_start.h"
+#include "editor/window/main_presenter.h"
+#include "editor/window/main_window_start.h"
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_dialogs.h"
 #include "editor/qt/qt_shell.h"
@@ -88,11 +88,11 @@ int main(int argc, char* argv[]) {
     QtShell shell;
     SystemClock clock;
     const std::unique_ptr<DriveList> drives = MakeSystemDriveList();
-    Form1 form(Form1Ports{dialogs, shell, clock, *drives}, folder.path(), QString());
+    MainPresenter form(EditorPorts{dialogs, shell, clock, *drives}, folder.path(), QString());
     MainWindow window(form);
     dialogs.setParentWindow(&window);
     if (!StartMainWindow(form, [&] {
-            form.MSFlexGrid1.userSelect(2, 1, 2, 1);
+            form.grid.userSelect(2, 1, 2, 1);
             if (size.isValid())
                 window.resize(size);
             window.show();

@@ -5,7 +5,7 @@ class QWidget;
 namespace pinwright {
 
 // Gives the controls of one of the editor's windows (the main window, the
-// drive dialog Form2, the file popup Form3, the message dialog, the
+// drive dialog, the file popup, the message dialog, the
 // progress dialog) their accessible names and descriptions in Japanese, for
 // screen readers: by the window's and the control's object names (and the
 // index of a control array) from a table, the menus included. A button the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/duplicates_controller.h"
+#include "editor/pages/duplicates_controller.h"
 
 #include <QDialog>
 #include <vector>

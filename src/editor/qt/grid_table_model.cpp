@@ -2,7 +2,7 @@
 
 #include "editor/model/grid.h"
 #include "editor/model/point_record.h"
-#include "editor/symbol_texts.h"
+#include "editor/rows/symbol_texts.h"
 
 #include <QApplication>
 #include <QPalette>

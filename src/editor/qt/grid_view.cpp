@@ -4,7 +4,7 @@
 #include "editor/qt/grid_table_model.h"
 #include "editor/qt/key_codes.h"
 #include "editor/qt/twips.h"
-#include "editor/symbol_texts.h"
+#include "editor/rows/symbol_texts.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -51,7 +51,7 @@ public:
 
 GridView::GridView(Grid& grid, QWidget* parent)
     : QTableView(parent), grid_(grid), model_(new GridTableModel(grid, this)) {
-    setObjectName(QStringLiteral("MSFlexGrid1"));
+    setObjectName(QStringLiteral("grid"));
     auto* style = new CompactCellStyle;
     style->setParent(this);
     setStyle(style);

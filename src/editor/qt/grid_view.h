@@ -10,7 +10,7 @@ namespace pinwright {
 class Grid;
 class GridTableModel;
 
-// The point grid on screen (MSFlexGrid1): renders a Grid through
+// The point grid on screen (grid): renders a Grid through
 // GridTableModel and turns the user's clicks, drags, keys and scrolling into
 // the grid's own state and events. The selection lives in the Grid, not in
 // Qt's selection model.

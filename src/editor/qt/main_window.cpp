@@ -1,6 +1,6 @@
 #include "editor/qt/main_window.h"
 
-#include "editor/form1.h"
+#include "editor/window/main_presenter.h"
 #include "editor/qt/accessible_names.h"
 #include "editor/qt/control_binding.h"
 #include "editor/qt/duplicates_dialog.h"
@@ -11,8 +11,8 @@
 #include "editor/qt/twips.h"
 #include "editor/qt/undo_shortcuts.h"
 #include "editor/qt/window_keyboard.h"
-#include "editor/window_layout.h"
-#include "editor/window_place.h"
+#include "editor/context/window_layout.h"
+#include "editor/context/window_place.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -41,7 +41,7 @@ constexpr int kFontPoints = 9;
 // The layout's edges and the least room its stretching controls keep
 // (twips): at the least the window still shows every control whole.
 constexpr int kClientWidth = 11520;
-constexpr int kRightColumnRight = kLabel3.left + kLabel3.width;
+constexpr int kRightColumnRight = kRunnerLabel.left + kRunnerLabel.width;
 constexpr int kBottomMargin = 150;
 constexpr int kGridMinimumWidth = 4200;
 constexpr int kGridMinimumHeight = 2400;
@@ -60,8 +60,8 @@ template <typename Widget> Widget* Make(QWidget* parent, const char* name, const
 
 } // namespace
 
-MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), form_(form) {
-    setObjectName(QStringLiteral("Form1"));
+MainWindow::MainWindow(MainPresenter& form, QWidget* parent) : QMainWindow(parent), form_(form) {
+    setObjectName(QStringLiteral("mainWindow"));
     setAcceptDrops(true);
     // A Japanese face where there is one, as the captions are Japanese; its
     // narrow digits also keep full coordinates inside their columns.
@@ -72,9 +72,9 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), form
     buildMenus();
     buildControls();
     // Once every text field exists: each keeps its own text undo.
-    InstallUndoShortcuts(this, findChild<QAction*>(QStringLiteral("menu_undo")),
-                         findChild<QAction*>(QStringLiteral("menu_redo")));
-    BindWindow(form_.Me, this);
+    InstallUndoShortcuts(this, findChild<QAction*>(QStringLiteral("undoItem")),
+                         findChild<QAction*>(QStringLiteral("redoItem")));
+    BindWindow(form_.window, this);
     // Once every control and menu exists: keys, mnemonics, the focus order
     // and the names screen readers say.
     InstallWindowKeyboard(this, form_);
@@ -86,14 +86,14 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), form
     // Mapcode look-ups run on a worker thread while this one keeps serving
     // the window's events: the progress dialog's "中止", the close box.
     form_.processPendingEvents = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
-    form_.Duplicates.openDialog = [this] {
-        DuplicatesDialog dialog(form_.Duplicates, this);
+    form_.duplicates().openDialog = [this] {
+        DuplicatesDialog dialog(form_.duplicates(), this);
         dialog.exec();
     };
 }
 
 MainWindow::~MainWindow() {
-    form_.Duplicates.openDialog = nullptr;
+    form_.duplicates().openDialog = nullptr;
     form_.onEnd = nullptr;
     form_.processPendingEvents = nullptr;
 }
@@ -112,13 +112,13 @@ void MainWindow::buildControls() {
                              TwipsToPixels(kBottomMargin));
     rows->setSpacing(0);
     auto* columns = new QHBoxLayout;
-    columns->setSpacing(TwipsToPixels(kLabel3.left - (kGrid.left + kGrid.width)));
+    columns->setSpacing(TwipsToPixels(kRunnerLabel.left - (kGrid.left + kGrid.width)));
     rows->addLayout(columns, 1);
     auto* gridColumn = new QVBoxLayout;
     gridColumn->setSpacing(0);
     columns->addLayout(gridColumn, 1);
 
-    tabs_ = new TabStripView(form_.SSTab1, client);
+    tabs_ = new TabStripView(form_.tabs, client);
     tabs_->setMinimumHeight(TwipsToPixels(kTabs.height));
     gridColumn->addWidget(tabs_);
 
@@ -127,32 +127,32 @@ void MainWindow::buildControls() {
     gridArea_->setObjectName(QStringLiteral("gridArea"));
     gridArea_->setSpacing(TwipsToPixels(60));
     gridColumn->addLayout(gridArea_, 1);
-    grid_ = new GridView(form_.MSFlexGrid1, client);
+    grid_ = new GridView(form_.grid, client);
     // Drops on the grid go to the window, which adds their point.
     grid_->setAcceptDrops(false);
     grid_->viewport()->setAcceptDrops(false);
     grid_->setMinimumSize(TwipsToPixels(kGridMinimumWidth), TwipsToPixels(kGridMinimumHeight));
     gridArea_->addWidget(grid_, 1);
-    grid_->wheelHandler = MakeGridWheelHandler(form_.MSFlexGrid1);
-    gridArea_->insertWidget(0, new SearchBar(form_.Search, client));
+    grid_->wheelHandler = MakeGridWheelHandler(form_.grid);
+    gridArea_->insertWidget(0, new SearchBar(form_.search(), client));
 
     // The button panel keeps its controls where the layout places them;
     // the panel itself moves with the window's right edge.
     panel_ = new QWidget(client);
     panel_->setObjectName(QStringLiteral("ControlPanel"));
-    panel_->setFixedSize(TwipsToPixels(kRightColumnRight - kLabel3.left),
-                         TwipsToPixels(kLabel3.top + kLabel3.height - kTabs.top));
+    panel_->setFixedSize(TwipsToPixels(kRightColumnRight - kRunnerLabel.left),
+                         TwipsToPixels(kRunnerLabel.top + kRunnerLabel.height - kTabs.top));
     columns->addWidget(panel_, 0, Qt::AlignTop);
     const auto inPanel = [](Place place) {
-        return Place{place.left - kLabel3.left, place.top - kTabs.top, place.width, place.height};
+        return Place{place.left - kRunnerLabel.left, place.top - kTabs.top, place.width, place.height};
     };
 
-    auto* label2 = Make<QLabel>(panel_, "Label2", inPanel(kLabel2));
-    BindLabel(form_.Label2, label2);
-    auto* combo1 = Make<QComboBox>(panel_, "Combo1", inPanel(kCombo1));
+    auto* label2 = Make<QLabel>(panel_, "symbolCaption", inPanel(kSymbolCaption));
+    BindLabel(form_.symbolCaption, label2);
+    auto* combo1 = Make<QComboBox>(panel_, "symbolChoice", inPanel(kSymbolChoice));
     combo1->setEditable(true);
     combo1->setInsertPolicy(QComboBox::NoInsert);
-    BindComboBox(form_.Combo1, combo1);
+    BindComboBox(form_.symbolChoice, combo1);
 
     const auto button = [&](Button& model, const char* name, const Place& place) {
         auto* widget = Make<QPushButton>(panel_, name, inPanel(place));
@@ -160,62 +160,62 @@ void MainWindow::buildControls() {
         buttons_.push_back({&model, widget});
         return widget;
     };
-    button(form_.Command2, "Command2", kCommand2);
+    button(form_.blankRowButton, "blankRowButton", kBlankRowButton);
     for (int i = 0; i < 3; ++i)
-        button(form_.Command9[static_cast<std::size_t>(i)], "Command9", kCommand9[i])
+        button(form_.rowButtons[static_cast<std::size_t>(i)], "rowButtons", kRowButtons[i])
             ->setProperty("index", i);
-    button(form_.Command12, "Command12", kCommand12);
-    button(form_.Command13, "Command13", kCommand13);
+    button(form_.addNumbersButton, "addNumbersButton", kAddNumbersButton);
+    button(form_.removeNumbersButton, "removeNumbersButton", kRemoveNumbersButton);
 
-    auto* combo2 = Make<QComboBox>(panel_, "Combo2", inPanel(kCombo2));
-    BindComboBox(form_.Combo2, combo2);
-    button(form_.Command3, "Command3", kCommand3);
-    button(form_.Command10, "Command10", kCommand10);
-    button(form_.Command11, "Command11", kCommand11);
-    button(form_.Command14, "Command14", kCommand14);
-    button(form_.Command8, "Command8", kCommand8);
-    button(form_.Command7, "Command7", kCommand7);
-    button(form_.Command5, "Command5", kCommand5);
+    auto* combo2 = Make<QComboBox>(panel_, "mapChoice", inPanel(kMapChoice));
+    BindComboBox(form_.mapChoice, combo2);
+    button(form_.showMapButton, "showMapButton", kShowMapButton);
+    button(form_.mapcodeButton, "mapcodeButton", kMapcodeButton);
+    button(form_.poiExportButton, "poiExportButton", kPoiExportButton);
+    button(form_.fileMenuButton, "fileMenuButton", kFileMenuButton);
+    button(form_.driveButton, "driveButton", kDriveButton);
+    button(form_.writeCardButton, "writeCardButton", kWriteCardButton);
+    button(form_.readCardButton, "readCardButton", kReadCardButton);
     for (int i = 0; i < 2; ++i)
-        button(form_.Command6[static_cast<std::size_t>(i)], "Command6", kCommand6[i])
+        button(form_.cardImportButtons[static_cast<std::size_t>(i)], "cardImportButtons", kCardImportButtons[i])
             ->setProperty("index", i);
 
-    auto* label3 = Make<QLabel>(panel_, "Label3", inPanel(kLabel3));
+    auto* label3 = Make<QLabel>(panel_, "runnerLabel", inPanel(kRunnerLabel));
     label3->setAccessibleName(QStringLiteral("カードのQuellrunner"));
-    BindLabel(form_.Label3, label3);
+    BindLabel(form_.runnerLabel, label3);
 
     // The paste box takes the width; "追加" stays at its right end.
-    rows->addSpacing(TwipsToPixels(kText2.top - (kLabel3.top + kLabel3.height)));
+    rows->addSpacing(TwipsToPixels(kPasteBox.top - (kRunnerLabel.top + kRunnerLabel.height)));
     auto* pasteRow = new QHBoxLayout;
-    pasteRow->setSpacing(TwipsToPixels(kCommand4.left - (kText2.left + kText2.width)));
+    pasteRow->setSpacing(TwipsToPixels(kAddPointButton.left - (kPasteBox.left + kPasteBox.width)));
     rows->addLayout(pasteRow);
     auto* pasteBox = new QLineEdit(client);
-    pasteBox->setObjectName(QStringLiteral("Text2"));
-    pasteBox->setFixedHeight(TwipsToPixels(kText2.height));
+    pasteBox->setObjectName(QStringLiteral("pasteBox"));
+    pasteBox->setFixedHeight(TwipsToPixels(kPasteBox.height));
     pasteBox->setMinimumWidth(TwipsToPixels(kPasteBoxMinimumWidth));
     pasteRow->addWidget(pasteBox, 1);
-    BindTextBox(form_.Text2, pasteBox);
+    BindTextBox(form_.pasteBox, pasteBox);
     // A drop on the paste box adds its point at once, as the window does,
     // instead of inserting the text.
     pasteBox->setAcceptDrops(false);
     auto* add = new QPushButton(client);
-    add->setObjectName(QStringLiteral("Command4"));
-    add->setFixedSize(TwipsToPixels(kCommand4.width), TwipsToPixels(kCommand4.height));
+    add->setObjectName(QStringLiteral("addPointButton"));
+    add->setFixedSize(TwipsToPixels(kAddPointButton.width), TwipsToPixels(kAddPointButton.height));
     pasteRow->addWidget(add);
-    BindButton(form_.Command4, add);
-    buttons_.push_back({&form_.Command4, add});
+    BindButton(form_.addPointButton, add);
+    buttons_.push_back({&form_.addPointButton, add});
 
-    // The status line: Label1 (the SD card drive, its width from the
+    // The status line: driveLabel (the SD card drive, its width from the
     // presenter) and StatusText (what the last command did) in the rest.
-    rows->addSpacing(TwipsToPixels(kLabel1.top - (kText2.top + kText2.height)));
+    rows->addSpacing(TwipsToPixels(kDriveLabel.top - (kPasteBox.top + kPasteBox.height)));
     auto* statusArea = new QWidget(client);
     statusArea->setObjectName(QStringLiteral("StatusArea"));
-    statusArea->setFixedHeight(TwipsToPixels(kLabel1.height));
+    statusArea->setFixedHeight(TwipsToPixels(kDriveLabel.height));
     rows->addWidget(statusArea);
     auto* statusRow = new QHBoxLayout(statusArea);
     statusRow->setContentsMargins(0, 0, 0, 0);
     statusRow->setSpacing(TwipsToPixels(60));
-    for (auto [model, name, accessible] : {std::tuple{&form_.Label1, "Label1", "SDカードドライブ"},
+    for (auto [model, name, accessible] : {std::tuple{&form_.driveLabel, "driveLabel", "SDカードドライブ"},
                                            std::tuple{&form_.StatusText, "StatusText", "状況"}}) {
         auto* label = new QLabel(statusArea);
         label->setObjectName(QString::fromLatin1(name));
@@ -236,9 +236,9 @@ void MainWindow::buildControls() {
     }
 
     // The in-place editor floats over the grid while a cell is edited.
-    auto* text1 = Make<QLineEdit>(client, "Text1", kText1);
+    auto* text1 = Make<QLineEdit>(client, "cellEditor", kCellEditor);
     text1->hide();
-    BindTextBox(form_.Text1, text1);
+    BindTextBox(form_.cellEditor, text1);
 
     // The presenter places the in-place editor and its messages from where
     // the controls really are.
@@ -246,8 +246,8 @@ void MainWindow::buildControls() {
                              static_cast<QWidget*>(tabs_), static_cast<QWidget*>(add)})
         watched->installEventFilter(this);
     // Until the layout has placed them, the controls are where it starts them.
-    form_.SSTab1.setPosition(kTabs.left, kTabs.top);
-    form_.MSFlexGrid1.setPosition(kGrid.left, kGrid.top);
+    form_.tabs.setPosition(kTabs.left, kTabs.top);
+    form_.grid.setPosition(kGrid.left, kGrid.top);
 }
 
 void MainWindow::reportPlaces() {
@@ -257,9 +257,9 @@ void MainWindow::reportPlaces() {
         return QPoint(PixelsToTwips(at.x()), PixelsToTwips(at.y()));
     };
     const QPoint tabs = corner(tabs_);
-    form_.SSTab1.setPosition(tabs.x(), tabs.y());
+    form_.tabs.setPosition(tabs.x(), tabs.y());
     const QPoint grid = corner(grid_);
-    form_.MSFlexGrid1.setPosition(grid.x(), grid.y());
+    form_.grid.setPosition(grid.x(), grid.y());
     for (const auto& [model, widget] : buttons_) {
         const QPoint at = corner(widget);
         model->setPosition(at.x(), at.y());
@@ -273,19 +273,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::buildMenus() {
-    for (Menu* model : {&form_.menufile, &form_.menuedit, &form_.menurenban})
+    for (Menu* model : {&form_.fileMenu, &form_.editMenu, &form_.numberingMenu})
         BindMenu(*model, menuBar()->addMenu(model->Caption()));
-    QAction* end = menuBar()->addAction(form_.menuend.Caption());
-    BindMenuItem(form_.menuend, end);
+    QAction* end = menuBar()->addAction(form_.exitItem.Caption());
+    BindMenuItem(form_.exitItem, end);
 
     // Pop-up menus belong to the window but not to its menu bar.
-    for (Menu* model : {&form_.menu_sstab, &form_.menu_grid})
+    for (Menu* model : {&form_.tabMenu, &form_.gridMenu})
         BindMenu(*model, new QMenu(this));
 }
 
 void MainWindow::reportGeometry() {
     const QPoint position = pos();
-    form_.Me.userMoved(PixelsToTwips(position.x()), PixelsToTwips(position.y()),
+    form_.window.userMoved(PixelsToTwips(position.x()), PixelsToTwips(position.y()),
                        PixelsToTwips(width()), PixelsToTwips(height()));
 }
 
@@ -304,7 +304,7 @@ void MainWindow::restorePlace() {
         ReadWindowPlace(WindowPlacePath(form_.programFolder()));
     if (!saved)
         return;
-    Grid& grid = form_.MSFlexGrid1;
+    Grid& grid = form_.grid;
     QList<int> current;
     for (int col = 0; col < grid.Cols(); ++col)
         current << grid.ColWidth(col);
@@ -330,7 +330,7 @@ void MainWindow::savePlace() const {
     WindowPlace place;
     place.geometry = normalGeometry().isValid() ? normalGeometry() : geometry();
     place.maximized = isMaximized();
-    const Grid& grid = form_.MSFlexGrid1;
+    const Grid& grid = form_.grid;
     for (int col = 0; col < grid.Cols(); ++col)
         place.columnWidths << grid.ColWidth(col);
     WriteWindowPlace(WindowPlacePath(form_.programFolder()), place);
@@ -338,7 +338,7 @@ void MainWindow::savePlace() const {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     savePlace();
-    form_.Form_Unload();
+    form_.close();
     event->accept();
 }
 
@@ -370,13 +370,13 @@ void MainWindow::dropEvent(QDropEvent* event) {
     if (data->hasUrls()) {
         for (const QUrl& url : data->urls())
             if (url.isLocalFile()) {
-                form_.DropFile(url.toLocalFile());
+                form_.deviceFiles().DropFile(url.toLocalFile());
                 return;
             }
     }
     const QString text = data->hasText() ? data->text() : data->urls().value(0).toString();
     if (!text.isEmpty())
-        form_.DropText(text);
+        form_.deviceFiles().DropText(text);
 }
 
 } // namespace pinwright

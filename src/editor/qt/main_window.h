@@ -11,20 +11,20 @@ class QVBoxLayout;
 namespace pinwright {
 
 class Button;
-class Form1;
+class MainPresenter;
 class GridView;
 class TabStripView;
 
-// The editor's main window (Form1): every control of the window, arranged by
-// layouts from the places in twips of window_layout.h, each mirroring its model in the Form1
+// The editor's main window (MainPresenter): every control of the window, arranged by
+// layouts from the places in twips of window_layout.h, each mirroring its model in the MainPresenter
 // presenter and forwarding the user's input to it. All behaviour lives in the presenter.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(Form1& form, QWidget* parent = nullptr);
+    explicit MainWindow(MainPresenter& form, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    Form1& form() { return form_; }
+    MainPresenter& form() { return form_; }
     GridView* gridView() const { return grid_; }
     // The column around the grid: a widget inserted at index 0 shows over it.
     QVBoxLayout* gridArea() const { return gridArea_; }
@@ -54,7 +54,7 @@ private:
     // Tells the models where the tabs, the grid and the buttons now are.
     void reportPlaces();
 
-    Form1& form_;
+    MainPresenter& form_;
     GridView* grid_ = nullptr;
     TabStripView* tabs_ = nullptr;
     QVBoxLayout* gridArea_ = nullptr;

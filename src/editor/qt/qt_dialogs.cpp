@@ -1,8 +1,8 @@
 #include "editor/qt/qt_dialogs.h"
 
-#include "editor/qt/form2_dialog.h"
-#include "editor/qt/form3_dialog.h"
-#include "editor/qt/form_msg_dialog.h"
+#include "editor/qt/drive_dialog.h"
+#include "editor/qt/file_menu_dialog.h"
+#include "editor/qt/message_dialog.h"
 #include "editor/qt/twips.h"
 
 #include <QDir>
@@ -57,8 +57,8 @@ QString QtNameFilters(const QString& filter) {
     return filters.join(QStringLiteral(";;"));
 }
 
-int QtDialogs::showFormMsg(const QString& text, bool withCancel, TwipsPoint where) {
-    return RunFormMsg(parent_, text, withCancel, ScreenPixels(where));
+int QtDialogs::showMessageDialog(const QString& text, bool withCancel, TwipsPoint where) {
+    return RunMessageDialog(parent_, text, withCancel, ScreenPixels(where));
 }
 
 void QtDialogs::messageBox(const QString& text) {
@@ -96,12 +96,12 @@ std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString&
 
 DriveDialogAnswer QtDialogs::showDriveDialog(const QStringList& items, int selected,
                                              TwipsPoint where) {
-    return RunForm2Dialog(parent_, items, selected, ScreenPixels(where));
+    return RunDriveDialog(parent_, items, selected, ScreenPixels(where));
 }
 
 void QtDialogs::showFileMenu(const QStringList& buttons, TwipsPoint where,
                              const std::function<void(int)>& pressed) {
-    RunForm3Dialog(parent_, buttons, ScreenPixels(where), pressed);
+    RunFileMenuDialog(parent_, buttons, ScreenPixels(where), pressed);
 }
 
 } // namespace pinwright

@@ -7,7 +7,7 @@
 
 namespace pinwright {
 
-// The dialogs of the running program: the message dialog FormMsg, message
+// The dialogs of the running program: the message dialog, message
 // boxes, the common file dialogs, the input box and the drive dialog, each
 // modal over the main window. Positions arrive in twips on the screen.
 class QtDialogs : public Dialogs {
@@ -15,7 +15,7 @@ public:
     // The window the dialogs belong to; may be set after construction.
     void setParentWindow(QWidget* window) { parent_ = window; }
 
-    int showFormMsg(const QString& text, bool withCancel, TwipsPoint where) override;
+    int showMessageDialog(const QString& text, bool withCancel, TwipsPoint where) override;
     void messageBox(const QString& text) override;
     std::optional<QString> openFile(const FileDialogOptions& options) override;
     std::optional<QString> saveFile(const FileDialogOptions& options) override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/search_controller.h"
+#include "editor/pages/search_controller.h"
 
 #include <QWidget>
 #include <vector>

@@ -25,7 +25,7 @@ int ButtonCode(Qt::MouseButton button) {
 } // namespace
 
 TabStripView::TabStripView(TabStrip& tabs, QWidget* parent) : QTabBar(parent), tabs_(tabs) {
-    setObjectName(QStringLiteral("SSTab1"));
+    setObjectName(QStringLiteral("tabs"));
     setExpanding(true);
     setUsesScrollButtons(false);
     setElideMode(Qt::ElideRight);

@@ -6,7 +6,7 @@ namespace pinwright {
 
 class TabStrip;
 
-// The page tabs on screen (SSTab1): shows the TabStrip's captions and
+// The page tabs on screen (tabs): shows the TabStrip's captions and
 // current tab, and reports presses and releases to it. The tab strip model
 // decides which tab is current; the bar never changes it by itself.
 class TabStripView : public QTabBar {

@@ -1,6 +1,6 @@
 #include "editor/qt/window_keyboard.h"
 
-#include "editor/form1.h"
+#include "editor/window/main_presenter.h"
 #include "editor/qt/control_binding.h"
 #include "editor/qt/grid_table_model.h"
 #include "editor/qt/grid_view.h"
@@ -25,17 +25,17 @@ struct Mnemonic {
     char letter;
 };
 constexpr Mnemonic kMenuBarMnemonics[] = {
-    {"menufile", 'F'}, {"menuedit", 'E'}, {"menurenban", 'N'}, {"menuend", 'X'}};
+    {"fileMenu", 'F'}, {"editMenu", 'E'}, {"numberingMenu", 'N'}, {"exitItem", 'X'}};
 
 // Keys shown beside the row menu's items; the grid answers them.
 struct ShownKey {
     const char* item;
     QKeyCombination key;
 };
-const ShownKey kGridMenuKeys[] = {{"menu_grid_cut", Qt::CTRL | Qt::Key_X},
-                                  {"menu_grid_copy", Qt::CTRL | Qt::Key_C},
-                                  {"menu_grid_paste", Qt::CTRL | Qt::Key_V},
-                                  {"menu_grid_delete", QKeyCombination(Qt::Key_Delete)}};
+const ShownKey kGridMenuKeys[] = {{"cutRowsItem", Qt::CTRL | Qt::Key_X},
+                                  {"copyRowsItem", Qt::CTRL | Qt::Key_C},
+                                  {"pasteRowsItem", Qt::CTRL | Qt::Key_V},
+                                  {"deleteRowsItem", QKeyCombination(Qt::Key_Delete)}};
 
 // The menu key, or Shift+F10, as a context menu request from the keyboard.
 bool IsKeyboardMenuRequest(const QEvent* event) {
@@ -52,17 +52,17 @@ void Shortcut(QWidget* window, std::initializer_list<QKeySequence> keys,
     }
 }
 
-void GiveMenuBarMnemonics(QMainWindow* window, Form1& form) {
+void GiveMenuBarMnemonics(QMainWindow* window, MainPresenter& form) {
     for (QAction* action : window->menuBar()->actions()) {
         if (QMenu* menu = action->menu())
             menu->setTitle(MenuBarTitle(menu->objectName(), menu->title()));
     }
     // "終了" is an item of the bar itself; its caption may be shown anew.
-    if (auto* end = window->findChild<QAction*>(QStringLiteral("menuend"))) {
+    if (auto* end = window->findChild<QAction*>(QStringLiteral("exitItem"))) {
         auto show = [end, &form] {
-            end->setText(MenuBarTitle(end->objectName(), form.menuend.Caption()));
+            end->setText(MenuBarTitle(end->objectName(), form.exitItem.Caption()));
         };
-        form.menuend.viewChanged = [shown = form.menuend.viewChanged, show] {
+        form.exitItem.viewChanged = [shown = form.exitItem.viewChanged, show] {
             if (shown)
                 shown();
             show();
@@ -85,15 +85,15 @@ void OpenMenuBelow(QMenu* menu, QWidget* widget, const QRect& area) {
         menu->exec(widget->mapToGlobal(area.bottomLeft()));
 }
 
-void MakeTabsKeyboardReady(QMainWindow* window, Form1& form) {
-    auto* tabs = window->findChild<QTabBar*>(QStringLiteral("SSTab1"));
+void MakeTabsKeyboardReady(QMainWindow* window, MainPresenter& form) {
+    auto* tabs = window->findChild<QTabBar*>(QStringLiteral("tabs"));
     if (!tabs)
         return;
     tabs->setFocusPolicy(Qt::TabFocus);
     Relay(tabs, [tabs, window, &form](QEvent* event) {
         if (IsKeyboardMenuRequest(event)) {
-            OpenMenuBelow(window->findChild<QMenu*>(QStringLiteral("menu_sstab")), tabs,
-                          tabs->tabRect(form.SSTab1.Tab()));
+            OpenMenuBelow(window->findChild<QMenu*>(QStringLiteral("tabMenu")), tabs,
+                          tabs->tabRect(form.tabs.Tab()));
             return true;
         }
         if (event->type() != QEvent::KeyPress)
@@ -103,16 +103,16 @@ void MakeTabsKeyboardReady(QMainWindow* window, Form1& form) {
             return false;
         switch (key->key()) {
         case Qt::Key_Left:
-            form.StepPage(-1);
+            form.pages().StepPage(-1);
             return true;
         case Qt::Key_Right:
-            form.StepPage(1);
+            form.pages().StepPage(1);
             return true;
         case Qt::Key_Home:
-            form.ShowPage(0);
+            form.pages().ShowPage(0);
             return true;
         case Qt::Key_End:
-            form.ShowPage(TabStrip::kTabCount - 1);
+            form.pages().ShowPage(TabStrip::kTabCount - 1);
             return true;
         default:
             return false;
@@ -120,17 +120,17 @@ void MakeTabsKeyboardReady(QMainWindow* window, Form1& form) {
     });
 }
 
-void OpenGridMenuByKeyboard(QMainWindow* window, Form1& form) {
-    auto* grid = window->findChild<GridView*>(QStringLiteral("MSFlexGrid1"));
+void OpenGridMenuByKeyboard(QMainWindow* window, MainPresenter& form) {
+    auto* grid = window->findChild<GridView*>(QStringLiteral("grid"));
     if (!grid)
         return;
     Relay(grid, [grid, window, &form](QEvent* event) {
         if (!IsKeyboardMenuRequest(event))
             return false;
-        const Grid& cells = form.MSFlexGrid1;
+        const Grid& cells = form.grid;
         const QRect cell = grid->visualRect(
             grid->model()->index(GridTableModel::tableRow(cells.Row()), cells.Col()));
-        OpenMenuBelow(window->findChild<QMenu*>(QStringLiteral("menu_grid")), grid->viewport(),
+        OpenMenuBelow(window->findChild<QMenu*>(QStringLiteral("gridMenu")), grid->viewport(),
                       cell);
         return true;
     });
@@ -140,13 +140,13 @@ void OpenGridMenuByKeyboard(QMainWindow* window, Form1& form) {
 // order the controls are laid out.
 void OrderTabStops(QMainWindow* window) {
     const std::pair<const char*, int> order[] = {
-        {"SSTab1", -1},     {"SearchText", -1},  {"SearchAllPages", -1}, {"SearchButton", -1},
-        {"SearchHits", -1}, {"MSFlexGrid1", -1}, {"Combo1", -1},         {"Command2", -1},
-        {"Command9", 0},    {"Command9", 1},     {"Command9", 2},        {"Command12", -1},
-        {"Command13", -1},  {"Combo2", -1},      {"Command3", -1},       {"Command10", -1},
-        {"Command11", -1},  {"Command14", -1},   {"Command8", -1},       {"Command7", -1},
-        {"Command5", -1},   {"Command6", 0},     {"Command6", 1},        {"Text2", -1},
-        {"Command4", -1}};
+        {"tabs", -1},     {"SearchText", -1},  {"SearchAllPages", -1}, {"SearchButton", -1},
+        {"SearchHits", -1}, {"grid", -1}, {"symbolChoice", -1},         {"blankRowButton", -1},
+        {"rowButtons", 0},    {"rowButtons", 1},     {"rowButtons", 2},        {"addNumbersButton", -1},
+        {"removeNumbersButton", -1},  {"mapChoice", -1},      {"showMapButton", -1},       {"mapcodeButton", -1},
+        {"poiExportButton", -1},  {"fileMenuButton", -1},   {"driveButton", -1},       {"writeCardButton", -1},
+        {"readCardButton", -1},   {"cardImportButtons", 0},     {"cardImportButtons", 1},        {"pasteBox", -1},
+        {"addPointButton", -1}};
     QWidget* previous = nullptr;
     for (const auto& [name, index] : order) {
         QWidget* next = nullptr;
@@ -172,7 +172,7 @@ QString MenuBarTitle(const QString& controlName, const QString& caption) {
     return caption;
 }
 
-void InstallWindowKeyboard(QMainWindow* window, Form1& form) {
+void InstallWindowKeyboard(QMainWindow* window, MainPresenter& form) {
     GiveMenuBarMnemonics(window, form);
     ShowGridMenuKeys(window);
     Shortcut(window, {QKeySequence(Qt::Key_F10)}, [window] {
@@ -182,12 +182,12 @@ void InstallWindowKeyboard(QMainWindow* window, Form1& form) {
     });
     Shortcut(window,
              {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
-             [&form] { form.StepPage(1); });
+             [&form] { form.pages().StepPage(1); });
     Shortcut(window,
              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
               QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
-             [&form] { form.StepPage(-1); });
+             [&form] { form.pages().StepPage(-1); });
     MakeTabsKeyboardReady(window, form);
     OpenGridMenuByKeyboard(window, form);
     OrderTabStops(window);

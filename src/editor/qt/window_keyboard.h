@@ -6,7 +6,7 @@ class QMainWindow;
 
 namespace pinwright {
 
-class Form1;
+class MainPresenter;
 
 // The main window by keyboard alone, once its controls and menus exist:
 // - the menu bar's menus get their mnemonics in the view ("ファイル(&F)",
@@ -24,10 +24,10 @@ class Form1;
 // - Tab moves through the controls in the order they are laid out: the
 //   tabs, the grid, the controls on the right from top to bottom, the paste
 //   box and its button.
-void InstallWindowKeyboard(QMainWindow* window, Form1& form);
+void InstallWindowKeyboard(QMainWindow* window, MainPresenter& form);
 
 // The caption with the mnemonic of the menu bar menu of that control name
-// ("menufile" → "ファイル(&F)"); the caption unchanged for any other name.
+// ("fileMenu" → "ファイル(&F)"); the caption unchanged for any other name.
 QString MenuBarTitle(const QString& controlName, const QString& caption);
 
 } // namespace pinwright

@@ -1,11 +1,11 @@
-#include "editor/file_menu_popup.h"
-#include "editor/qt/form2_dialog.h"
-#include "editor/qt/form3_dialog.h"
-#include "editor/qt/form_msg_dialog.h"
+#include "editor/files/file_menu_popup.h"
+#include "editor/qt/drive_dialog.h"
+#include "editor/qt/file_menu_dialog.h"
+#include "editor/qt/message_dialog.h"
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_app.h"
 #include "editor/qt/qt_progress_dialog.h"
-#include "fakes/form1_harness.h"
+#include "fakes/editor_harness.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace pinwright;
-using pinwright::testing::Form1Harness;
+using pinwright::testing::EditorHarness;
 
 namespace {
 
@@ -52,9 +52,9 @@ std::string WithoutAccessibleName(QWidget* window) {
 
 TEST(AccessibleNamesTest, EveryControlOfTheMainWindowHasANameAndADescription) {
     pinwright::testing::EnsureQApplication();
-    Form1Harness h;
+    EditorHarness h;
     MainWindow window(*h.form);
-    ASSERT_TRUE(h.form->Forminit());
+    ASSERT_TRUE(h.form->start());
     window.show();
     QApplication::processEvents();
     EXPECT_EQ(WithoutAccessibleName(&window), "");
@@ -72,36 +72,36 @@ TEST(AccessibleNamesTest, EveryControlOfTheMainWindowHasANameAndADescription) {
         auto* widget = window.findChild<QWidget*>(QString::fromLatin1(name));
         return widget ? widget->accessibleName() : QStringLiteral("<missing>");
     };
-    EXPECT_EQ(named("MSFlexGrid1"), "地点の一覧");
-    EXPECT_EQ(named("SSTab1"), "ページ");
-    EXPECT_EQ(named("Text2"), "貼り付け欄");
-    EXPECT_EQ(named("Combo1"), "デフォルトの記号");
-    EXPECT_EQ(named("menufile"), "ファイル");
-    EXPECT_EQ(named("menu_grid"), "行のメニュー");
-    for (auto* button : window.findChildren<QPushButton*>("Command9"))
+    EXPECT_EQ(named("grid"), "地点の一覧");
+    EXPECT_EQ(named("tabs"), "ページ");
+    EXPECT_EQ(named("pasteBox"), "貼り付け欄");
+    EXPECT_EQ(named("symbolChoice"), "デフォルトの記号");
+    EXPECT_EQ(named("fileMenu"), "ファイル");
+    EXPECT_EQ(named("gridMenu"), "行のメニュー");
+    for (auto* button : window.findChildren<QPushButton*>("rowButtons"))
         if (button->property("index").toInt() == 0) {
             EXPECT_EQ(button->accessibleName(), "上へ移動") << "an arrow is said as what it does";
         }
-    auto* combo = window.findChild<QComboBox*>("Combo1");
+    auto* combo = window.findChild<QComboBox*>("symbolChoice");
     ASSERT_NE(combo->lineEdit(), nullptr);
     EXPECT_EQ(combo->lineEdit()->accessibleName(), "デフォルトの記号");
 }
 
 TEST(AccessibleNamesTest, EveryControlOfTheDialogsHasAName) {
     pinwright::testing::EnsureQApplication();
-    Form2Dialog form2({QStringLiteral("E: CARD")}, 0);
+    DriveDialog form2({QStringLiteral("E: CARD")}, 0);
     EXPECT_EQ(WithoutAccessibleName(&form2), "");
-    EXPECT_EQ(form2.findChild<QComboBox*>("Combo1")->accessibleName(), "SDカードドライブ");
+    EXPECT_EQ(form2.findChild<QComboBox*>("driveList")->accessibleName(), "SDカードドライブ");
 
-    Form3Dialog form3(FileMenuPopup::ButtonCaptions(), nullptr);
+    FileMenuDialog form3(FileMenuPopup::ButtonCaptions(), nullptr);
     EXPECT_EQ(WithoutAccessibleName(&form3), "");
-    const QList<QPushButton*> buttons = form3.findChildren<QPushButton*>("Command1");
+    const QList<QPushButton*> buttons = form3.findChildren<QPushButton*>("fileMenuChoice");
     ASSERT_FALSE(buttons.isEmpty());
     EXPECT_EQ(buttons.first()->accessibleName(), buttons.first()->text().remove(u'&'));
 
-    FormMsgDialog message(QStringLiteral("書き込みました"), true);
+    MessageDialog message(QStringLiteral("書き込みました"), true);
     EXPECT_EQ(WithoutAccessibleName(&message), "");
-    EXPECT_EQ(message.findChild<QLabel*>("Label1")->accessibleName(), "メッセージ");
+    EXPECT_EQ(message.findChild<QLabel*>("driveLabel")->accessibleName(), "メッセージ");
 
     QWidget parent;
     QtProgressDialog progress;

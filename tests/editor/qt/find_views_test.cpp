@@ -5,7 +5,7 @@
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_app.h"
 #include "editor/qt/search_bar.h"
-#include "fakes/form1_harness.h"
+#include "fakes/editor_harness.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 using namespace pinwright;
-using pinwright::testing::Form1Harness;
+using pinwright::testing::EditorHarness;
 
 namespace {
 
@@ -35,7 +35,7 @@ protected:
             "ptmp/tmp5.tmp",
             EncodeShiftJis("ｻｸﾗ公園,35.000000,139.000000,6259,2008/05/01 13:45:00,3,0\n").bytes);
         window = std::make_unique<MainWindow>(*h.form);
-        ASSERT_TRUE(h.form->Forminit());
+        ASSERT_TRUE(h.form->start());
         window->show();
     }
 
@@ -47,19 +47,19 @@ protected:
 
     QStringList names() const {
         QStringList texts;
-        for (int row = 1; row < h.form->MSFlexGrid1.Rows(); ++row)
-            texts << h.form->MSFlexGrid1.TextMatrix(row, ColName);
+        for (int row = 1; row < h.form->grid.Rows(); ++row)
+            texts << h.form->grid.TextMatrix(row, ColName);
         return texts;
     }
 
-    Form1Harness h;
+    EditorHarness h;
     std::unique_ptr<MainWindow> window;
 };
 
 } // namespace
 
 TEST_F(FindViewsTest, AClickOnAColumnHeaderSortsThePageAndASecondReversesIt) {
-    QHeaderView* header = find<GridView>("MSFlexGrid1")->horizontalHeader();
+    QHeaderView* header = find<GridView>("grid")->horizontalHeader();
     const QPoint nameHeader(header->sectionViewportPosition(ColName) + 5, header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameHeader);
     EXPECT_EQ(names(), (QStringList{"アサヒ", "さくら", "さくら"}));
@@ -69,25 +69,25 @@ TEST_F(FindViewsTest, AClickOnAColumnHeaderSortsThePageAndASecondReversesIt) {
 }
 
 TEST_F(FindViewsTest, TheSymbolColumnShowsTheSymbolsNameButTheCellKeepsTheCode) {
-    const QAbstractItemModel* model = find<GridView>("MSFlexGrid1")->model();
+    const QAbstractItemModel* model = find<GridView>("grid")->model();
     EXPECT_EQ(model->index(0, ColSymbol).data().toString(), QStringLiteral("3:星"));
     EXPECT_EQ(model->index(1, ColSymbol).data().toString(), QStringLiteral("5:音符"));
-    EXPECT_EQ(h.form->MSFlexGrid1.TextMatrix(2, ColSymbol), QStringLiteral("5"));
-    h.form->MSFlexGrid1.setTextMatrix(2, ColSymbol, QStringLiteral("x"));
+    EXPECT_EQ(h.form->grid.TextMatrix(2, ColSymbol), QStringLiteral("5"));
+    h.form->grid.setTextMatrix(2, ColSymbol, QStringLiteral("x"));
     EXPECT_EQ(model->index(1, ColSymbol).data().toString(), QStringLiteral("x"));
 }
 
 TEST_F(FindViewsTest, TheSymbolColumnIsWideEnoughForEveryNameWhileTheGridKeepsItsWidth) {
-    auto* grid = find<GridView>("MSFlexGrid1");
-    const int gridWidth = h.form->MSFlexGrid1.ColWidth(ColSymbol);
+    auto* grid = find<GridView>("grid");
+    const int gridWidth = h.form->grid.ColWidth(ColSymbol);
     for (const char* text : {"0:家", "2:ハート", "6:なし"})
         EXPECT_GT(grid->columnWidth(ColSymbol),
                   grid->fontMetrics().horizontalAdvance(QString::fromUtf8(text)))
             << text;
     // Laying the view out again does not write the view's width into the grid.
-    h.form->MSFlexGrid1.setColWidth(ColName, h.form->MSFlexGrid1.ColWidth(ColName));
+    h.form->grid.setColWidth(ColName, h.form->grid.ColWidth(ColName));
     grid->applyLayout();
-    EXPECT_EQ(h.form->MSFlexGrid1.ColWidth(ColSymbol), gridWidth);
+    EXPECT_EQ(h.form->grid.ColWidth(ColSymbol), gridWidth);
 }
 
 TEST_F(FindViewsTest, TheSearchBarListsTheHitsAndGoesToThem) {
@@ -101,18 +101,18 @@ TEST_F(FindViewsTest, TheSearchBarListsTheHitsAndGoesToThem) {
     ASSERT_EQ(hits->count(), 3);
     EXPECT_EQ(hits->itemText(2), QStringLiteral("P6  1行目  ｻｸﾗ公園"));
     EXPECT_EQ(find<QLabel>("SearchCount")->text(), QStringLiteral("3件"));
-    EXPECT_EQ(h.form->MSFlexGrid1.Row(), 1) << "the first hit is shown at once";
+    EXPECT_EQ(h.form->grid.Row(), 1) << "the first hit is shown at once";
 
     // Enter again steps on; the third hit is on another page.
     QTest::keyClick(text, Qt::Key_Return);
-    EXPECT_EQ(h.form->MSFlexGrid1.Row(), 3);
+    EXPECT_EQ(h.form->grid.Row(), 3);
     QTest::keyClick(text, Qt::Key_Return);
-    EXPECT_EQ(h.form->SSTab1.Tab(), 5);
+    EXPECT_EQ(h.form->tabs.Tab(), 5);
     EXPECT_EQ(names(), QStringList{"ｻｸﾗ公園"});
 }
 
 TEST_F(FindViewsTest, TheDuplicatesDialogKeepsTheMarkedPointAndRemovesTheOther) {
-    DuplicatesDialog dialog(h.form->Duplicates, window.get());
+    DuplicatesDialog dialog(h.form->duplicates(), window.get());
     dialog.findDuplicates();
     auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("DuplicatesList"));
     ASSERT_EQ(list->topLevelItemCount(), 1);
@@ -126,7 +126,7 @@ TEST_F(FindViewsTest, TheDuplicatesDialogKeepsTheMarkedPointAndRemovesTheOther) 
 
     dialog.findChild<QPushButton*>(QStringLiteral("DuplicatesRemove"))->click();
     EXPECT_EQ(names(), (QStringList{"アサヒ", "さくら"}));
-    EXPECT_EQ(h.form->MSFlexGrid1.TextMatrix(2, ColLatitude), QStringLiteral("35.681461"));
+    EXPECT_EQ(h.form->grid.TextMatrix(2, ColLatitude), QStringLiteral("35.681461"));
     EXPECT_EQ(list->topLevelItemCount(), 0);
     for (const char* name :
          {"DuplicatesThisPage", "DuplicatesAllPages", "DuplicatesSameName", "DuplicatesNearOnly",

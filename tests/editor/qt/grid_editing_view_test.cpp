@@ -3,7 +3,7 @@
 #include "editor/qt/grid_view.h"
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_app.h"
-#include "fakes/form1_harness.h"
+#include "fakes/editor_harness.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace pinwright;
-using pinwright::testing::Form1Harness;
+using pinwright::testing::EditorHarness;
 
 namespace {
 
@@ -38,16 +38,16 @@ public:
         pinwright::testing::EnsureQApplication();
         h.writeFile("ptmp/tmp0.tmp", Points(points));
         window = std::make_unique<MainWindow>(*h.form);
-        ok = h.form->Forminit();
+        ok = h.form->start();
         window->show();
         window->activateWindow();
         QApplication::setActiveWindow(window.get());
-        grid = window->findChild<GridView*>("MSFlexGrid1");
-        text1 = window->findChild<QLineEdit*>("Text1");
+        grid = window->findChild<GridView*>("grid");
+        text1 = window->findChild<QLineEdit*>("cellEditor");
     }
 
     QByteArray page() const { return h.readFile("ptmp/tmp0.tmp"); }
-    Grid& cells() { return h.form->MSFlexGrid1; }
+    Grid& cells() { return h.form->grid; }
 
     void wheel(int delta) {
         QWheelEvent event(QPointF(20, 20), grid->mapToGlobal(QPointF(20, 20)), QPoint(),
@@ -83,7 +83,7 @@ public:
         mouse(QEvent::MouseButtonRelease, row, col);
     }
 
-    Form1Harness h;
+    EditorHarness h;
     std::unique_ptr<MainWindow> window;
     bool ok = false;
     GridView* grid = nullptr;

@@ -2,7 +2,7 @@
 #include "editor/qt/grid_view.h"
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_app.h"
-#include "fakes/form1_harness.h"
+#include "fakes/editor_harness.h"
 #include "support/qt_printers.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace pinwright;
-using pinwright::testing::Form1Harness;
+using pinwright::testing::EditorHarness;
 
 namespace {
 
@@ -23,7 +23,7 @@ protected:
 
     void SetUp() override {
         window = std::make_unique<MainWindow>(*h.form);
-        ASSERT_TRUE(h.form->Forminit());
+        ASSERT_TRUE(h.form->start());
         window->show();
         h.dialogs.formMsgs.clear();
     }
@@ -40,9 +40,9 @@ protected:
         return dropped.isAccepted();
     }
 
-    Grid& grid() { return h.form->MSFlexGrid1; }
+    Grid& grid() { return h.form->grid; }
 
-    Form1Harness h;
+    EditorHarness h;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -69,7 +69,7 @@ TEST_F(MainWindowDropTest, DroppedTextAddsItsPointWhereverItLands) {
 
     // The grid and the paste box leave drops to the window, so the text is
     // not typed into the box.
-    auto* pasteBox = window->findChild<QLineEdit*>(QStringLiteral("Text2"));
+    auto* pasteBox = window->findChild<QLineEdit*>(QStringLiteral("pasteBox"));
     ASSERT_NE(pasteBox, nullptr);
     EXPECT_FALSE(pasteBox->acceptDrops());
     EXPECT_FALSE(window->gridView()->viewport()->acceptDrops());

@@ -3,8 +3,8 @@
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_app.h"
 #include "editor/qt/twips.h"
-#include "editor/window_place.h"
-#include "fakes/form1_harness.h"
+#include "editor/context/window_place.h"
+#include "fakes/editor_harness.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace pinwright;
-using pinwright::testing::Form1Harness;
+using pinwright::testing::EditorHarness;
 
 namespace {
 
@@ -30,7 +30,7 @@ protected:
             "ptmp/tmp0.tmp",
             EncodeShiftJis("東京駅,35.681236,139.767125,6259,2008/05/01 13:45:00,3,0\n").bytes);
         window = std::make_unique<MainWindow>(*h.form);
-        ASSERT_TRUE(h.form->Forminit());
+        ASSERT_TRUE(h.form->start());
         window->show();
         settle();
     }
@@ -58,10 +58,10 @@ protected:
     std::vector<QWidget*> controls() const {
         std::vector<QWidget*> found;
         for (const char* name :
-             {"SSTab1",    "MSFlexGrid1", "Label2",   "Combo1",    "Command2",  "Command9",
-              "Command12", "Command13",   "Combo2",   "Command3",  "Command10", "Command11",
-              "Command14", "Command8",    "Command7", "Command5",  "Command6",  "Label3",
-              "Text2",     "Command4",    "Label1",   "StatusText"})
+             {"tabs",    "grid", "symbolCaption",   "symbolChoice",    "blankRowButton",  "rowButtons",
+              "addNumbersButton", "removeNumbersButton",   "mapChoice",   "showMapButton",  "mapcodeButton", "poiExportButton",
+              "fileMenuButton", "driveButton",    "writeCardButton", "readCardButton",  "cardImportButtons",  "runnerLabel",
+              "pasteBox",     "addPointButton",    "driveLabel",   "StatusText"})
             for (QWidget* widget : window->findChildren<QWidget*>(QString::fromLatin1(name)))
                 if (widget->isVisible())
                     found.push_back(widget);
@@ -94,7 +94,7 @@ protected:
                     << placeOf(shown[b]).width();
     }
 
-    Form1Harness h;
+    EditorHarness h;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -102,20 +102,20 @@ protected:
 
 TEST_F(MainWindowLayoutTest, AtItsFirstSizeTheGridHasItsOwnWidthAndNothingIsCutOff) {
     EXPECT_EQ(window->size(), QSize(TwipsToPixels(11520), TwipsToPixels(7560)));
-    EXPECT_EQ(find<GridView>("MSFlexGrid1")->width(), TwipsToPixels(7350));
+    EXPECT_EQ(find<GridView>("grid")->width(), TwipsToPixels(7350));
     expectNothingCutOff();
 }
 
 TEST_F(MainWindowLayoutTest, ALargerWindowGoesToTheGridAndThePasteBox) {
-    auto* grid = find<GridView>("MSFlexGrid1");
-    auto* pasteBox = find<QLineEdit>("Text2");
-    auto* command11 = find<QPushButton>("Command11");
-    auto* add = find<QPushButton>("Command4");
+    auto* grid = find<GridView>("grid");
+    auto* pasteBox = find<QLineEdit>("pasteBox");
+    auto* command11 = find<QPushButton>("poiExportButton");
+    auto* add = find<QPushButton>("addPointButton");
     const QRect gridBefore = placeOf(grid);
     const QRect pasteBefore = placeOf(pasteBox);
     const QRect buttonBefore = placeOf(command11);
     const QRect addBefore = placeOf(add);
-    const int visibleRowsBefore = h.form->MSFlexGrid1.visibleRowCount();
+    const int visibleRowsBefore = h.form->grid.visibleRowCount();
     const QSize before = window->size();
 
     for (const QSize larger : {QSize(1024, 700), QSize(1600, 1000)}) {
@@ -131,7 +131,7 @@ TEST_F(MainWindowLayoutTest, ALargerWindowGoesToTheGridAndThePasteBox) {
         // The panel's buttons keep their size and follow the right edge.
         EXPECT_EQ(placeOf(command11), buttonBefore.translated(wider, 0));
         EXPECT_EQ(placeOf(add), addBefore.translated(wider, taller));
-        EXPECT_GT(h.form->MSFlexGrid1.visibleRowCount(), visibleRowsBefore);
+        EXPECT_GT(h.form->grid.visibleRowCount(), visibleRowsBefore);
         expectNothingCutOff();
     }
 }
@@ -152,20 +152,20 @@ TEST_F(MainWindowLayoutTest, TheButtonsAndTheGridReportWhereTheyReallyAre) {
         const QPoint at = widget->mapTo(window->centralWidget(), QPoint(0, 0));
         return QPoint(PixelsToTwips(at.x()), PixelsToTwips(at.y()));
     };
-    const Form1& form = *h.form;
-    EXPECT_EQ(QPoint(form.Command11.Left(), form.Command11.Top()),
-              twipsCorner(find<QPushButton>("Command11")));
-    EXPECT_EQ(QPoint(form.Command7.Left(), form.Command7.Top()),
-              twipsCorner(find<QPushButton>("Command7")));
-    EXPECT_EQ(QPoint(form.Command4.Left(), form.Command4.Top()),
-              twipsCorner(find<QPushButton>("Command4")));
-    EXPECT_EQ(QPoint(form.MSFlexGrid1.Left(), form.MSFlexGrid1.Top()),
-              twipsCorner(find<GridView>("MSFlexGrid1")));
-    EXPECT_GT(form.Command11.Left(), 8300) << "moved right with the window's edge";
+    const MainPresenter& form = *h.form;
+    EXPECT_EQ(QPoint(form.poiExportButton.Left(), form.poiExportButton.Top()),
+              twipsCorner(find<QPushButton>("poiExportButton")));
+    EXPECT_EQ(QPoint(form.writeCardButton.Left(), form.writeCardButton.Top()),
+              twipsCorner(find<QPushButton>("writeCardButton")));
+    EXPECT_EQ(QPoint(form.addPointButton.Left(), form.addPointButton.Top()),
+              twipsCorner(find<QPushButton>("addPointButton")));
+    EXPECT_EQ(QPoint(form.grid.Left(), form.grid.Top()),
+              twipsCorner(find<GridView>("grid")));
+    EXPECT_GT(form.poiExportButton.Left(), 8300) << "moved right with the window's edge";
 }
 
 TEST_F(MainWindowLayoutTest, ABarPutAtTheTopOfTheGridAreaShowsOverTheGrid) {
-    auto* grid = find<GridView>("MSFlexGrid1");
+    auto* grid = find<GridView>("grid");
     const QRect gridBefore = placeOf(grid);
     auto* bar = new QLineEdit(window->centralWidget());
     window->gridArea()->insertWidget(0, bar);
@@ -174,8 +174,8 @@ TEST_F(MainWindowLayoutTest, ABarPutAtTheTopOfTheGridAreaShowsOverTheGrid) {
     EXPECT_EQ(barPlace.left(), gridBefore.left());
     EXPECT_EQ(barPlace.width(), gridBefore.width());
     EXPECT_LT(barPlace.bottom(), placeOf(grid).top());
-    EXPECT_GE(barPlace.top(), placeOf(find<QTabBar>("SSTab1")).bottom());
-    EXPECT_EQ(h.form->MSFlexGrid1.Top(),
+    EXPECT_GE(barPlace.top(), placeOf(find<QTabBar>("tabs")).bottom());
+    EXPECT_EQ(h.form->grid.Top(),
               PixelsToTwips(grid->mapTo(window->centralWidget(), QPoint(0, 0)).y()))
         << "the in-place editor follows the grid down";
 }
@@ -184,10 +184,10 @@ TEST_F(MainWindowLayoutTest, SizePlaceAndColumnWidthsComeBackAtTheNextStart) {
     resizeTo(760, 560);
     window->move(30, 40);
     settle();
-    auto* grid = find<GridView>("MSFlexGrid1");
+    auto* grid = find<GridView>("grid");
     grid->horizontalHeader()->resizeSection(1, 240);
     settle();
-    EXPECT_EQ(h.form->MSFlexGrid1.ColWidth(1), PixelsToTwips(240)) << "the grid takes the width";
+    EXPECT_EQ(h.form->grid.ColWidth(1), PixelsToTwips(240)) << "the grid takes the width";
     const QRect closedAt = window->geometry();
     window->close();
     ASSERT_TRUE(h.exists("window.ini"));
@@ -196,14 +196,14 @@ TEST_F(MainWindowLayoutTest, SizePlaceAndColumnWidthsComeBackAtTheNextStart) {
     window.reset();
     h.makeForm();
     window = std::make_unique<MainWindow>(*h.form);
-    ASSERT_TRUE(h.form->Forminit());
+    ASSERT_TRUE(h.form->start());
     window->restorePlace();
     window->show();
     settle();
     EXPECT_EQ(window->size(), closedAt.size());
     EXPECT_EQ(window->geometry().topLeft(), closedAt.topLeft());
-    EXPECT_EQ(h.form->MSFlexGrid1.ColWidth(1), PixelsToTwips(240));
-    EXPECT_EQ(find<GridView>("MSFlexGrid1")->columnWidth(1), 240);
+    EXPECT_EQ(h.form->grid.ColWidth(1), PixelsToTwips(240));
+    EXPECT_EQ(find<GridView>("grid")->columnWidth(1), 240);
 }
 
 TEST_F(MainWindowLayoutTest, APlaceOffEveryScreenIsNotRestoredButTheSizeIs) {

@@ -1,7 +1,7 @@
 #include "editor/model/point_record.h"
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_app.h"
-#include "fakes/form1_harness.h"
+#include "fakes/editor_harness.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace pinwright;
-using pinwright::testing::Form1Harness;
+using pinwright::testing::EditorHarness;
 
 namespace {
 
@@ -20,7 +20,7 @@ protected:
 
     void SetUp() override {
         window = std::make_unique<MainWindow>(*h.form);
-        ASSERT_TRUE(h.form->Forminit());
+        ASSERT_TRUE(h.form->start());
         window->show();
     }
 
@@ -30,24 +30,24 @@ protected:
         return widget;
     }
 
-    Form1Harness h;
+    EditorHarness h;
     std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MainWindowMapLinksTest, PastingAndPressingAddAddsTheRow) {
-    auto* text2 = find<QLineEdit>("Text2");
+    auto* text2 = find<QLineEdit>("pasteBox");
     text2->selectAll();
     text2->insert(QStringLiteral("35.681236,139.767125 mapion")); // as a paste does
-    find<QPushButton>("Command4")->click();
+    find<QPushButton>("addPointButton")->click();
 
-    ASSERT_EQ(h.form->MSFlexGrid1.Rows(), 2);
-    EXPECT_EQ(h.form->MSFlexGrid1.TextMatrix(1, ColLongitude), "139.767125");
+    ASSERT_EQ(h.form->grid.Rows(), 2);
+    EXPECT_EQ(h.form->grid.TextMatrix(1, ColLongitude), "139.767125");
     EXPECT_EQ(text2->text(), "35.681236,139.767125 mapion");
 }
 
 TEST_F(MainWindowMapLinksTest, EnterInThePasteBoxAddsThePointAndTheStatusLineSaysSo) {
-    auto* text2 = find<QLineEdit>("Text2");
-    auto* label1 = find<QLabel>("Label1");
+    auto* text2 = find<QLineEdit>("pasteBox");
+    auto* label1 = find<QLabel>("driveLabel");
     auto* status = find<QLabel>("StatusText");
     ASSERT_TRUE(text2 && label1 && status);
     EXPECT_FALSE(status->accessibleName().isEmpty()) << "read by screen readers";
@@ -61,18 +61,18 @@ TEST_F(MainWindowMapLinksTest, EnterInThePasteBoxAddsThePointAndTheStatusLineSay
     text2->insert(QStringLiteral("no point"));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(text2, &enter);
-    EXPECT_EQ(h.form->MSFlexGrid1.Rows(), 1);
+    EXPECT_EQ(h.form->grid.Rows(), 1);
     EXPECT_EQ(status->text(), QStringLiteral("緯度経度が見つかりませんでした"));
 
     text2->selectAll();
     text2->insert(QStringLiteral("https://www.google.com/maps/place/Tokyo+Station/"
                                  "@35.6812362,139.7645445,17z/data=!3d35.6812362!4d139.7671248"));
     QApplication::sendEvent(text2, &enter);
-    ASSERT_EQ(h.form->MSFlexGrid1.Rows(), 2);
-    EXPECT_EQ(h.form->MSFlexGrid1.TextMatrix(1, ColName), "Tokyo Station");
+    ASSERT_EQ(h.form->grid.Rows(), 2);
+    EXPECT_EQ(h.form->grid.TextMatrix(1, ColName), "Tokyo Station");
     EXPECT_EQ(status->text(), QStringLiteral("Googleマップのアドレスから 35.681236, 139.767125 を"
                                              "「Tokyo Station」として追加しました"));
-    EXPECT_EQ(label1->text(), sdText) << "Label1 keeps the SD card drive";
+    EXPECT_EQ(label1->text(), sdText) << "driveLabel keeps the SD card drive";
 }
 
 } // namespace

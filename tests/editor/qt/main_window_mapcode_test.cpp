@@ -8,7 +8,7 @@
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_app.h"
 #include "editor/qt/qt_progress_dialog.h"
-#include "fakes/form1_harness.h"
+#include "fakes/editor_harness.h"
 #include "maplinks/local_http_server.h"
 
 #include <QElapsedTimer>
@@ -22,7 +22,7 @@
 
 using namespace pinwright;
 using namespace std::chrono_literals;
-using pinwright::testing::Form1Harness;
+using pinwright::testing::EditorHarness;
 using pinwright::testing::LocalHttpServer;
 using pinwright::testing::LocalReply;
 
@@ -62,14 +62,14 @@ protected:
                     "MapcodeHost=" + server.hostAndPort() +
                         "\r\nConnectTimeoutSeconds=5\r\nTotalTimeoutSeconds=60\r\n");
         h.form.reset();
-        h.form = std::make_unique<Form1>(
-            Form1Ports{h.dialogs, h.shell, h.clock, h.drives, nullptr, &h.clipboard, &progress},
+        h.form = std::make_unique<MainPresenter>(
+            EditorPorts{h.dialogs, h.shell, h.clock, h.drives, nullptr, &h.clipboard, &progress},
             h.folder(), QString());
         window = std::make_unique<MainWindow>(*h.form);
         progress.setParentWindow(window.get());
-        ASSERT_TRUE(h.form->Forminit());
+        ASSERT_TRUE(h.form->start());
         window->show();
-        Grid& grid = h.form->MSFlexGrid1;
+        Grid& grid = h.form->grid;
         grid.setRows(pointCount + 1);
         for (int row = 1; row <= pointCount; ++row) {
             grid.setTextMatrix(row, ColName, QStringLiteral("P%1").arg(row));
@@ -90,7 +90,7 @@ protected:
         timer.start(10);
         QElapsedTimer clock;
         clock.start();
-        window->findChild<QPushButton*>(QStringLiteral("Command10"))->click();
+        window->findChild<QPushButton*>(QStringLiteral("mapcodeButton"))->click();
         return std::chrono::milliseconds(clock.elapsed());
     }
 
@@ -115,7 +115,7 @@ protected:
         return entries;
     }
 
-    Form1Harness h;
+    EditorHarness h;
     QtProgressDialog progress;
     std::unique_ptr<MainWindow> window;
     int ticks = 0;
@@ -133,7 +133,7 @@ TEST_F(MainWindowMapcodeTest, SlowAnswersLeaveTheWindowRunningAndShowKOfN) {
             if (seen.isEmpty() || seen.last() != shown)
                 seen << shown;
         }
-        buttonWaited = buttonWaited && !h.form->Command10.Enabled();
+        buttonWaited = buttonWaited && !h.form->mapcodeButton.Enabled();
     });
 
     EXPECT_GE(took, 500ms);
@@ -146,7 +146,7 @@ TEST_F(MainWindowMapcodeTest, SlowAnswersLeaveTheWindowRunningAndShowKOfN) {
     ASSERT_EQ(h.dialogs.formMsgs.size(), 2u);
     EXPECT_TRUE(h.dialogs.formMsgs[1].text.startsWith(
         QStringLiteral("マップコードが 2 地点で見つかり、0 地点で見つかりませんでした。")));
-    EXPECT_TRUE(h.form->Command10.Enabled());
+    EXPECT_TRUE(h.form->mapcodeButton.Enabled());
 }
 
 TEST_F(MainWindowMapcodeTest, StopAbortsTheRequestThatGetsNoAnswer) {

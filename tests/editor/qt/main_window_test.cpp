@@ -5,7 +5,7 @@
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_app.h"
 #include "editor/qt/twips.h"
-#include "fakes/form1_harness.h"
+#include "fakes/editor_harness.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 using namespace pinwright;
-using pinwright::testing::Form1Harness;
+using pinwright::testing::EditorHarness;
 
 namespace {
 
@@ -35,8 +35,8 @@ protected:
                                    "B,1.000000,2.000000,6259,2008/05/01 13:45:00,5,0\n")
                         .bytes);
         window = std::make_unique<MainWindow>(*h.form);
-        ASSERT_TRUE(h.form->Forminit());
-        h.form->Me.setCaption("Pinwright001");
+        ASSERT_TRUE(h.form->start());
+        h.form->window.setCaption("Pinwright001");
         window->show();
     }
 
@@ -71,28 +71,28 @@ protected:
         QApplication::sendEvent(widget, &release);
     }
 
-    Form1Harness h;
+    EditorHarness h;
     std::unique_ptr<MainWindow> window;
 };
 
 } // namespace
 
 TEST_F(MainWindowTest, EveryControlIsThereByItsNameWithItsCaption) {
-    EXPECT_EQ(window->objectName(), "Form1");
+    EXPECT_EQ(window->objectName(), "mainWindow");
     EXPECT_EQ(window->windowTitle(), "Pinwright001");
 
     const std::pair<const char*, const char*> buttons[] = {
-        {"Command4", "追加"},
-        {"Command2", "空欄追加"},
-        {"Command12", "連番"},
-        {"Command13", "連番消"},
-        {"Command3", "地図表示"},
-        {"Command10", "マップコード出力"},
-        {"Command11", "ゴリラ／ストラーダ用出力"},
-        {"Command8", "SDカードドライブ指定"},
-        {"Command7", "ナビに出力\n(SDカード作成)"},
-        {"Command5", "ナビから読込\n(SDカード作成)"},
-        {"Command14", "ファイルその他"},
+        {"addPointButton", "追加"},
+        {"blankRowButton", "空欄追加"},
+        {"addNumbersButton", "連番"},
+        {"removeNumbersButton", "連番消"},
+        {"showMapButton", "地図表示"},
+        {"mapcodeButton", "マップコード出力"},
+        {"poiExportButton", "ゴリラ／ストラーダ用出力"},
+        {"driveButton", "SDカードドライブ指定"},
+        {"writeCardButton", "ナビに出力\n(SDカード作成)"},
+        {"readCardButton", "ナビから読込\n(SDカード作成)"},
+        {"fileMenuButton", "ファイルその他"},
     };
     for (const auto& [name, caption] : buttons)
         if (auto* button = find<QPushButton>(name)) {
@@ -100,31 +100,31 @@ TEST_F(MainWindowTest, EveryControlIsThereByItsNameWithItsCaption) {
         }
     const char* arrows[] = {"↑", "↓", "削除"};
     for (int i = 0; i < 3; ++i)
-        if (auto* button = element("Command9", i)) {
+        if (auto* button = element("rowButtons", i)) {
             EXPECT_EQ(button->text(), QString::fromUtf8(arrows[i]));
         }
-    EXPECT_EQ(element("Command6", 0)->text(), "新規");
-    EXPECT_EQ(element("Command6", 1)->text(), "追加");
+    EXPECT_EQ(element("cardImportButtons", 0)->text(), "新規");
+    EXPECT_EQ(element("cardImportButtons", 1)->text(), "追加");
 
-    for (const char* sd : {"Command7", "Command5"})
+    for (const char* sd : {"writeCardButton", "readCardButton"})
         EXPECT_FALSE(find<QPushButton>(sd)->isEnabled()) << sd;
-    EXPECT_FALSE(element("Command6", 0)->isEnabled());
-    EXPECT_FALSE(element("Command6", 1)->isEnabled());
+    EXPECT_FALSE(element("cardImportButtons", 0)->isEnabled());
+    EXPECT_FALSE(element("cardImportButtons", 1)->isEnabled());
 
-    EXPECT_EQ(find<QLabel>("Label2")->text(), "デフォルトの記号");
-    EXPECT_EQ(find<QLabel>("Label1")->text(), "SDカードドライブが指定されていません");
-    EXPECT_EQ(find<QLineEdit>("Text2")->text(),
+    EXPECT_EQ(find<QLabel>("symbolCaption")->text(), "デフォルトの記号");
+    EXPECT_EQ(find<QLabel>("driveLabel")->text(), "SDカードドライブが指定されていません");
+    EXPECT_EQ(find<QLineEdit>("pasteBox")->text(),
               "ここに緯度経度を含むURLや文字列を貼り付けて追加ボタンを押してください");
-    EXPECT_FALSE(find<QLineEdit>("Text1")->isVisible());
-    auto* combo1 = find<QComboBox>("Combo1");
+    EXPECT_FALSE(find<QLineEdit>("cellEditor")->isVisible());
+    auto* combo1 = find<QComboBox>("symbolChoice");
     EXPECT_TRUE(combo1->isEditable());
     EXPECT_EQ(combo1->count(), 7);
     EXPECT_EQ(combo1->currentText(), "3:星");
-    auto* combo2 = find<QComboBox>("Combo2");
+    auto* combo2 = find<QComboBox>("mapChoice");
     EXPECT_EQ(combo2->count(), 1);
     EXPECT_EQ(combo2->currentText(), "OSM");
 
-    auto* tabs = find<QTabBar>("SSTab1");
+    auto* tabs = find<QTabBar>("tabs");
     ASSERT_EQ(tabs->count(), 10);
     EXPECT_EQ(tabs->tabText(0), "P1*");
     EXPECT_EQ(tabs->tabText(9), "P10");
@@ -132,7 +132,7 @@ TEST_F(MainWindowTest, EveryControlIsThereByItsNameWithItsCaption) {
 }
 
 TEST_F(MainWindowTest, TheMenusCarryTheirItemsAndThePopUpsStayOutOfTheMenuBar) {
-    auto* file = find<QMenu>("menufile");
+    auto* file = find<QMenu>("fileMenu");
     EXPECT_EQ(file->title(), "ファイル(&F)") << "the caption with its mnemonic";
     EXPECT_EQ(actionTexts(file),
               (QStringList{"新規読込 ファイルから", "追加読込 ファイルから", "-",
@@ -140,13 +140,13 @@ TEST_F(MainWindowTest, TheMenusCarryTheirItemsAndThePopUpsStayOutOfTheMenuBar) {
                            "-", "DiNAVI形式で書き出し(RegisteredInfo.bin)",
                            "BZN-350形式で書出(FavList.txt)", "他の形式で書き出し…"}));
     for (const char* name :
-         {"menunewread", "menuaddread", "menuwritedn056", "menuwrite350", "menuexport"})
+         {"replaceFromFileItem", "appendFromFileItem", "registeredInfoExportItem", "favListExportItem", "otherFormatExportItem"})
         EXPECT_NE(window->findChild<QAction*>(name), nullptr) << name;
-    EXPECT_EQ(actionTexts(find<QMenu>("menurenban")),
+    EXPECT_EQ(actionTexts(find<QMenu>("numberingMenu")),
               (QStringList{"名称の先頭に連番をつける", "名称の連番を消す"}));
-    EXPECT_EQ(actionTexts(find<QMenu>("menu_sstab")),
+    EXPECT_EQ(actionTexts(find<QMenu>("tabMenu")),
               (QStringList{"ページ消去", "名前を付ける", "キャンセル"}));
-    EXPECT_EQ(actionTexts(find<QMenu>("menu_grid")),
+    EXPECT_EQ(actionTexts(find<QMenu>("gridMenu")),
               (QStringList{"切り取り", "コピー", "貼り付け", "削除", "キャンセル"}));
 
     QStringList bar;
@@ -154,12 +154,12 @@ TEST_F(MainWindowTest, TheMenusCarryTheirItemsAndThePopUpsStayOutOfTheMenuBar) {
         bar << action->text();
     EXPECT_EQ(bar, (QStringList{"ファイル(&F)", "編集(&E)", "連番をつける(&N)", "終了(&X)"}));
     EXPECT_EQ(
-        actionTexts(find<QMenu>("menuedit")),
+        actionTexts(find<QMenu>("editMenu")),
         (QStringList{"元に戻す", "やり直し", "-", "バックアップから戻す...", "-", "重複を探す…"}));
 }
 
 TEST_F(MainWindowTest, TheGridShowsThePageFromTheModel) {
-    auto* grid = find<GridView>("MSFlexGrid1");
+    auto* grid = find<GridView>("grid");
     const QAbstractItemModel* model = grid->model();
     ASSERT_EQ(model->rowCount(), 2);
     ASSERT_EQ(model->columnCount(), 7);
@@ -170,35 +170,35 @@ TEST_F(MainWindowTest, TheGridShowsThePageFromTheModel) {
     EXPECT_TRUE(grid->isColumnHidden(ColScale));
     EXPECT_EQ(grid->width(), TwipsToPixels(7350));
 
-    Grid& cells = h.form->MSFlexGrid1;
+    Grid& cells = h.form->grid;
     cells.setRows(4);
     cells.setTextMatrix(3, ColName, "新しい");
     EXPECT_EQ(model->rowCount(), 3);
     EXPECT_EQ(model->index(2, 1).data().toString(), "新しい");
-    h.form->Tmpread(1);
+    h.form->readPage(1);
     EXPECT_EQ(model->rowCount(), 0);
 }
 
 TEST_F(MainWindowTest, ClicksReachTheModels) {
-    auto* grid = find<GridView>("MSFlexGrid1");
+    auto* grid = find<GridView>("grid");
     const QRect cell = grid->visualRect(grid->model()->index(1, 2));
     click(grid->viewport(), cell.center(), Qt::LeftButton);
-    EXPECT_EQ(h.form->MSFlexGrid1.Row(), 2);
-    EXPECT_EQ(h.form->MSFlexGrid1.Col(), 2);
+    EXPECT_EQ(h.form->grid.Row(), 2);
+    EXPECT_EQ(h.form->grid.Col(), 2);
 
-    h.form->Command3.click();
-    find<QPushButton>("Command3")->click();
+    h.form->showMapButton.click();
+    find<QPushButton>("showMapButton")->click();
     EXPECT_EQ(h.shell.opened.size(), 2);
     EXPECT_EQ(h.shell.opened.last(), "https://www.openstreetmap.org/?mlat=1.000000&mlon=2.000000");
 
     QStringList seen;
-    h.form->SSTab1.onMouseDown = [&](int button) {
-        seen << QStringLiteral("down %1 tab %2").arg(button).arg(h.form->SSTab1.Tab());
+    h.form->tabs.onMouseDown = [&](int button) {
+        seen << QStringLiteral("down %1 tab %2").arg(button).arg(h.form->tabs.Tab());
     };
-    h.form->SSTab1.onMouseUp = [&](int button) {
-        seen << QStringLiteral("up %1 tab %2").arg(button).arg(h.form->SSTab1.Tab());
+    h.form->tabs.onMouseUp = [&](int button) {
+        seen << QStringLiteral("up %1 tab %2").arg(button).arg(h.form->tabs.Tab());
     };
-    auto* tabs = find<QTabBar>("SSTab1");
+    auto* tabs = find<QTabBar>("tabs");
     click(tabs, tabs->tabRect(2).center(), Qt::LeftButton);
     click(tabs, tabs->tabRect(5).center(), Qt::RightButton);
     EXPECT_EQ(seen, (QStringList{"down 1 tab 0", "up 1 tab 2", "down 2 tab 2", "up 2 tab 5"}));
@@ -206,9 +206,9 @@ TEST_F(MainWindowTest, ClicksReachTheModels) {
 }
 
 TEST_F(MainWindowTest, TheWheelScrollsTheGridOneRowPerNotch) {
-    Grid& cells = h.form->MSFlexGrid1;
+    Grid& cells = h.form->grid;
     cells.setRows(80);
-    auto* grid = find<GridView>("MSFlexGrid1");
+    auto* grid = find<GridView>("grid");
     QApplication::processEvents();
     ASSERT_EQ(cells.TopRow(), 1);
     auto wheel = [&](int delta) {
@@ -226,10 +226,10 @@ TEST_F(MainWindowTest, TheWheelScrollsTheGridOneRowPerNotch) {
 }
 
 TEST_F(MainWindowTest, KeysReachTheGridsKeyDownBeforeItsOwnNavigation) {
-    auto* grid = find<GridView>("MSFlexGrid1");
-    h.form->MSFlexGrid1.userSelect(1, 1, 1, 1);
+    auto* grid = find<GridView>("grid");
+    h.form->grid.userSelect(1, 1, 1, 1);
     std::vector<std::pair<int, int>> seen;
-    h.form->MSFlexGrid1.onKeyDown = [&](int code, int shift) {
+    h.form->grid.onKeyDown = [&](int code, int shift) {
         seen.emplace_back(code, shift);
         return code == 46;
     };
@@ -241,7 +241,7 @@ TEST_F(MainWindowTest, KeysReachTheGridsKeyDownBeforeItsOwnNavigation) {
     QApplication::sendEvent(grid, &down);
     const std::vector<std::pair<int, int>> expected = {{46, 0}, {88, 2}, {40, 0}};
     EXPECT_EQ(seen, expected);
-    EXPECT_EQ(h.form->MSFlexGrid1.Row(), 2) << "a key the presenter leaves moves the cell";
+    EXPECT_EQ(h.form->grid.Row(), 2) << "a key the presenter leaves moves the cell";
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowSavesTheSettingsButEndingDoesNot) {
@@ -253,9 +253,9 @@ TEST_F(MainWindowTest, ClosingTheWindowSavesTheSettingsButEndingDoesNot) {
     window.reset(); // a window never outlives its presenter
     h.makeForm();
     MainWindow second(*h.form);
-    ASSERT_TRUE(h.form->Forminit());
+    ASSERT_TRUE(h.form->start());
     second.show();
-    second.findChild<QAction*>("menuend")->trigger();
+    second.findChild<QAction*>("exitItem")->trigger();
     EXPECT_TRUE(h.form->Ended());
     second.close();
     EXPECT_EQ(h.readFile("pinwright.ini"), "keep\r\n4\r\n");

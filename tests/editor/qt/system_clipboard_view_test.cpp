@@ -4,7 +4,7 @@
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_app.h"
 #include "editor/qt/qt_clipboard.h"
-#include "fakes/form1_harness.h"
+#include "fakes/editor_harness.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace pinwright;
-using pinwright::testing::Form1Harness;
+using pinwright::testing::EditorHarness;
 
 namespace {
 
@@ -28,22 +28,22 @@ protected:
 
     void SetUp() override {
         h.writeFile("ptmp/tmp0.tmp", Line(1) + Line(2));
-        h.form = std::make_unique<Form1>(Form1Ports{h.dialogs, h.shell, h.clock, h.drives, &h.http,
+        h.form = std::make_unique<MainPresenter>(EditorPorts{h.dialogs, h.shell, h.clock, h.drives, &h.http,
                                                     &clipboard, &h.progress, &h.safety},
                                          h.folder(), QString());
         window = std::make_unique<MainWindow>(*h.form);
-        ASSERT_TRUE(h.form->Forminit());
+        ASSERT_TRUE(h.form->start());
         window->show();
         window->activateWindow();
         QApplication::setActiveWindow(window.get());
-        grid = window->findChild<GridView*>("MSFlexGrid1");
+        grid = window->findChild<GridView*>("grid");
         grid->setFocus();
     }
 
     QByteArray page() const { return h.readFile("ptmp/tmp0.tmp"); }
-    Grid& cells() { return h.form->MSFlexGrid1; }
+    Grid& cells() { return h.form->grid; }
 
-    Form1Harness h;
+    EditorHarness h;
     QtClipboard clipboard;
     std::unique_ptr<MainWindow> window;
     GridView* grid = nullptr;

@@ -3,7 +3,7 @@
 #include "editor/qt/grid_view.h"
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_app.h"
-#include "fakes/form1_harness.h"
+#include "fakes/editor_harness.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace pinwright;
-using pinwright::testing::Form1Harness;
+using pinwright::testing::EditorHarness;
 
 namespace {
 
@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         h.writeFile("ptmp/tmp0.tmp", kTwoPoints);
         window = std::make_unique<MainWindow>(*h.form);
-        ASSERT_TRUE(h.form->Forminit());
+        ASSERT_TRUE(h.form->start());
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -53,24 +53,24 @@ protected:
         QApplication::processEvents();
     }
 
-    Form1Harness h;
+    EditorHarness h;
     std::unique_ptr<MainWindow> window;
 };
 
 } // namespace
 
 TEST_F(UndoKeysTest, TheKeysUndoAndRedoWithTheFocusOnTheGrid) {
-    auto* grid = find<GridView>("MSFlexGrid1");
-    h.form->Command2.click();
+    auto* grid = find<GridView>("grid");
+    h.form->blankRowButton.click();
     const QByteArray threeRows = page();
     ASSERT_NE(threeRows, kTwoPoints);
-    EXPECT_EQ(find<QAction>("menu_undo")->text(), "元に戻す: 空欄追加");
+    EXPECT_EQ(find<QAction>("undoItem")->text(), "元に戻す: 空欄追加");
 
     focus(grid);
     press(grid, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(page(), kTwoPoints);
     EXPECT_EQ(grid->model()->rowCount(), 2);
-    EXPECT_EQ(find<QAction>("menu_redo")->text(), "やり直し: 空欄追加");
+    EXPECT_EQ(find<QAction>("redoItem")->text(), "やり直し: 空欄追加");
     press(grid, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(page(), threeRows);
     press(grid, Qt::Key_Z, Qt::ControlModifier);
@@ -80,7 +80,7 @@ TEST_F(UndoKeysTest, TheKeysUndoAndRedoWithTheFocusOnTheGrid) {
 }
 
 TEST_F(UndoKeysTest, TheKeysUndoWithTheFocusOnAButton) {
-    auto* button = find<QPushButton>("Command12");
+    auto* button = find<QPushButton>("addNumbersButton");
     button->click(); // numbering
     ASSERT_TRUE(page().startsWith("001 A,"));
     focus(button);
@@ -91,32 +91,32 @@ TEST_F(UndoKeysTest, TheKeysUndoWithTheFocusOnAButton) {
 }
 
 TEST_F(UndoKeysTest, InThePasteBoxTheKeysUndoItsTextOnly) {
-    h.form->Command2.click();
+    h.form->blankRowButton.click();
     const QByteArray threeRows = page();
-    auto* paste = find<QLineEdit>("Text2");
+    auto* paste = find<QLineEdit>("pasteBox");
     focus(paste);
     paste->selectAll(); // typing replaces the instructions in the box
     QTest::keyClicks(paste, "abc");
     ASSERT_EQ(paste->text(), "abc");
-    ASSERT_EQ(h.form->Text2.Text(), "abc");
+    ASSERT_EQ(h.form->pasteBox.Text(), "abc");
 
     press(paste, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_NE(paste->text(), "abc") << "the typing was undone";
-    EXPECT_EQ(h.form->Text2.Text(), paste->text()) << "the model follows the box";
+    EXPECT_EQ(h.form->pasteBox.Text(), paste->text()) << "the model follows the box";
     EXPECT_EQ(page(), threeRows) << "the page change stays";
     press(paste, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(paste->text(), "abc");
     press(paste, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(page(), threeRows);
-    EXPECT_EQ(find<QAction>("menu_undo")->text(), "元に戻す: 空欄追加");
+    EXPECT_EQ(find<QAction>("undoItem")->text(), "元に戻す: 空欄追加");
 }
 
 TEST_F(UndoKeysTest, TheInPlaceEditorKeepsItsOwnUndo) {
-    h.form->Command2.click();
+    h.form->blankRowButton.click();
     const QByteArray threeRows = page();
-    h.form->MSFlexGrid1.userSelect(1, ColName, 1, ColName);
-    h.form->BeginCellEdit();
-    auto* editor = find<QLineEdit>("Text1");
+    h.form->grid.userSelect(1, ColName, 1, ColName);
+    h.form->rows().BeginCellEdit();
+    auto* editor = find<QLineEdit>("cellEditor");
     QApplication::processEvents();
     ASSERT_TRUE(editor->isVisible());
     focus(editor);

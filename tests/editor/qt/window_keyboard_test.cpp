@@ -2,7 +2,7 @@
 #include "editor/qt/grid_view.h"
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_app.h"
-#include "fakes/form1_harness.h"
+#include "fakes/editor_harness.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 using namespace pinwright;
-using pinwright::testing::Form1Harness;
+using pinwright::testing::EditorHarness;
 
 namespace {
 
@@ -42,13 +42,13 @@ protected:
         h.writeFile("ptmp/tmp0.tmp", Points(3));
         h.writeFile("ptmp/tmp1.tmp", Line(7));
         window = std::make_unique<MainWindow>(*h.form);
-        ASSERT_TRUE(h.form->Forminit());
+        ASSERT_TRUE(h.form->start());
         window->show();
         window->activateWindow();
         QApplication::setActiveWindow(window.get());
-        grid = window->findChild<GridView*>("MSFlexGrid1");
-        text1 = window->findChild<QLineEdit*>("Text1");
-        tabs = window->findChild<QTabBar*>("SSTab1");
+        grid = window->findChild<GridView*>("grid");
+        text1 = window->findChild<QLineEdit*>("cellEditor");
+        tabs = window->findChild<QTabBar*>("tabs");
         ASSERT_TRUE(grid && text1 && tabs);
     }
 
@@ -60,8 +60,8 @@ protected:
     QByteArray page(int index = 0) const {
         return h.readFile(QStringLiteral("ptmp/tmp%1.tmp").arg(index));
     }
-    Grid& cells() { return h.form->MSFlexGrid1; }
-    int currentPage() const { return h.form->SSTab1.Tab(); }
+    Grid& cells() { return h.form->grid; }
+    int currentPage() const { return h.form->tabs.Tab(); }
 
     // The object name of the pop-up menu open now; empty when none is.
     static QString openPopup() {
@@ -93,7 +93,7 @@ protected:
         return QString();
     }
 
-    Form1Harness h;
+    EditorHarness h;
     std::unique_ptr<MainWindow> window;
     GridView* grid = nullptr;
     QLineEdit* text1 = nullptr;
@@ -107,19 +107,19 @@ TEST_F(WindowKeyboardTest, TheMenuBarHasMnemonicsWhileThePresenterKeepsItsCaptio
     for (const QAction* action : window->menuBar()->actions())
         bar << action->text();
     EXPECT_EQ(bar, (QStringList{"ファイル(&F)", "編集(&E)", "連番をつける(&N)", "終了(&X)"}));
-    EXPECT_EQ(h.form->menufile.Caption(), "ファイル");
-    EXPECT_EQ(h.form->menuend.Caption(), "終了");
+    EXPECT_EQ(h.form->fileMenu.Caption(), "ファイル");
+    EXPECT_EQ(h.form->exitItem.Caption(), "終了");
 
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_F, Qt::AltModifier);
-    EXPECT_EQ(openPopup(), "menufile") << "Alt+F";
+    EXPECT_EQ(openPopup(), "fileMenu") << "Alt+F";
     QApplication::activePopupWidget()->close();
     QTest::keyClick(grid, Qt::Key_E, Qt::AltModifier);
-    EXPECT_EQ(openPopup(), "menuedit") << "Alt+E";
+    EXPECT_EQ(openPopup(), "editMenu") << "Alt+E";
     QApplication::activePopupWidget()->close();
 
     QTest::keyClick(grid, Qt::Key_F10);
-    EXPECT_EQ(openPopup(), "menufile") << "F10 opens the first menu";
+    EXPECT_EQ(openPopup(), "fileMenu") << "F10 opens the first menu";
 }
 
 TEST_F(WindowKeyboardTest, MenusShowTheKeysOfTheirItems) {
@@ -128,12 +128,12 @@ TEST_F(WindowKeyboardTest, MenusShowTheKeysOfTheirItems) {
         return action ? action->shortcut().toString(QKeySequence::PortableText)
                       : QStringLiteral("<missing>");
     };
-    EXPECT_EQ(key("menu_undo"), "Ctrl+Z");
-    EXPECT_EQ(key("menu_redo"), "Ctrl+Shift+Z");
-    EXPECT_EQ(key("menu_grid_cut"), "Ctrl+X");
-    EXPECT_EQ(key("menu_grid_copy"), "Ctrl+C");
-    EXPECT_EQ(key("menu_grid_paste"), "Ctrl+V");
-    EXPECT_EQ(key("menu_grid_delete"), "Del");
+    EXPECT_EQ(key("undoItem"), "Ctrl+Z");
+    EXPECT_EQ(key("redoItem"), "Ctrl+Shift+Z");
+    EXPECT_EQ(key("cutRowsItem"), "Ctrl+X");
+    EXPECT_EQ(key("copyRowsItem"), "Ctrl+C");
+    EXPECT_EQ(key("pasteRowsItem"), "Ctrl+V");
+    EXPECT_EQ(key("deleteRowsItem"), "Del");
     // Shown only: Ctrl+C on the grid copies once.
     cells().userSelect(1, 0, 1, 6);
     grid->setFocus();
@@ -167,7 +167,7 @@ TEST_F(WindowKeyboardTest, CtrlTabAndCtrlPageKeysChangeThePageRoundTheTabs) {
     EXPECT_EQ(cells().TextMatrix(1, ColName), "P1");
 
     // From the paste box too; the page shown is read.
-    auto* text2 = window->findChild<QLineEdit*>("Text2");
+    auto* text2 = window->findChild<QLineEdit*>("pasteBox");
     text2->setFocus();
     QTest::keyClick(text2, Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(currentPage(), 1);
@@ -192,13 +192,13 @@ TEST_F(WindowKeyboardTest, ThePageTabsTakeTheFocusAndAnswerArrowsAndTheMenuKey) 
                                             QPoint(2, 2));
                   QApplication::sendEvent(tabs, &menuKey);
               }),
-              "menu_sstab");
+              "tabMenu");
     EXPECT_EQ(menuShownBy([&] {
                   QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2),
                                             QPoint(2, 2));
                   QApplication::sendEvent(grid, &menuKey);
               }),
-              "menu_grid");
+              "gridMenu");
 }
 
 TEST_F(WindowKeyboardTest, F2TypingEnterAndEscapeEditTheCell) {
@@ -263,10 +263,10 @@ TEST_F(WindowKeyboardTest, TabGoesThroughTheControlsInTheOrderTheyAreLaidOut) {
     }
     // The SD card buttons wait for a drive; the in-place editor is hidden, and
     // so is the search's hit list until a search finds something.
-    EXPECT_EQ(visited, (QStringList{"SSTab1",      "SearchText",  "SearchAllPages", "SearchButton",
-                                    "MSFlexGrid1", "Combo1",      "Command2",       "Command9[0]",
-                                    "Command9[1]", "Command9[2]", "Command12",      "Command13",
-                                    "Combo2",      "Command3",    "Command10",      "Command11",
-                                    "Command14",   "Command8",    "Text2",          "Command4",
-                                    "SSTab1"}));
+    EXPECT_EQ(visited, (QStringList{"tabs",      "SearchText",  "SearchAllPages", "SearchButton",
+                                    "grid", "symbolChoice",      "blankRowButton",       "rowButtons[0]",
+                                    "rowButtons[1]", "rowButtons[2]", "addNumbersButton",      "removeNumbersButton",
+                                    "mapChoice",      "showMapButton",    "mapcodeButton",      "poiExportButton",
+                                    "fileMenuButton",   "driveButton",    "pasteBox",          "addPointButton",
+                                    "tabs"}));
 }

@@ -1,0 +1,63 @@
+#include "editor/cards/drive_designation.h"
+
+#include "sdcard/drive_text.h"
+
+#include <utility>
+
+namespace pinwright {
+
+DriveChoice::DriveChoice(DriveList& drives, Dialogs& dialogs, QString sdDrive)
+    : drives_(drives), dialogs_(dialogs), sdDrive_(std::move(sdDrive)) {}
+
+std::optional<DriveDesignation> DriveChoice::Show(TwipsPoint where, TwipsPoint messageAt) {
+    if (!listDrives()) {
+        dialogs_.showMessageDialog(kNoDrivesNotice, false, messageAt);
+        return std::nullopt;
+    }
+    const DriveDialogAnswer answer = dialogs_.showDriveDialog(items_, listIndex_, where);
+    switch (answer.button) {
+    case DriveDialogAnswer::Button::Ok:
+        if (answer.selectedIndex >= 0 && answer.selectedIndex < items_.size())
+            listIndex_ = answer.selectedIndex;
+        chooseSelectedDrive();
+        break;
+    case DriveDialogAnswer::Button::Cancel:
+        removeDesignation();
+        break;
+    case DriveDialogAnswer::Button::Closed:
+        break;
+    }
+    return designation_;
+}
+
+bool DriveChoice::listDrives() {
+    driveInfo_ = drives_.removableDrives();
+    items_.clear();
+    for (const DriveInfo& drive : driveInfo_)
+        items_ << DriveListItemText(drive);
+    listIndex_ = -1;
+    if (items_.isEmpty())
+        return false;
+    listIndex_ = 0;
+    for (int i = 0; i < static_cast<int>(driveInfo_.size()); ++i) {
+        if (driveInfo_[i].id == sdDrive_) {
+            listIndex_ = i;
+            break;
+        }
+    }
+    return true;
+}
+
+void DriveChoice::chooseSelectedDrive() {
+    if (listIndex_ < 0 || listIndex_ >= static_cast<int>(driveInfo_.size()))
+        return;
+    sdDrive_ = driveInfo_[listIndex_].id;
+    designation_ = DriveDesignation{sdDrive_, items_[listIndex_] + kSdDriveChosenSuffix};
+}
+
+void DriveChoice::removeDesignation() {
+    sdDrive_.clear();
+    designation_ = DriveDesignation{QString(), kNoSdDriveText};
+}
+
+} // namespace pinwright

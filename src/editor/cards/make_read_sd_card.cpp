@@ -1,0 +1,39 @@
+#include "editor/cards/make_read_sd_card.h"
+
+#include "editor/cards/simulator_card_confirm.h"
+#include "sdcard/card_folder.h"
+#include "sdcard/card_names.h"
+#include "sdcard/read_card.h"
+
+namespace pinwright {
+
+SdCardState MakeReadSdCard(SdCardSession session, const std::function<QString()>& designateDrive) {
+    if (session.state.SDdrive.isEmpty())
+        session.state.SDdrive = designateDrive();
+    const QString drive = session.state.SDdrive;
+    if (drive.isEmpty()) {
+        SdNotice(session, QStringLiteral("ドライブが指定できませんでした"));
+        return session.state;
+    }
+    const ReadCard card(CardFolder(drive), session.programFolder);
+    if (card.programFiles().isEmpty()) {
+        SdNotice(session, QStringLiteral("NAVIから読出用プログラム(readsd)がありません"));
+        return session.state;
+    }
+    if (!ConfirmSimulatorCard(session, kReadProgramSetFolder))
+        return session.state;
+    if (!SdQuestion(session, drive + QStringLiteral(": にNAVIから読出用プログラムを書き込みます")))
+        return session.state;
+    Status copied = SdCardIsPresent(session);
+    if (copied)
+        copied = card.copyProgramSet();
+    if (!copied) {
+        SdError(session, drive, copied);
+        return session.state;
+    }
+    SdNotice(session, drive + QStringLiteral(": にNAVIから読出用プログラムを書き込みました\r\n") +
+                          kInsertCardText);
+    return session.state;
+}
+
+} // namespace pinwright

@@ -1,0 +1,32 @@
+#include "editor/cards/sd_card_session.h"
+
+namespace pinwright {
+
+void SdNotice(SdCardSession& session, const QString& text) {
+    session.dialogs.showMessageDialog(text, false, session.messageAt);
+}
+
+bool SdQuestion(SdCardSession& session, const QString& text) {
+    return session.dialogs.showMessageDialog(text, true, session.messageAt) != 1;
+}
+
+void SdError(SdCardSession& session, const QString& drive, const Status& failure) {
+    QString text = drive + kSdErrorSuffix;
+    if (!failure.errorText().isEmpty())
+        text += QStringLiteral("\r\n") + failure.errorText();
+    SdNotice(session, text);
+}
+
+Status SdCardIsPresent(const SdCardSession& session) {
+    if (session.drives == nullptr)
+        return {};
+    for (const DriveInfo& drive : session.drives->removableDrives()) {
+        if (drive.id == session.state.SDdrive)
+            return {};
+    }
+    return Status::failure(QStringLiteral("SDカードが見つかりません（取り出されたか、"
+                                          "マウントされていません）: ") +
+                           session.state.SDdrive);
+}
+
+} // namespace pinwright

@@ -1,0 +1,512 @@
+#include "editor/files/device_files_controller.h"
+
+#include "base/file_exists.h"
+#include "base/number_format.h"
+#include "base/numeric_value.h"
+#include "base/safe_file.h"
+#include "base/shift_jis.h"
+#include "editor/links/map_links_controller.h"
+#include "editor/pages/pages_controller.h"
+#include "editor/cards/sd_card_controller.h"
+#include "editor/context/device_file_texts.h"
+#include "editor/files/dialog_folders.h"
+#include "editor/files/file_menu_popup.h"
+#include "editor/model/grid_points.h"
+#include "editor/model/page_file.h"
+#include "editor/model/point_record.h"
+#include "editor/history/page_step.h"
+#include "editor/context/status_texts.h"
+#include "formats/fav_list.h"
+#include "formats/format_table.h"
+#include "formats/import_summary.h"
+#include "formats/page_paths.h"
+#include "formats/poi_drive_rule.h"
+#include "formats/poi_export.h"
+#include "formats/poi_format.h"
+#include "formats/point_file_import.h"
+#include "formats/registered_info.h"
+#include "formats/registered_info_rows.h"
+#include "formats/registered_info_staging.h"
+#include "maplinks/geo_uri.h"
+#include "sdcard/card_names.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace pinwright {
+
+namespace {
+
+
+// Where the card's messages are shown: right of the "新規" button (cardImportButtons index 0).
+TwipsPoint NewButtonSpot(const Button& button) {
+    return {button.Left() + 500, button.Top()};
+}
+
+int PointFileModeOf(ImportMode mode) {
+    return mode == ImportMode::Replace ? ReplaceRows : AppendRows;
+}
+
+QString StepNameOf(ImportMode mode) {
+    return mode == ImportMode::Replace ? QStringLiteral("新規読込") : QStringLiteral("追加読込");
+}
+
+// The formats whose import says nothing when every point came in, as it
+// always was for them.
+bool IsQuietFormat(const PointFormat& format) {
+    return format.id() == QStringLiteral("txt") || format.id() == QStringLiteral("bin");
+}
+
+// The template of .poi files: the one shipped in the program folder.
+QString PoiTemplateTextOf(const QString& programFolder) {
+    const Result<PoiTemplate> loaded = LoadPoiTemplate(programFolder);
+    return loaded ? PoiTemplateText(loaded.value()) : QString();
+}
+
+// The word that starts the editor for editing; start-up reads it.
+const QString kEditWord = QStringLiteral("edit");
+
+} // namespace
+
+DeviceFilesController::DeviceFilesController(EditorContext& context, PagesController& pages,
+                                             SdCardController& sdCard, MapLinksController& mapLinks,
+                                             WindowControls& controls,
+                                             const QString& defaultSymbol,
+                                             const QString& initialFolder)
+    : context_(context), pages_(pages), sdCard_(sdCard), mapLinks_(mapLinks), grid_(controls.grid),
+      statusText_(controls.StatusText), defaultSymbol_(defaultSymbol),
+      initialFolder_(initialFolder), newButton_(controls.cardImportButtons[0]),
+      poiButton_(controls.poiExportButton), tabs_(controls.tabs) {
+    const std::pair<const char*, std::function<void()>> menuHandlers[] = {
+        {"replaceFromFileItem", [this] { importFromFile(ImportMode::Replace); }},
+        {"appendFromFileItem", [this] { importFromFile(ImportMode::Append); }},
+        {"replaceFromCardItem", [this] { importFromCard(ImportMode::Replace); }},
+        {"appendFromCardItem", [this] { importFromCard(ImportMode::Append); }},
+        {"registeredInfoExportItem", [this] { WriteRegisteredInfo(); }},
+        {"favListExportItem", [this] { writeFavList(); }},
+        {"otherFormatExportItem", [this] { exportInChosenFormat(); }},
+    };
+    for (const auto& [name, handler] : menuHandlers)
+        if (MenuItem* item = controls.fileMenu.item(QString::fromLatin1(name)))
+            item->onClick = handler;
+    for (int index = 0; index < static_cast<int>(controls.cardImportButtons.size()); ++index)
+        controls.cardImportButtons[static_cast<std::size_t>(index)].onClick = [this, index] {
+            readCardPoints(index);
+        };
+    controls.poiExportButton.onClick = [this] { writePoiFile(); };
+    controls.fileMenuButton.onClick = [this] { showFileMenu(); };
+}
+
+// --- The file menu, the SD buttons and the file popup -------------------------
+
+void DeviceFilesController::readCardPoints(int index) {
+    sdCard_.setDataName(kReadCardDataName);
+    if (context_.dialogs().showMessageDialog(kAskReadPoints, true,
+                                       context_.besideWindow(NewButtonSpot(newButton_).left,
+                                                             NewButtonSpot(newButton_).top)) == 1)
+        return;
+    importFromCard(index == 0 ? ImportMode::Replace : ImportMode::Append);
+}
+
+void DeviceFilesController::showFileMenu() {
+    FileMenuPopup popup({[this] { importFromFile(ImportMode::Replace); },
+                         [this] { importFromFile(ImportMode::Append); },
+                         [this] { WriteRegisteredInfo(); }, [this] { writeFavList(); }});
+    context_.dialogs().showFileMenu(FileMenuPopup::ButtonCaptions(),
+                                    context_.besideWindow(500, 500),
+                                    [&popup](int index) { popup.choose(index); });
+}
+
+// --- Import -------------------------------------------------------------------
+
+void DeviceFilesController::importFromFile(ImportMode mode) {
+    QString path;
+    {
+        FileDialogOptions options;
+        options.title = QStringLiteral("ファイル読み込み");
+        options.filter = StandardFormats().openFilter();
+        options.defaultExtension = QStringLiteral(".bin");
+        options.initialFolder =
+            DialogStartFolder(context_.programFolder(), initialFolder_, DialogFileKind::PointFile,
+                              context_.ports().folders);
+        options.fileMustExist = true;
+        options.folderMustExist = true;
+        const std::optional<QString> chosen = context_.dialogs().openFile(options);
+        if (!chosen)
+            return;
+        RememberDialogFolder(context_.programFolder(), DialogFileKind::PointFile, *chosen);
+        path = *chosen;
+        ImportPointFile(path, mode);
+    }
+}
+
+void DeviceFilesController::importFromCard(ImportMode mode) {
+    QString path;
+    if (sdCard_.drive().isEmpty()) {
+        context_.showNotice(kNoSdCard);
+        return;
+    }
+    if (sdCard_.dataName().isEmpty()) {
+        context_.showNotice(kNoDataName);
+        return;
+    }
+    path = QDir(sdCard_.drive()).filePath(sdCard_.dataName());
+    if (!FileExists(path)) {
+        context_.showNotice(kNoDataOnCard);
+        return;
+    }
+    if (!confirmPageOverwrite())
+        return;
+    ImportRegisteredInfo(path, mode);
+}
+
+void DeviceFilesController::ImportFileAt(const QString& path, ImportMode mode) {
+    ImportPointFile(path, mode);
+}
+
+bool DeviceFilesController::confirmPageOverwrite() {
+    if (PageHasPoints(context_.programFolder(), pages_.currentPageIndex())) {
+        if (context_.dialogs().showMessageDialog(kAskOverwritePage, true,
+                                           context_.besideWindow(2000, 2000)) == 1)
+            return false;
+    }
+    return true;
+}
+
+void DeviceFilesController::ImportRegisteredInfo(const QString& path, ImportMode mode) {
+    if (!ReadRegisteredInfo(path)) {
+        context_.showNotice(sdCard_.drive() + kImportErrorSuffix);
+        return;
+    }
+    if (PointFileModeOf(mode) == ReplaceRows)
+        pages_.history().keepBackup(pages_.currentPageIndex());
+    PageStep step(pages_.history(),
+                  StepNameOf(mode));
+    const Result<PointFileLoaded> loaded = pinwright::LoadPointFile(
+        grid_, PointFileModeOf(mode), StagingFilePath(context_.programFolder()));
+    // Whatever was loaded is kept, so the page file follows the grid even
+    // when the reading stopped early.
+    pages_.savePage(pages_.currentPageIndex());
+    if (!loaded)
+        context_.showNotice(sdCard_.drive() + kImportErrorSuffix);
+}
+
+bool DeviceFilesController::ReadRegisteredInfo(const QString& path) {
+    const StagingRead read = ReadRegisteredInfoIntoStaging(
+        path, StagingFilePath(context_.programFolder()), context_.ports().clock.now());
+    if (!read.opened || !read.staged)
+        return false;
+    const TwipsPoint besideNewButton =
+        context_.besideWindow(NewButtonSpot(newButton_).left, NewButtonSpot(newButton_).top);
+    if (read.namesAltered)
+        context_.dialogs().showMessageDialog(kNamesReplaced, false, besideNewButton);
+    if (read.complete && read.reservedSkipped > 0)
+        context_.dialogs().showMessageDialog(kHomeOfficeSkipped, false, besideNewButton);
+    return true;
+}
+
+// --- DiNAVI export ------------------------------------------------------------
+
+bool DeviceFilesController::chooseExportFile(const FileDialogOptions& options,
+                                             const QString& noNameNotice,
+                                             const QString& overwriteSuffix) {
+    const std::optional<QString> chosen = context_.dialogs().saveFile(options);
+    if (!chosen)
+        return false;
+    exportFileName_ = *chosen;
+    if (exportFileName_.isEmpty()) {
+        context_.showNotice(noNameNotice);
+        return false;
+    }
+    if (FileExists(exportFileName_)) {
+        if (context_.dialogs().showMessageDialog(exportFileName_ + overwriteSuffix, true,
+                                           context_.besideWindow(2000, 2000)) == 1)
+            return false;
+    }
+    return true;
+}
+
+QByteArray DeviceFilesController::BuildRegisteredInfo() const {
+    return BuildRegisteredInfoImage(PointsOfGrid(grid_));
+}
+
+void DeviceFilesController::WriteRegisteredInfo() {
+    FileDialogOptions options;
+    options.title = kSaveDialogTitle;
+    options.initialFileName = QStringLiteral("RegisteredInfo.bin");
+    options.initialFolder =
+        DialogStartFolder(context_.programFolder(), initialFolder_, DialogFileKind::RegisteredInfo,
+                          context_.ports().folders);
+    options.filter = QStringLiteral("RegisteredInfo.bin|RegisteredInfo.bin");
+    options.defaultExtension = QStringLiteral(".bin");
+    options.folderMustExist = true;
+    if (!chooseExportFile(options, kNoFileName, kAskOverwriteSuffix))
+        return;
+    RememberDialogFolder(context_.programFolder(), DialogFileKind::RegisteredInfo, exportFileName_);
+    const Status written = WriteFileSafely(exportFileName_, BuildRegisteredInfo());
+    if (!written) {
+        context_.showNotice(exportFileName_ + kSaveFailedSuffix + QStringLiteral("\r\n") +
+                            written.errorText());
+        return;
+    }
+    statusText_.setCaption(PointsExportedText(exportFileName_, grid_.Rows() - 1));
+    if (HasNamesOverFieldSize(PointsOfGrid(grid_)))
+        context_.showNotice(kNamesCutAtFieldSize);
+}
+
+// --- BZN-350 export -------------------------------------------------------------
+
+void DeviceFilesController::writeFavList() {
+    FileDialogOptions options;
+    options.title = kSaveDialogTitle;
+    options.initialFileName = QStringLiteral("FavList.txt");
+    options.initialFolder = DialogStartFolder(context_.programFolder(), initialFolder_,
+                                              DialogFileKind::FavList, context_.ports().folders);
+    options.filter = QStringLiteral("*.txt|*.txt");
+    options.defaultExtension = QStringLiteral(".txt");
+    options.folderMustExist = true;
+    if (!chooseExportFile(options, kNoFileNameFavList, kAskOverwriteFavListSuffix))
+        return;
+    RememberDialogFolder(context_.programFolder(), DialogFileKind::FavList, exportFileName_);
+    // The side file only remembers the folder; the export goes on without it.
+    const Status side =
+        WriteShiftJisLines(QDir(context_.programFolder()).filePath(kFavListSideFileName),
+                           {FolderPartOf(exportFileName_)}, LineEnd::CrLf);
+    if (!side)
+        context_.showNotice(kSideFileFailed + QStringLiteral("\r\n") + side.errorText());
+    bool lostCharacters = false;
+    const Status written = WriteShiftJisLines(exportFileName_, FavListLines(PointsOfGrid(grid_)),
+                                              LineEnd::Lf, &lostCharacters);
+    if (!written) {
+        context_.showNotice(exportFileName_ + kSaveFailedSuffix + QStringLiteral("\r\n") +
+                            written.errorText());
+        return;
+    }
+    statusText_.setCaption(PointsExportedText(exportFileName_, grid_.Rows() - 1));
+    if (lostCharacters)
+        context_.showNotice(kCharactersReplacedOnSave);
+}
+
+// --- Gorilla/Strada export ------------------------------------------------------
+
+void DeviceFilesController::writePoiFile() {
+    // The button's corner in the window (its panel holds no offset of its own).
+    const TwipsPoint besideButton = context_.besideWindow(poiButton_.Left(), poiButton_.Top());
+    const auto notice = [&](const QString& text) {
+        return context_.dialogs().showMessageDialog(text, false, besideButton);
+    };
+    const auto confirmed = [&](const QString& text) {
+        return context_.dialogs().showMessageDialog(text, true, besideButton) != 1;
+    };
+
+    // The introduction has no "キャンセル", but closing its window answers 1.
+    if (notice(kPoiIntroduction) == 1)
+        return;
+
+    FileDialogOptions options;
+    options.title = kSaveDialogTitle;
+    options.filter = QStringLiteral("*.poi|*.poi");
+    options.defaultExtension = QStringLiteral(".poi");
+    options.initialFolder = context_.ports().drives.volumeRootOf(context_.programFolder());
+    options.folderMustExist = true;
+    const std::optional<QString> chosen = context_.dialogs().saveFile(options);
+    if (!chosen)
+        return;
+    exportFileName_ = *chosen;
+    if (exportFileName_.isEmpty()) {
+        notice(kNoFileName);
+        return;
+    }
+
+    const PoiDriveCheck check =
+        CheckPoiDrive(exportFileName_, context_.ports().drives.volumeRootOf(exportFileName_));
+    if (!check.inDriveFolder) {
+        if (!confirmed(kAskCreateDriveFolder))
+            return;
+        // An existing folder, or one that cannot be made, is passed over: the
+        // write below reports a folder that is missing.
+        QDir().mkdir(check.driveFolder);
+        exportFileName_ = check.redirectedPath;
+        if (!confirmed(exportFileName_ + kWillSaveSuffix))
+            return;
+    }
+
+    const Result<PoiTemplate> loaded = LoadPoiTemplate(context_.programFolder());
+    if (!loaded) {
+        notice(loaded.errorText());
+        return;
+    }
+    bool lostCharacters = false;
+    const Status written =
+        WriteShiftJisLines(exportFileName_, PoiFilePieces(loaded.value(), PointsOfGrid(grid_)),
+                           LineEnd::CrLf, &lostCharacters);
+    if (!written) {
+        notice(exportFileName_ + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText());
+        return;
+    }
+    statusText_.setCaption(PointsExportedText(exportFileName_, grid_.Rows() - 1));
+    if (lostCharacters)
+        notice(kCharactersReplacedOnSave);
+    notice(exportFileName_ + kSavedSuffix);
+}
+
+void DeviceFilesController::ImportPointFile(const QString& path, ImportMode mode) {
+    const QString shown = QDir::toNativeSeparators(path);
+    // The format first, so that a file no format reads is refused before
+    // anything is asked or changed.
+    const PointFormat* format = nullptr;
+    {
+        QFile file(path);
+        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+            context_.showNotice(sdCard_.drive() + kImportErrorSuffix);
+            return;
+        }
+        const Result<const PointFormat*> found = StandardFormats().readerFor(file, path);
+        if (!found) {
+            context_.showNotice(found.errorText());
+            return;
+        }
+        format = found.value();
+    }
+    if (!confirmPageOverwrite())
+        return;
+    if (format->id() == QStringLiteral("bin")) {
+        ImportRegisteredInfo(path, mode);
+        return;
+    }
+
+    ReadOptions options;
+    options.readAt = context_.ports().clock.now();
+    options.defaultSymbol = static_cast<int>(NumericValue(defaultSymbol_));
+    options.templateText = PoiTemplateTextOf(context_.programFolder());
+    Result<PointsRead> read = ReadPointsFile(path, options);
+    if (!read) {
+        if (IsQuietFormat(*format))
+            context_.showNotice(sdCard_.drive() + kImportErrorSuffix);
+        else
+            context_.showNotice(read.errorText());
+        return;
+    }
+    if (mode == ImportMode::Replace)
+        pages_.history().keepBackup(pages_.currentPageIndex());
+    int added = 0;
+    {
+        PageStep step(pages_.history(),
+                      StepNameOf(mode));
+        added = PutPointsIntoGrid(grid_, PointFileModeOf(mode),
+                                  std::move(read->points));
+        pages_.savePage(pages_.currentPageIndex());
+    }
+    const FormatReport& report = read->report;
+    if (!IsQuietFormat(*format) || report.skipped.total() > 0 || !report.warnings.isEmpty())
+        context_.showNotice(ImportNoticeText(shown, read->format->displayName(), added, report));
+}
+
+void DeviceFilesController::exportInChosenFormat() {
+    const FormatTable& table = StandardFormats();
+    FileDialogOptions options;
+    options.title = kSaveDialogTitle;
+    options.filter = table.saveFilter();
+    options.defaultExtension = QStringLiteral(".txt");
+    options.initialFileName = PageFileName(tabs_.Caption(), QStringLiteral(".txt"));
+    options.initialFolder = DialogStartFolder(context_.programFolder(), initialFolder_,
+                                              DialogFileKind::Export, context_.ports().folders);
+    options.folderMustExist = true;
+    if (!chooseExportFile(options, kNoFileName, kAskOverwriteSuffix))
+        return;
+    RememberDialogFolder(context_.programFolder(), DialogFileKind::Export, exportFileName_);
+    const PointFormat* format = table.writerByExtension(exportFileName_);
+    if (!format) {
+        context_.showNotice(
+            QStringLiteral("%1 の拡張子からは書き出す形式が分かりません。\r\n"
+                           "形式の拡張子 (.txt、.bin、.poi など) を付けてください。")
+                .arg(QDir::toNativeSeparators(exportFileName_)));
+        return;
+    }
+    WriteOptions writeOptions;
+    if (format->id() == QStringLiteral("poi")) {
+        const Result<PoiTemplate> loaded = LoadPoiTemplate(context_.programFolder());
+        if (!loaded) {
+            context_.showNotice(loaded.errorText());
+            return;
+        }
+        writeOptions.templateText = PoiTemplateText(loaded.value());
+    }
+    const Result<FormatReport> written =
+        WritePointsFile(*format, exportFileName_, PointsOfGrid(grid_), writeOptions);
+    if (!written) {
+        context_.showNotice(exportFileName_ + kSaveFailedSuffix + QStringLiteral("\r\n") +
+                            written.errorText());
+        return;
+    }
+    statusText_.setCaption(PointsExportedText(exportFileName_, written->points));
+    if (written->namesCut)
+        context_.showNotice(kNamesCutAtFieldSize);
+    if (written->textReplaced)
+        context_.showNotice(kCharactersReplacedOnSave);
+    if (!written->warnings.isEmpty())
+        context_.showNotice(written->warnings.join(QStringLiteral("\r\n")));
+}
+
+void DeviceFilesController::DropFile(const QString& path) {
+    const int answer = context_.dialogs().showMessageDialog(
+        QStringLiteral("%1 の地点を新規に読み込みますか。\r\n"
+                       "今のページに追加する場合は「キャンセル」を押してください。")
+            .arg(QFileInfo(path).fileName()),
+        true, context_.besideWindow(2000, 2000));
+    ImportPointFile(path, answer == 1 ? ImportMode::Append : ImportMode::Replace);
+}
+
+void DeviceFilesController::DropText(const QString& text) {
+    PageStep step(pages_.history(), QStringLiteral("地点の追加"));
+    mapLinks_.AddUrl(text, FormatZeroPadded(grid_.Rows(), 3));
+}
+
+void DeviceFilesController::OpenCommandLine(const QStringList& arguments) {
+    QStringList files;
+    for (const QString& argument : arguments) {
+        if (argument == kEditWord)
+            continue;
+        if (IsGeoUri(argument))
+            AddGeoUri(argument);
+        else if (argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+            files << QUrl(argument).toLocalFile(); // as a desktop's file manager hands it over
+        else
+            files << argument;
+    }
+    if (!files.isEmpty())
+        OpenFilesFromCommandLine(files);
+}
+
+void DeviceFilesController::AddGeoUri(const QString& uri) {
+    const Result<GeoPoint> point = ReadGeoUri(uri);
+    if (!point) {
+        context_.showNotice(point.errorText());
+        return;
+    }
+    // Named as "追加" names a pasted point: by its row number.
+    mapLinks_.AddPoint(point->lat, point->lon, FormatZeroPadded(grid_.Rows(), 3));
+}
+
+void DeviceFilesController::OpenFilesFromCommandLine(const QStringList& paths) {
+    for (const QString& path : paths) {
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        if (!FileExists(absolute)) {
+            context_.showNotice(QStringLiteral("ファイル %1 が見つかりません。").arg(path));
+            continue;
+        }
+        const QString name = QFileInfo(absolute).fileName();
+        int chosen = -1;
+        context_.dialogs().showFileMenu(
+            {QStringLiteral("新規読込 %1").arg(name), QStringLiteral("追加読込 %1").arg(name)},
+            context_.besideWindow(500, 500), [&chosen](int index) { chosen = index; });
+        if (chosen == 0)
+            ImportFileAt(absolute, ImportMode::Replace);
+        else if (chosen == 1)
+            ImportFileAt(absolute, ImportMode::Append);
+    }
+}
+
+} // namespace pinwright

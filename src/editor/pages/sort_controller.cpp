@@ -1,0 +1,48 @@
+#include "editor/pages/sort_controller.h"
+
+#include "editor/model/window_controls.h"
+#include "editor/pages/pages_controller.h"
+#include "editor/model/grid_sort.h"
+#include "editor/history/page_step.h"
+
+namespace pinwright {
+
+SortController::SortController(PagesController& pages, WindowControls& controls)
+    : pages_(pages), controls_(controls) {
+    controls.grid.onHeaderClick = [this](int col) { headerClicked(col); };
+}
+
+int SortController::sortedColumn() const {
+    if (page_ != pages_.currentPageIndex() || !pages_.CurrentPageSnapshot().sameContent(sorted_))
+        return -1;
+    return column_;
+}
+
+void SortController::headerClicked(int col) {
+    Grid& grid = controls_.grid;
+    if (!IsSortableColumn(col) || col >= grid.Cols())
+        return;
+    pages_.finishCellEdit();
+    if (grid.Rows() <= 1)
+        return;
+    const int index = pages_.currentPageIndex();
+    ascending_ = sortedColumn() == col ? !ascending_ : true;
+    page_ = index;
+    column_ = col;
+
+    pages_.history().keepBackup(index);
+    const QString header = grid.TextMatrix(0, col);
+    {
+        PageStep step(pages_.history(), QStringLiteral("並べ替え"));
+        SortGridRows(grid, col, ascending_);
+        pages_.savePage(index);
+    }
+    sorted_ = pages_.CurrentPageSnapshot();
+    controls_.StatusText.setCaption(
+        QStringLiteral("%1で並べ替えました（%2）")
+            .arg(header, ascending_ ? QStringLiteral("昇順") : QStringLiteral("降順")));
+    if (pages_.rowsReplaced)
+        pages_.rowsReplaced();
+}
+
+} // namespace pinwright

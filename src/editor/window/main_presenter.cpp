@@ -1,0 +1,49 @@
+#include "editor/window/main_presenter.h"
+
+#include "editor/rows/grid_wheel.h"
+#include "editor/window/window_places.h"
+
+#include <utility>
+
+namespace pinwright {
+
+MainPresenter::MainPresenter(EditorPorts ports, QString programFolder, QString commandLine)
+    : commandLine_(std::move(commandLine)), context_(ports, std::move(programFolder), window),
+      pages_(context_, *this), rows_(context_, pages_, *this, defaultSymbol),
+      mapLinks_(context_, pages_, *this, defaultSymbol, processPendingEvents),
+      mapDisplay_(context_, *this, commandLine_, [this] { endProgram(); }),
+      sdCard_(context_, rows_, *this),
+      deviceFiles_(context_, pages_, sdCard_, mapLinks_, *this, defaultSymbol, dialogFolder),
+      sorting_(pages_, *this), search_(pages_, *this), duplicates_(pages_, *this) {
+    PlaceButtonsAsLaidOut(*this);
+
+    // Logic without a window of its own (the datum transformation) reports
+    // its errors in a message box.
+    previousErrorReporter_ =
+        SetErrorReporter([this](const QString& text) { context_.dialogs().messageBox(text); });
+
+    exitItem.onClick = [this] { endProgram(); };
+    symbolChoice.onChange = [this] { symbolChosen(); };
+    symbolChoice.onClick = [this] { symbolChosen(); };
+    symbolChoice.onKeyUp = [this](int) { symbolChosen(); };
+    symbolChoice.onLostFocus = [this] { symbolChosen(); };
+    hookGridWheel = [this] { return HookGridWheel(grid); };
+    unhookGridWheel = [this] { return UnhookGridWheel(grid); };
+}
+
+MainPresenter::~MainPresenter() {
+    SetErrorReporter(previousErrorReporter_);
+}
+
+void MainPresenter::symbolChosen() {
+    const QString text = symbolChoice.Text();
+    defaultSymbol = text.isEmpty() ? QStringLiteral("3") : text.left(1);
+}
+
+void MainPresenter::endProgram() {
+    context_.ended = true;
+    if (onEnd)
+        onEnd();
+}
+
+} // namespace pinwright

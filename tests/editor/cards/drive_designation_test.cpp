@@ -1,0 +1,92 @@
+#include "editor/cards/drive_designation.h"
+#include "fakes/fake_dialogs.h"
+#include "fakes/fake_ports.h"
+
+#include <gtest/gtest.h>
+
+namespace pinwright {
+namespace {
+
+using testing::FakeDialogs;
+using testing::FakeDriveList;
+using Button = DriveDialogAnswer::Button;
+
+constexpr qint64 kGiB = 1073741824;
+
+class DriveChoiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        drives.drives = {{QStringLiteral("E"), QStringLiteral("CARD"), kGiB * 6 / 5, 2040109465},
+                         {QStringLiteral("F"), QStringLiteral("USB"), kGiB, kGiB * 8}};
+    }
+
+    void show() {
+        DriveChoice form(drives, dialogs, sdDrive);
+        if (const auto designation = form.Show(kWhere, kMessageAt)) {
+            sdDrive = designation->SDdrive;
+            label1 = designation->label1;
+        }
+    }
+
+    static constexpr TwipsPoint kWhere{1500, 1600};
+    static constexpr TwipsPoint kMessageAt{3000, 3100};
+    FakeDriveList drives;
+    FakeDialogs dialogs;
+    QString sdDrive;
+    QString label1 = QStringLiteral("untouched");
+};
+
+TEST_F(DriveChoiceTest, OkDesignatesTheSelectedDriveAndReportsIt) {
+    dialogs.driveDialogAnswers.push_back({Button::Ok, 0});
+    show();
+    ASSERT_EQ(dialogs.driveDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.driveDialogs[0].items,
+              QStringList({QStringLiteral("E  CARD  (1.2GB / 1.9GB)"),
+                           QStringLiteral("F  USB  (1.0GB / 8.0GB)")}));
+    EXPECT_EQ(dialogs.driveDialogs[0].where.left, kWhere.left);
+    EXPECT_EQ(dialogs.driveDialogs[0].where.top, kWhere.top);
+    EXPECT_EQ(sdDrive, QStringLiteral("E"));
+    EXPECT_EQ(label1, QStringLiteral("E  CARD  (1.2GB / 1.9GB)をSDカードドライブに指定しました"));
+    EXPECT_TRUE(dialogs.formMsgs.empty());
+}
+
+TEST_F(DriveChoiceTest, PreselectsTheDesignatedDriveWhileItIsListed) {
+    sdDrive = QStringLiteral("F");
+    show();
+    sdDrive = QStringLiteral("G"); // no longer present
+    show();
+    ASSERT_EQ(dialogs.driveDialogs.size(), 2u);
+    EXPECT_EQ(dialogs.driveDialogs[0].selected, 1);
+    EXPECT_EQ(dialogs.driveDialogs[1].selected, 0);
+}
+
+TEST_F(DriveChoiceTest, CancelRemovesTheDesignationAndClosingChangesNothing) {
+    sdDrive = QStringLiteral("E");
+    dialogs.driveDialogAnswers.push_back({Button::Closed, 1});
+    show();
+    EXPECT_EQ(sdDrive, QStringLiteral("E"));
+    EXPECT_EQ(label1, QStringLiteral("untouched"));
+
+    dialogs.driveDialogAnswers.push_back({Button::Cancel, 1});
+    show();
+    EXPECT_EQ(sdDrive, QString());
+    EXPECT_EQ(label1, QStringLiteral("SDカードドライブが指定されていません"));
+}
+
+TEST_F(DriveChoiceTest, NoDriveShowsTheNoticeAndKeepsTheDesignation) {
+    drives.drives.clear();
+    sdDrive = QStringLiteral("E");
+    show();
+    EXPECT_TRUE(dialogs.driveDialogs.empty());
+    ASSERT_EQ(dialogs.formMsgs.size(), 1u);
+    EXPECT_EQ(dialogs.formMsgs[0].text, kNoDrivesNotice);
+    EXPECT_TRUE(dialogs.formMsgs[0].text.contains(QStringLiteral("マウント")));
+    EXPECT_TRUE(dialogs.formMsgs[0].text.contains(QStringLiteral("pinwright-cli card write DIR")));
+    EXPECT_FALSE(dialogs.formMsgs[0].withCancel);
+    EXPECT_EQ(dialogs.formMsgs[0].where.left, kMessageAt.left);
+    EXPECT_EQ(sdDrive, QStringLiteral("E"));
+    EXPECT_EQ(label1, QStringLiteral("untouched"));
+}
+
+} // namespace
+} // namespace pinwright

@@ -1,0 +1,175 @@
+#include "editor/cards/drive_designation.h"
+#include "fakes/editor_harness.h"
+#include "sdcard/write_card.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace pinwright {
+namespace {
+
+using Button = DriveDialogAnswer::Button;
+
+// The main window after start-up, with one removable drive (a folder
+// standing for the card) and device program sets in its program folder.
+class EditorSdCardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(card.isValid());
+        h.writeFile(QStringLiteral("writesd/quellrunner"), "runner");
+        h.writeFile(QStringLiteral("readsd/quellrunner"), "runner");
+        h.clock.fixed = QDateTime::currentDateTime();
+        h.drives.drives = {{card.path(), QStringLiteral("CARD"), 1288490188, 2040109465}};
+        ASSERT_TRUE(form().start());
+        form().window.move(1000, 2000);
+        h.dialogs.messageBoxes.clear();
+    }
+
+    MainPresenter& form() { return *h.form; }
+
+    bool sdButtonsEnabled() {
+        const bool command5 = form().readCardButton.Enabled();
+        EXPECT_EQ(form().cardImportButtons[0].Enabled(), command5);
+        EXPECT_EQ(form().cardImportButtons[1].Enabled(), command5);
+        EXPECT_EQ(form().writeCardButton.Enabled(), command5);
+        return command5;
+    }
+
+    QString itemText() const { return card.path() + QStringLiteral("  CARD  (1.2GB / 1.9GB)"); }
+
+    testing::EditorHarness h;
+    QTemporaryDir card;
+};
+
+TEST_F(EditorSdCardTest, DesignationEnablesTheSdButtonsAndCancelDisablesThem) {
+    EXPECT_FALSE(sdButtonsEnabled());
+    h.dialogs.driveDialogAnswers = {{Button::Ok, 0}};
+    form().driveButton.click();
+    ASSERT_EQ(h.dialogs.driveDialogs.size(), 1u);
+    EXPECT_EQ(h.dialogs.driveDialogs[0].where.left, 1500);
+    EXPECT_EQ(h.dialogs.driveDialogs[0].where.top, 2500);
+    EXPECT_EQ(form().sdCard().drive(), card.path());
+    EXPECT_EQ(form().driveLabel.Caption(),
+              itemText() + QStringLiteral("をSDカードドライブに指定しました"));
+    EXPECT_TRUE(sdButtonsEnabled());
+
+    h.dialogs.driveDialogAnswers = {{Button::Cancel, 0}};
+    form().driveButton.click();
+    EXPECT_EQ(form().sdCard().drive(), QString());
+    EXPECT_EQ(form().driveLabel.Caption(), QStringLiteral("SDカードドライブが指定されていません"));
+    EXPECT_FALSE(sdButtonsEnabled());
+}
+
+TEST_F(EditorSdCardTest, DesignatedDriveShowsWhichBuildOfTheRunnerCardsGet) {
+    EXPECT_EQ(form().runnerLabel.Caption(), QString());
+    h.dialogs.driveDialogAnswers = {{Button::Ok, 0}};
+    form().driveButton.click();
+    EXPECT_EQ(form().runnerLabel.Caption(), QStringLiteral("Quellrunner: 種類が分かりません"));
+
+    // A Windows CE ARM runner in the program folder's device programs.
+    QByteArray ce(0x80 + 24 + 224, '\0');
+    ce.replace(0, 2, "MZ");
+    ce[0x3c] = static_cast<char>(0x80);
+    ce.replace(0x80, 4, QByteArrayLiteral("PE\0\0"));
+    ce[0x80 + 4] = static_cast<char>(0xc0);
+    ce[0x80 + 5] = 0x01;
+    ce[0x80 + 20] = static_cast<char>(224);
+    ce[0x80 + 24] = 0x0b;
+    ce[0x80 + 25] = 0x01;
+    ce[0x80 + 24 + 68] = 9;
+    h.writeFile(QStringLiteral("devicesd/Quellrunner.exe"), ce);
+    h.writeFile(QStringLiteral("devicesd/Copy.QRX"), "copy");
+    h.dialogs.driveDialogAnswers = {{Button::Ok, 0}};
+    form().driveButton.click();
+    EXPECT_EQ(form().runnerLabel.Caption(), QStringLiteral("Quellrunner: Windows CE ARM 用"));
+    EXPECT_EQ(form().driveLabel.Caption(),
+              itemText() + QStringLiteral("をSDカードドライブに指定しました"));
+
+    h.dialogs.driveDialogAnswers = {{Button::Cancel, 0}};
+    form().driveButton.click();
+    EXPECT_EQ(form().runnerLabel.Caption(), QString());
+}
+
+TEST_F(EditorSdCardTest, NoDriveKeepsTheDesignationAndTheButtonsFollowIt) {
+    h.dialogs.driveDialogAnswers = {{Button::Ok, 0}};
+    form().driveButton.click();
+    h.drives.drives.clear();
+    form().driveButton.click();
+    EXPECT_EQ(h.dialogs.formMsgTexts(), QStringList({kNoDrivesNotice}));
+    EXPECT_EQ(h.dialogs.formMsgs[0].where.left, 3000);
+    EXPECT_EQ(form().sdCard().drive(), card.path());
+    EXPECT_TRUE(sdButtonsEnabled());
+}
+
+TEST_F(EditorSdCardTest, ReadCardFromTheMenuDesignatesFirstAndLeavesTheButtons) {
+    h.dialogs.driveDialogAnswers = {{Button::Ok, 0}};
+    form().fileMenu.item(QStringLiteral("readCardItem"))->click();
+    EXPECT_EQ(h.dialogs.driveDialogs.size(), 1u);
+    EXPECT_EQ(form().sdCard().drive(), card.path());
+    EXPECT_EQ(form().driveLabel.Caption(),
+              itemText() + QStringLiteral("をSDカードドライブに指定しました"));
+    EXPECT_FALSE(sdButtonsEnabled());
+    EXPECT_EQ(h.dialogs.formMsgTexts().value(1),
+              card.path() + QStringLiteral(": にNAVIから読出用プログラムを書き込みました\r\n"
+                                           "SDカードをNAVIに差し込んでください"));
+    EXPECT_TRUE(QFileInfo::exists(card.filePath(QStringLiteral("quellrunner"))));
+
+    // The button does the same once a drive is designated, without the dialog.
+    h.dialogs.formMsgs.clear();
+    form().driveButton.click(); // closed by its close box: nothing changes but the buttons
+    form().readCardButton.click();
+    EXPECT_EQ(h.dialogs.driveDialogs.size(), 2u);
+    EXPECT_EQ(h.dialogs.formMsgTexts().size(), 2);
+}
+
+TEST_F(EditorSdCardTest, WriteCardTakesTheCurrentPageAndItsCaption) {
+    h.dialogs.driveDialogAnswers = {{Button::Ok, 0}};
+    form().driveButton.click();
+    form().tabs.setCaption(QStringLiteral("旅行*"));
+    form().grid.setRows(2);
+    form().grid.setTextMatrix(1, 1, QStringLiteral("東京駅"));
+    form().grid.setTextMatrix(1, 2, QStringLiteral("35.681236"));
+    form().grid.setTextMatrix(1, 3, QStringLiteral("139.767085"));
+    form().writeCardButton.click();
+    EXPECT_EQ(form().sdCard().dataName(), QStringLiteral("W_RegisteredInfo.bin"));
+    EXPECT_EQ(h.dialogs.formMsgTexts().value(1),
+              QStringLiteral("SDカードにNAVI出力用プログラムとデータを書き込みました\r\n"
+                             "SDカードをNAVIに差し込んでください"));
+    EXPECT_EQ(h.dialogs.formMsgs[1].where.top, 4000);
+    QFile script(card.filePath(QStringLiteral("Quellrunner.txt")));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    EXPECT_EQ(script.readAll(), WriteCardScriptBytes(QStringLiteral("旅行")));
+    EXPECT_EQ(QFileInfo(card.filePath(QStringLiteral("W_RegisteredInfo.bin"))).size(), 540);
+}
+
+TEST_F(EditorSdCardTest, AnEmptyPageAsksBeforeItsCardWipesTheDevice) {
+    h.dialogs.driveDialogAnswers = {{Button::Ok, 0}};
+    form().driveButton.click();
+    form().tabs.setCaption(QStringLiteral("旅行"));
+    ASSERT_EQ(form().grid.Rows(), 1);
+
+    form().writeCardButton.click(); // unanswered: the safe answer, cancel
+    ASSERT_EQ(h.safety.confirmTexts.size(), 1);
+    const QString question = h.safety.confirmTexts[0];
+    EXPECT_TRUE(question.startsWith(QStringLiteral("旅行 には地点がありません。")))
+        << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("ナビに登録されている地点はすべて消え")));
+    EXPECT_TRUE(QDir(card.path()).isEmpty()) << "cancelled: no card";
+    EXPECT_EQ(h.dialogs.formMsgs.size(), 0u);
+
+    h.safety.confirmAnswers = {true};
+    form().writeCardButton.click();
+    EXPECT_EQ(h.safety.confirmTexts.size(), 2);
+    EXPECT_EQ(QFileInfo(card.filePath(QStringLiteral("W_RegisteredInfo.bin"))).size(), 4)
+        << "asked for: the empty list is written";
+
+    // A page with points is written without the question.
+    form().grid.setRows(2);
+    form().writeCardButton.click();
+    EXPECT_EQ(h.safety.confirmTexts.size(), 2);
+}
+
+} // namespace
+} // namespace pinwright
