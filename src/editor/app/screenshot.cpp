@@ -105,7 +105,7 @@ int main(int argc, char* argv[]) {
         const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
             0, frame.x() - 20, frame.y() - 20, frame.width() + 40, frame.height() + 40);
         status = shot.save(output, "PNG") ? 0 : 1;
-        form.menuend_Click();
+        form.exitItem.click();
     });
     QApplication::exec();
     return status;

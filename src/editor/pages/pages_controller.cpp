@@ -42,6 +42,7 @@ PagesController::PagesController(EditorContext& context, WindowControls& control
     controls.numberingMenu.item(QStringLiteral("removeNumbersItem"))->onClick = [this] {
         RenumberNames(RenumberMode::Remove);
     };
+    history_.updateMenu();
 }
 
 void PagesController::endEdit() const {

@@ -47,7 +47,7 @@ protected:
     // A page that already holds one saved point.
     void pageWithOnePoint() {
         h.writeFile(QStringLiteral("ptmp/tmp0.tmp"), kPageLine);
-        form().readPage(0);
+        form().pages().readPage(0);
         ASSERT_EQ(grid().Rows(), 2);
     }
     QStringList names() {
@@ -95,7 +95,7 @@ TEST_F(EditorDeviceFilesTest, ImportsTextByExtensionAndEverythingElseAsBinary) {
                 SCOPED_TRACE(::testing::Message() << f.file << (add ? " add" : " new")
                                                   << (pageHasPoints ? " onto points" : ""));
                 h.writeFile(QStringLiteral("ptmp/tmp0.tmp"), pageHasPoints ? kPageLine : "");
-                form().readPage(0);
+                form().pages().readPage(0);
                 h.dialogs.formMsgs.clear();
                 const QString name = QString::fromUtf8(f.file);
                 h.writeFile(name,
@@ -328,7 +328,7 @@ TEST_F(EditorDeviceFilesTest, FavListHoldsThePageAndBznTmpItsFolder) {
         EncodeShiftJis(
             QStringLiteral("東京駅,35.681236,139.767125,6259,2008/05/01 13:45:00,3,0\n,,,,,,0\n"))
             .bytes);
-    form().readPage(0);
+    form().pages().readPage(0);
     h.dialogs.saveAnswers = {target};
     form().deviceFiles().writeFavList();
     const FileDialogOptions& options = h.dialogs.saveRequests[0];
@@ -368,7 +368,7 @@ protected:
             EncodeShiftJis(
                 QStringLiteral("東京タワー,35.658581,139.745433,6259,2008/05/01 13:45:00,3,0\n"))
                 .bytes);
-        form().readPage(0);
+        form().pages().readPage(0);
     }
     static QString expectedPoi() {
         return QStringLiteral("H\r\n東京タワー=35,39,19.2/139,44,55.2\r\nF\r\n");

@@ -44,7 +44,7 @@ protected:
 
     void pageWithOnePoint() {
         h.writeFile(QStringLiteral("ptmp/tmp0.tmp"), kPageLine);
-        form().readPage(0);
+        form().pages().readPage(0);
         ASSERT_EQ(grid().Rows(), 2);
     }
 
@@ -73,7 +73,7 @@ TEST_F(EditorFileImportTest, TheContentDecidesNotTheExtension) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         h.writeFile(QStringLiteral("ptmp/tmp0.tmp"), QByteArray()); // an empty page
-        form().readPage(0);
+        form().pages().readPage(0);
         h.dialogs.formMsgs.clear();
         h.writeFile(QString::fromUtf8(c.file), c.bytes);
         h.dialogs.openAnswers = {h.path(QString::fromUtf8(c.file))};
@@ -115,7 +115,7 @@ TEST_F(EditorFileImportTest, APoiOfTheShippedTemplateReadsBackWithANotice) {
                 EncodeShiftJis(QStringLiteral("東京駅,35.681236,139.767125,6259,"
                                               "2008/05/01 13:45:00,3,0\n"))
                     .bytes);
-    form().readPage(0);
+    form().pages().readPage(0);
     h.dialogs.saveAnswers = {h.path(QStringLiteral("spot.poi"))};
     form().deviceFiles().exportInChosenFormat();
     ASSERT_TRUE(h.exists(QStringLiteral("spot.poi")));

@@ -37,7 +37,7 @@ TEST_F(EditorBackupsTest, WholePageChangesKeepTheFileAsItWas) {
     EXPECT_EQ(backups()[0].time, h.clock.fixed);
 
     h.writeFile("ptmp/tmp0.tmp", kTwoPoints);
-    form.readPage(0);
+    form.pages().readPage(0);
     form.addNumbersButton.click(); // numbering
     form.removeNumbersButton.click();
     form.blankRowButton.click(); // a blank row is no whole-page change

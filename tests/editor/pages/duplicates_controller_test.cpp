@@ -27,7 +27,7 @@ protected:
         h.writeFile("ptmp/tmp0.tmp", EncodeShiftJis(QString::fromUtf8(kPage0)).bytes);
         h.writeFile("ptmp/tmp1.tmp", EncodeShiftJis(QString::fromUtf8(kPage1)).bytes);
         ASSERT_TRUE(form.start());
-        form.readPage(0);
+        form.pages().readPage(0);
     }
 
     // Each group as "page:row:name" joined by '|'.

@@ -34,14 +34,14 @@ TEST_F(EditorPagesTest, SavingAPageWritesItsFileAndMarksItsTab) {
     form.tabs.setTab(2);
     EXPECT_EQ(form.pages().currentPageIndex(), 2);
     addPoint("A", "35.500000", "139.250000");
-    form.savePage(form.pages().currentPageIndex());
+    form.pages().savePage(form.pages().currentPageIndex());
     EXPECT_EQ(h.readFile("ptmp/tmp2.tmp"), "A,35.500000,139.250000,6259,2008/05/01 13:45:00,3,0\n");
     EXPECT_EQ(form.tabs.TabCaption(2), "P3*");
     EXPECT_EQ(form.tabs.Tab(), 2);
     EXPECT_EQ(h.readFile("tabcaption0.txt").left(12), "P1\r\nP2\r\nP3\r\n");
 
     form.grid.setRows(1);
-    form.savePage(2);
+    form.pages().savePage(2);
     EXPECT_EQ(h.readFile("ptmp/tmp2.tmp"), "") << "an empty page is a 0-byte file";
     EXPECT_EQ(form.tabs.TabCaption(2), "P3");
 }
@@ -49,10 +49,10 @@ TEST_F(EditorPagesTest, SavingAPageWritesItsFileAndMarksItsTab) {
 TEST_F(EditorPagesTest, APageReadsBackAsItWasSavedAndAMissingPageReadsEmpty) {
     addPoint("東京駅", "35.681236", "139.767125");
     addPoint("B", "1.000000", "2.000000");
-    form.savePage(0);
-    form.readPage(5);
+    form.pages().savePage(0);
+    form.pages().readPage(5);
     EXPECT_EQ(form.grid.Rows(), 1);
-    form.readPage(0);
+    form.pages().readPage(0);
     ASSERT_EQ(form.grid.Rows(), 3);
     EXPECT_EQ(form.grid.TextMatrix(1, ColName), "東京駅");
     EXPECT_EQ(form.grid.TextMatrix(2, ColNo), "2");
@@ -63,7 +63,7 @@ TEST_F(EditorPagesTest, AFailedSaveIsReportedAndTheGridKeepsThePage) {
     addPoint("A", "1", "2");
     QDir(h.path("ptmp")).removeRecursively();
     h.writeFile("ptmp", "not a folder");
-    form.savePage(0);
+    form.pages().savePage(0);
     ASSERT_EQ(h.dialogs.messageBoxes.size(), 1);
     EXPECT_TRUE(h.dialogs.messageBoxes[0].startsWith("ページ P1 を保存できませんでした。"));
     EXPECT_EQ(form.grid.Rows(), 2);
@@ -71,10 +71,10 @@ TEST_F(EditorPagesTest, AFailedSaveIsReportedAndTheGridKeepsThePage) {
 
 TEST_F(EditorPagesTest, CharactersWithoutShiftJisFormAreReportedOnce) {
     addPoint("笑顔😀", "1", "2");
-    form.savePage(0);
+    form.pages().savePage(0);
     EXPECT_EQ(h.dialogs.messageBoxes.size(), 1);
     EXPECT_EQ(form.grid.TextMatrix(1, ColName), "笑顔?") << "the grid shows what is stored";
-    form.savePage(0);
+    form.pages().savePage(0);
     EXPECT_EQ(h.dialogs.messageBoxes.size(), 1);
 }
 
@@ -94,16 +94,16 @@ TEST_F(EditorPagesTest, CaptionsTypedWithAStarLoseItOnSaving) {
     form.pages().LoadTabCaptions();
     EXPECT_EQ(form.tabs.TabCaption(0), "自宅");
     addPoint("A", "1", "2");
-    form.savePage(0);
+    form.pages().savePage(0);
     EXPECT_EQ(form.tabs.TabCaption(0), "自宅*");
 }
 
 TEST_F(EditorPagesTest, APageFileThatCannotBeReadLeavesAnEmptyPageAndSaysSo) {
     addPoint("A", "35.500000", "139.250000");
-    form.savePage(0);
+    form.pages().savePage(0);
     // A file whose every read fails, like one on a failing card.
     ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), h.path("ptmp/tmp3.tmp")));
-    form.readPage(3);
+    form.pages().readPage(3);
     EXPECT_EQ(form.grid.Rows(), 1) << "the rows of page 0 must not stay on page 3";
     ASSERT_EQ(h.dialogs.messageBoxes.size(), 1);
     EXPECT_TRUE(h.dialogs.messageBoxes[0].contains(QStringLiteral("読み込めませんでした")));

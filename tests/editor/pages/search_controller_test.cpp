@@ -24,7 +24,7 @@ protected:
         h.writeFile("ptmp/tmp2.tmp", Page("かたかな書店|京都|ｃａｆｅ　ｘｙｚ"));
         h.writeFile("ptmp/tmp9.tmp", Page("カタカナ|駅前１２３"));
         ASSERT_TRUE(form.start());
-        form.readPage(0);
+        form.pages().readPage(0);
     }
 
     // The hits as "page:row:name".

@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         h.writeFile("ptmp/tmp0.tmp", EncodeShiftJis(QString::fromUtf8(kPage)).bytes);
         ASSERT_TRUE(form.start());
-        form.readPage(0);
+        form.pages().readPage(0);
     }
 
     QStringList column(int col) const {

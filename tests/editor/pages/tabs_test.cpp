@@ -102,7 +102,7 @@ TEST_F(EditorTabsTest, TheTabMenuActsOnTheClickedTab) {
 TEST_F(EditorTabsTest, ClearingAsksFirstAndEmptiesThePageAndItsName) {
     clickTab(3);
     h.writeFile("ptmp/tmp3.tmp", kPage0);
-    form.readPage(3);
+    form.pages().readPage(3);
     form.tabs.setCaption("自宅周辺");
     form.pages().SaveTabCaptions();
     form.pages().LoadTabCaptions();
@@ -154,7 +154,7 @@ TEST_F(EditorTabsTest, NamingProposesTheCaptionWithoutTheMarker) {
 TEST_F(EditorTabsTest, NumberingFromTheButtonsAndTheMenuRewritesThePage) {
     h.writeFile("ptmp/tmp0.tmp", "Tokyo,1,2,6259,d,3,0\n015 Osaka,1,2,6259,d,3,0\n"
                                  "015Kyoto,1,2,6259,d,3,0\n");
-    form.readPage(0);
+    form.pages().readPage(0);
     const QByteArray numbered = "001 Tokyo,1,2,6259,d,3,0\n002 Osaka,1,2,6259,d,3,0\n"
                                 "003 Kyoto,1,2,6259,d,3,0\n";
     form.addNumbersButton.click();
@@ -166,7 +166,7 @@ TEST_F(EditorTabsTest, NumberingFromTheButtonsAndTheMenuRewritesThePage) {
                 EncodeShiftJis(QStringLiteral("001 Tokyo,1,2,6259,d,3,0\n2008年,1,2,6259,d,3,0\n"
                                               "12,1,2,6259,d,3,0\n"))
                     .bytes);
-    form.readPage(0);
+    form.pages().readPage(0);
     form.removeNumbersButton.click();
     EXPECT_EQ(grid.TextMatrix(1, ColName), "Tokyo");
     EXPECT_EQ(grid.TextMatrix(2, ColName), "8年");
@@ -181,7 +181,7 @@ TEST_F(EditorTabsTest, TheThousandthRowGetsFourDigits) {
     for (int k = 1; k <= 1000; ++k)
         bytes += "Tokyo,1,2,6259,d,3,0\n";
     h.writeFile("ptmp/tmp0.tmp", bytes);
-    form.readPage(0);
+    form.pages().readPage(0);
     form.addNumbersButton.click();
     EXPECT_EQ(grid.TextMatrix(999, ColName), "999 Tokyo");
     EXPECT_EQ(grid.TextMatrix(1000, ColName), "1000 Tokyo");

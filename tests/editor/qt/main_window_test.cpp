@@ -175,7 +175,7 @@ TEST_F(MainWindowTest, TheGridShowsThePageFromTheModel) {
     cells.setTextMatrix(3, ColName, "新しい");
     EXPECT_EQ(model->rowCount(), 3);
     EXPECT_EQ(model->index(2, 1).data().toString(), "新しい");
-    h.form->readPage(1);
+    h.form->pages().readPage(1);
     EXPECT_EQ(model->rowCount(), 0);
 }
 

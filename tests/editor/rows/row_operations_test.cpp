@@ -162,7 +162,7 @@ TEST_F(EditorRowsTest, CopiedRowsPasteOnAnotherPageAgainAndAgain) {
     form.tabs.pressMouse(TabStrip::LeftButton, 1);
     form.tabs.releaseMouse(TabStrip::LeftButton);
     h.writeFile("ptmp/tmp1.tmp", Page({20, 21}));
-    form.readPage(1);
+    form.pages().readPage(1);
     grid.userSelect(1, 1, 1, 1);
     clickGridMenu("pasteRowsItem");
     EXPECT_EQ(page(1), Page({2, 3, 20, 21}));

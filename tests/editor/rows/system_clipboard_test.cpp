@@ -93,7 +93,7 @@ TEST_F(EditorSystemClipboardTest, TheProgramsOwnCopyAndTextWithoutPointsPasteThe
     clickGridMenu("copyRowsItem");
     // Held rows keep every column, the scale too, which the text leaves out.
     grid.setTextMatrix(1, ColScale, "77");
-    form.savePage(0);
+    form.pages().savePage(0);
     clickGridMenu("copyRowsItem");
     selectRows(3, 3);
     clickGridMenu("pasteRowsItem");

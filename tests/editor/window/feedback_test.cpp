@@ -172,7 +172,7 @@ protected:
                     "A,35.100000,139.100000,6259,2008/05/01 13:45:00,3,0\n"
                     "B,35.200000,139.200000,6259,2008/05/01 13:45:00,3,0\n"
                     "C,35.300000,139.300000,6259,2008/05/01 13:45:00,3,0\n");
-        form.readPage(0);
+        form.pages().readPage(0);
         ASSERT_EQ(form.grid.Rows(), 4);
         h.writeFile(QStringLiteral("ストラーダpoiテンプレート.txt"),
                     "H\r\n#\r\n#NAME#=#LAT#/#LON#\r\n#\r\nF\r\n");
@@ -233,7 +233,7 @@ TEST_F(EditorFeedbackTest, TheHomeOfficeNoticeFollowsOnlyAFileThatHeldSuchPoints
         SCOPED_TRACE(c.records.size());
         h.dialogs.formMsgs.clear();
         h.writeFile(QStringLiteral("ptmp/tmp0.tmp"), "");
-        form.readPage(0);
+        form.pages().readPage(0);
         h.writeFile(QStringLiteral("RegisteredInfo.bin"), EncodeRegisteredInfo(c.records));
         h.dialogs.openAnswers = {h.path(QStringLiteral("RegisteredInfo.bin"))};
         form.deviceFiles().importFromFile(ImportMode::Replace);

@@ -244,7 +244,7 @@ TEST(Form1Startup, AProgramFolderThatCannotBeWrittenIsReportedOnceWithTheWayOut)
 
     form.grid.setRows(2);
     form.grid.setTextMatrix(1, 1, "A");
-    form.savePage(0);
+    form.pages().savePage(0);
     form.tabs.setCaption("自宅");
     form.pages().SaveTabCaptions();
     form.close();
@@ -264,7 +264,7 @@ TEST(Form1Startup, AWritableProgramFolderStillReportsAFailedSave) {
     EXPECT_TRUE(h.dialogs.messageBoxes.isEmpty());
     QDir(h.path("ptmp")).removeRecursively();
     h.writeFile("ptmp", "not a folder");
-    form.savePage(0);
+    form.pages().savePage(0);
     ASSERT_EQ(h.dialogs.messageBoxes.size(), 1);
     EXPECT_TRUE(h.dialogs.messageBoxes[0].startsWith("ページ P1 を保存できませんでした。"));
 }
