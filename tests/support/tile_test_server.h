@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
+#include <QCoreApplication>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -32,6 +33,14 @@ public:
     };
 
     TileTestServer() {
+        // The server's thread runs an event loop, which needs an application
+        // object; a test that draws makes its QGuiApplication before.
+        if (!QCoreApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "tile_test_server";
+            static char* argv[] = {name, nullptr};
+            new QCoreApplication(argc, argv);
+        }
         thread_.start();
         server_ = new QTcpServer;
         server_->moveToThread(&thread_);
