@@ -147,7 +147,8 @@ CliCommand MapCommand() {
                               BadPageNumberText(arguments.value(QStringLiteral("page"))));
         const QString out = arguments.value(QStringLiteral("out"));
         if (out.isEmpty())
-            return UsageError(console, self, QStringLiteral("--out で PNG ファイルを指定してください"));
+            return UsageError(console, self,
+                              QStringLiteral("--out で PNG ファイルを指定してください"));
         QSize size(800, 600);
         if (arguments.has(QStringLiteral("size"))) {
             const std::optional<QSize> given = sizeOf(arguments.value(QStringLiteral("size")));
@@ -183,8 +184,8 @@ CliCommand MapCommand() {
                 return UsageError(console, self,
                                   QStringLiteral("そのレイヤーはありません: ") +
                                       arguments.value(QStringLiteral("layer")) +
-                                      QStringLiteral("\nレイヤー: ") + settings.names().join(
-                                                                          QStringLiteral("、")));
+                                      QStringLiteral("\nレイヤー: ") +
+                                      settings.names().join(QStringLiteral("、")));
         }
 
         PointList points;
@@ -211,8 +212,9 @@ CliCommand MapCommand() {
         TileImageCache images;
         const int missing = fetchTiles(fetcher, images, *layer, viewport);
         if (missing > 0)
-            console.error(QStringLiteral("地図のタイル %1 枚を取得できませんでした (灰色で描きます)")
-                              .arg(missing));
+            console.error(
+                QStringLiteral("地図のタイル %1 枚を取得できませんでした (灰色で描きます)")
+                    .arg(missing));
 
         MapFrame frame;
         frame.viewport = viewport;

@@ -32,8 +32,9 @@ MapViewport FitPositions(const std::vector<GeoPosition>& positions, QSize size, 
     int zoom = std::min(maxZoom, singleZoom);
     const double spanX = right - left, spanY = bottom - top;
     if (spanX > 0 || spanY > 0) {
-        const double scale = std::min(spanX > 0 ? width / spanX : std::numeric_limits<double>::max(),
-                                      spanY > 0 ? height / spanY : std::numeric_limits<double>::max());
+        const double scale =
+            std::min(spanX > 0 ? width / spanX : std::numeric_limits<double>::max(),
+                     spanY > 0 ? height / spanY : std::numeric_limits<double>::max());
         zoom = std::min(zoom, int(std::floor(std::log2(scale))));
     }
     viewport.zoom = ClampZoom(zoom, minZoom, maxZoom);

@@ -45,7 +45,8 @@ std::optional<MapLayer> layerOf(const Section& section, QStringList& warnings) {
     layer.attribution = section.values.value(QStringLiteral("Attribution"));
     layer.attributionUrl = section.values.value(QStringLiteral("AttributionUrl"));
     const QUrl url(layer.urlTemplate);
-    const bool web = url.scheme() == QStringLiteral("https") || url.scheme() == QStringLiteral("http");
+    const bool web =
+        url.scheme() == QStringLiteral("https") || url.scheme() == QStringLiteral("http");
     if (!web || url.host().isEmpty() || !layer.urlTemplate.contains(QStringLiteral("{z}")) ||
         !layer.urlTemplate.contains(QStringLiteral("{x}")) ||
         !layer.urlTemplate.contains(QStringLiteral("{y}"))) {
@@ -56,7 +57,8 @@ std::optional<MapLayer> layerOf(const Section& section, QStringList& warnings) {
         return std::nullopt;
     }
     const std::optional<int> low = zoomValue(section.values.value(QStringLiteral("MinZoom"), "0"));
-    const std::optional<int> high = zoomValue(section.values.value(QStringLiteral("MaxZoom"), "18"));
+    const std::optional<int> high =
+        zoomValue(section.values.value(QStringLiteral("MaxZoom"), "18"));
     if (!low || !high || *low > *high) {
         warnings << warningAt(section.line,
                               QStringLiteral("[%1] の MinZoom と MaxZoom は 0～22 で MinZoom ≦ "

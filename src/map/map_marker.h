@@ -10,7 +10,7 @@ namespace pinwright {
 // One point of the page as the map draws it.
 struct MapMarker {
     GeoPosition position;
-    int symbol = 0;   // the device's map symbol, 0 to 6
+    int symbol = 0; // the device's map symbol, 0 to 6
     QString name;
     bool highlighted = false; // the grid's current row
     bool searchHit = false;   // found by the search bar

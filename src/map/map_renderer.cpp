@@ -86,7 +86,8 @@ void MapRenderer::render(QPainter& painter, const MapFrame& frame) {
 
 void MapRenderer::drawTiles(QPainter& painter, const MapFrame& frame) {
     const QPointF origin = ViewOrigin(frame.viewport);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, painter.device()->devicePixelRatio() != 1);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          painter.device()->devicePixelRatio() != 1);
     for (const MapTile& tile : VisibleTiles(frame.viewport)) {
         const QRectF target(tile.x * double(kTileSize) - origin.x(),
                             tile.y * double(kTileSize) - origin.y(), kTileSize, kTileSize);
@@ -167,9 +168,8 @@ void MapRenderer::drawMarkers(QPainter& painter, const MapFrame& frame) {
 void MapRenderer::drawScaleBar(QPainter& painter, const MapFrame& frame) {
     const GeoPosition bottomLeft =
         PositionOfViewPixel(frame.viewport, QPointF(0, frame.viewport.size.height()));
-    const double metresPerPixel =
-        MetresPerPixel((frame.viewport.centre.latitude + bottomLeft.latitude) / 2,
-                       frame.viewport.zoom);
+    const double metresPerPixel = MetresPerPixel(
+        (frame.viewport.centre.latitude + bottomLeft.latitude) / 2, frame.viewport.zoom);
     const ScaleBar bar = ChooseScaleBar(metresPerPixel, 120);
     if (bar.pixels <= 0)
         return;
@@ -184,7 +184,8 @@ void MapRenderer::drawScaleBar(QPainter& painter, const MapFrame& frame) {
     painter.setPen(QPen(Qt::black, 2));
     painter.drawLine(QPointF(left, baseline), QPointF(left + bar.pixels, baseline));
     painter.drawLine(QPointF(left, baseline - 5), QPointF(left, baseline));
-    painter.drawLine(QPointF(left + bar.pixels, baseline - 5), QPointF(left + bar.pixels, baseline));
+    painter.drawLine(QPointF(left + bar.pixels, baseline - 5),
+                     QPointF(left + bar.pixels, baseline));
     painter.drawText(QPointF(left, baseline - 6), bar.text);
 }
 

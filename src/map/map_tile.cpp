@@ -41,8 +41,9 @@ std::vector<MapTile> VisibleTiles(const MapViewport& viewport) {
     const int firstX = int(std::floor(origin.x() / kTileSize));
     const int lastX = int(std::floor((origin.x() + viewport.size.width() - 1) / kTileSize));
     const int firstY = std::max(0, int(std::floor(origin.y() / kTileSize)));
-    const int lastY = std::min(TilesPerSide(z) - 1,
-                               int(std::floor((origin.y() + viewport.size.height() - 1) / kTileSize)));
+    const int lastY =
+        std::min(TilesPerSide(z) - 1,
+                 int(std::floor((origin.y() + viewport.size.height() - 1) / kTileSize)));
     for (int y = firstY; y <= lastY; ++y)
         for (int x = firstX; x <= lastX; ++x)
             tiles.push_back({z, x, y});

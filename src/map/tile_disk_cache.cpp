@@ -119,8 +119,8 @@ Status TileDiskCache::store(const QString& layerId, const MapTile& tile, const Q
     return Status();
 }
 
-Status TileDiskCache::refresh(const QString& layerId, const MapTile& tile,
-                              const QString& extension, const CachedTile& validators) {
+Status TileDiskCache::refresh(const QString& layerId, const MapTile& tile, const QString& extension,
+                              const CachedTile& validators) {
     const QString path = TileFilePath(root_, layerId, tile, extension);
     return writeAtomically(path + kSideFileSuffix, sideFileBytes(validators));
 }

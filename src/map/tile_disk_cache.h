@@ -15,9 +15,9 @@ namespace pinwright {
 // server said about them.
 struct CachedTile {
     QByteArray bytes;
-    QDateTime expires;         // used without asking the server until then
-    QByteArray etag;           // sent back as If-None-Match
-    QByteArray lastModified;   // sent back as If-Modified-Since
+    QDateTime expires;       // used without asking the server until then
+    QByteArray etag;         // sent back as If-None-Match
+    QByteArray lastModified; // sent back as If-Modified-Since
 
     bool isFresh(const QDateTime& now) const { return expires.isValid() && now < expires; }
 };

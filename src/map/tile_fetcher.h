@@ -101,11 +101,11 @@ private:
     std::function<QDateTime()> now_;
     bool networkAllowed_ = true;
 
-    QList<Job> waiting_;          // wanted, not yet sent
+    QList<Job> waiting_;            // wanted, not yet sent
     QHash<QString, int> busyHosts_; // requests under way per host
-    QSet<QString> downloading_;   // keys of tiles under way or waiting for a retry
+    QSet<QString> downloading_;     // keys of tiles under way or waiting for a retry
     QSet<QString> decoding_;
-    QSet<QString> wanted_;        // the keys of the last request
+    QSet<QString> wanted_; // the keys of the last request
     QSet<QString> failed_;
 };
 

@@ -3,8 +3,8 @@
 
 #include <QList>
 #include <QLocale>
-#include <QTimeZone>
 #include <QString>
+#include <QTimeZone>
 #include <optional>
 
 namespace pinwright {

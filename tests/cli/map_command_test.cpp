@@ -29,7 +29,8 @@ protected:
     }
 
     void writePage(int index, const QString& text) {
-        writeBytes(homePath(QStringLiteral("ptmp/tmp%1.tmp").arg(index)), EncodeShiftJis(text).bytes);
+        writeBytes(homePath(QStringLiteral("ptmp/tmp%1.tmp").arg(index)),
+                   EncodeShiftJis(text).bytes);
     }
 
     CliRun runMap(const QStringList& arguments) {
@@ -78,8 +79,8 @@ protected:
 
 TEST_F(MapPicture, DrawsTilesTheMarkerAndTheAttribution) {
     const GeoPosition tokyo{35.681236, 139.767125};
-    const CliRun run = runMap({"--page", "1", "--out", picturePath(), "--size", "400x300",
-                               "--zoom", "14"});
+    const CliRun run =
+        runMap({"--page", "1", "--out", picturePath(), "--size", "400x300", "--zoom", "14"});
     ASSERT_EQ(run.exitCode, 0) << run.errText().toStdString();
     QImage picture(picturePath());
     ASSERT_EQ(picture.size(), QSize(400, 300));
@@ -102,8 +103,8 @@ TEST_F(MapPicture, DrawsTilesTheMarkerAndTheAttribution) {
     // Again, offline: the same picture from the cache, nothing asked.
     server.clearRequests();
     QFile::remove(picturePath());
-    const CliRun offline = runMap({"--page", "1", "--out", picturePath(), "--size", "400x300",
-                                   "--zoom", "14", "--offline"});
+    const CliRun offline = runMap(
+        {"--page", "1", "--out", picturePath(), "--size", "400x300", "--zoom", "14", "--offline"});
     ASSERT_EQ(offline.exitCode, 0) << offline.errText().toStdString();
     EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_EQ(QImage(picturePath()).convertToFormat(picture.format()), picture);
@@ -164,7 +165,8 @@ TEST_F(MapPicture, LayersByNameAndTheErrors) {
     }
     for (const QStringList& wrong :
          {QStringList{"--out", picturePath()}, QStringList{"--page", "11", "--out", picturePath()},
-          QStringList{"--page", "1"}, QStringList{"--page", "1", "--out", "x.png", "--size", "10x10"},
+          QStringList{"--page", "1"},
+          QStringList{"--page", "1", "--out", "x.png", "--size", "10x10"},
           QStringList{"--page", "1", "--out", "x.png", "--zoom", "30"}})
         EXPECT_EQ(runMap(wrong).exitCode, 2) << wrong.join(u' ').toStdString();
 }

@@ -8,15 +8,16 @@ namespace pinwright {
 namespace {
 
 TEST(MapLayers, SectionsBecomeLayersInFileOrder) {
-    const MapLayerSettings settings = ParseMapLayers(
-        "\xEF\xBB\xBF; comment\n"
-        "[std]\r\n"
-        "Name=地理院タイル 標準地図\r\n"
-        "Url=https://example.jp/std/{z}/{x}/{y}.png\n"
-        "MinZoom=2\nMaxZoom=18\nAttribution=地理院タイル\n"
-        "AttributionUrl=https://example.jp/about\n"
-        "# another comment\n"
-        "[photo]\nName=写真\nUrl=https://example.jp/photo/{z}/{x}/{y}.jpg\nMinZoom=5\nMaxZoom=17\n");
+    const MapLayerSettings settings =
+        ParseMapLayers("\xEF\xBB\xBF; comment\n"
+                       "[std]\r\n"
+                       "Name=地理院タイル 標準地図\r\n"
+                       "Url=https://example.jp/std/{z}/{x}/{y}.png\n"
+                       "MinZoom=2\nMaxZoom=18\nAttribution=地理院タイル\n"
+                       "AttributionUrl=https://example.jp/about\n"
+                       "# another comment\n"
+                       "[photo]\nName=写真\nUrl=https://example.jp/photo/{z}/{x}/"
+                       "{y}.jpg\nMinZoom=5\nMaxZoom=17\n");
     ASSERT_EQ(settings.layers.size(), 2);
     EXPECT_TRUE(settings.networkTiles);
     EXPECT_TRUE(settings.warnings.isEmpty()) << settings.warnings.join(u'\n').toStdString();
@@ -27,8 +28,8 @@ TEST(MapLayers, SectionsBecomeLayersInFileOrder) {
     EXPECT_EQ(first.maxZoom, 18);
     EXPECT_EQ(first.attribution, QStringLiteral("地理院タイル"));
     EXPECT_EQ(first.attributionUrl, QStringLiteral("https://example.jp/about"));
-    EXPECT_EQ(settings.names(), (QStringList{QStringLiteral("地理院タイル 標準地図"),
-                                             QStringLiteral("写真")}));
+    EXPECT_EQ(settings.names(),
+              (QStringList{QStringLiteral("地理院タイル 標準地図"), QStringLiteral("写真")}));
     ASSERT_NE(settings.layerNamed(QStringLiteral("写真")), nullptr);
     EXPECT_EQ(settings.layerNamed(QStringLiteral("写真"))->id, QStringLiteral("photo"));
     EXPECT_EQ(settings.layerNamed(QStringLiteral("photo")), nullptr);
@@ -44,10 +45,10 @@ TEST(MapLayers, NetworkTilesFalseTurnsTheNetworkOff) {
 
 TEST(MapLayers, SectionsThatCannotServeAreLeftOutWithAWarning) {
     const char* const broken[] = {
-        "[../up]\nUrl=https://a.jp/{z}/{x}/{y}.png\n",    // not a folder name of its own
-        "[日本]\nUrl=https://a.jp/{z}/{x}/{y}.png\n",       // not ASCII
-        "[a]\nUrl=https://a.jp/{z}/{x}.png\n",             // no {y}
-        "[a]\nUrl=file:///etc/{z}/{x}/{y}.png\n",          // not the web
+        "[../up]\nUrl=https://a.jp/{z}/{x}/{y}.png\n", // not a folder name of its own
+        "[日本]\nUrl=https://a.jp/{z}/{x}/{y}.png\n",  // not ASCII
+        "[a]\nUrl=https://a.jp/{z}/{x}.png\n",         // no {y}
+        "[a]\nUrl=file:///etc/{z}/{x}/{y}.png\n",      // not the web
         "[a]\nUrl=https://a.jp/{z}/{x}/{y}.png\nMinZoom=9\nMaxZoom=3\n",
         "[a]\nUrl=https://a.jp/{z}/{x}/{y}.png\nMaxZoom=40\n",
         "[a]\nUrl=https://a.jp/{z}/{x}/{y}.png\nMinZoom=x\n",
@@ -59,8 +60,8 @@ TEST(MapLayers, SectionsThatCannotServeAreLeftOutWithAWarning) {
         EXPECT_TRUE(settings.warnings[0].startsWith(QStringLiteral("maplayers.ini 1 行目")))
             << settings.warnings[0].toStdString();
     }
-    const MapLayerSettings twice =
-        ParseMapLayers("[a]\nUrl=https://a.jp/{z}/{x}/{y}.png\n[a]\nUrl=https://b.jp/{z}/{x}/{y}\n");
+    const MapLayerSettings twice = ParseMapLayers(
+        "[a]\nUrl=https://a.jp/{z}/{x}/{y}.png\n[a]\nUrl=https://b.jp/{z}/{x}/{y}\n");
     ASSERT_EQ(twice.layers.size(), 1);
     EXPECT_EQ(TileHost(twice.layers[0]), QStringLiteral("a.jp"));
     EXPECT_EQ(twice.warnings.size(), 1);
@@ -78,8 +79,8 @@ TEST(MapLayers, TileAddressesPerLayerAndZoom) {
     const Case cases[] = {
         {{2, 3, 1}, "https://tiles.example.jp/xyz/std/2/3/1.png"},
         {{18, 232798, 103246}, "https://tiles.example.jp/xyz/std/18/232798/103246.png"},
-        {{2, 5, 1}, "https://tiles.example.jp/xyz/std/2/1/1.png"},   // wrapped east
-        {{2, -1, 0}, "https://tiles.example.jp/xyz/std/2/3/0.png"},  // wrapped west
+        {{2, 5, 1}, "https://tiles.example.jp/xyz/std/2/1/1.png"},  // wrapped east
+        {{2, -1, 0}, "https://tiles.example.jp/xyz/std/2/3/0.png"}, // wrapped west
     };
     for (const Case& c : cases)
         EXPECT_EQ(TileUrl(layer, c.tile).toString(), QString::fromLatin1(c.url));
@@ -91,7 +92,8 @@ TEST(MapLayers, TileAddressesPerLayerAndZoom) {
     EXPECT_EQ(TileExtension(layer), QStringLiteral("jpg"));
     layer.urlTemplate = QStringLiteral("https://a.jp/tiles?z={z}&x={x}&y={y}");
     EXPECT_EQ(TileExtension(layer), QStringLiteral("png"));
-    EXPECT_EQ(TileUrl(layer, {3, 1, 2}).toString(), QStringLiteral("https://a.jp/tiles?z=3&x=1&y=2"));
+    EXPECT_EQ(TileUrl(layer, {3, 1, 2}).toString(),
+              QStringLiteral("https://a.jp/tiles?z=3&x=1&y=2"));
 }
 
 TEST(MapLayers, TheShippedFileHasTheFourLayers) {
@@ -107,7 +109,8 @@ TEST(MapLayers, TheShippedFileHasTheFourLayers) {
         const char* attribution;
     };
     const Expected expected[] = {
-        {"gsi-std", "https://cyberjapandata.gsi.go.jp/xyz/std/{z}/{x}/{y}.png", 2, 18, "地理院タイル"},
+        {"gsi-std", "https://cyberjapandata.gsi.go.jp/xyz/std/{z}/{x}/{y}.png", 2, 18,
+         "地理院タイル"},
         {"gsi-pale", "https://cyberjapandata.gsi.go.jp/xyz/pale/{z}/{x}/{y}.png", 5, 18,
          "地理院タイル"},
         {"gsi-photo", "https://cyberjapandata.gsi.go.jp/xyz/seamlessphoto/{z}/{x}/{y}.jpg", 2, 18,

@@ -115,9 +115,8 @@ TEST_F(Rendering, NamesAreWrittenOnlyWhereNoOtherNameIs) {
     const QPointF at = ViewPixelOf(frame.viewport, markers[0].position);
     // The crowded spot shows as much text as one name alone.
     EXPECT_GT(darkPixelsRightOf(alone, at), 20);
-    EXPECT_EQ(darkPixelsRightOf(image, at), darkPixelsRightOf(MapRenderer().renderImage(
-                                                                  frameOf({markers[1]})),
-                                                              at));
+    EXPECT_EQ(darkPixelsRightOf(image, at),
+              darkPixelsRightOf(MapRenderer().renderImage(frameOf({markers[1]})), at));
     EXPECT_GT(darkPixelsRightOf(image, ViewPixelOf(frame.viewport, markers[2].position)), 20);
 }
 

@@ -39,7 +39,8 @@ TEST(TileDiskCache, TilesLieByLayerZoomColumnAndRow) {
     qputenv("XDG_CACHE_HOME", "/tmp/xdg");
     EXPECT_EQ(DefaultTileCacheFolder(), QStringLiteral("/tmp/xdg/pinwright/tiles"));
     qputenv("XDG_CACHE_HOME", "");
-    EXPECT_EQ(DefaultTileCacheFolder(), QDir::homePath() + QStringLiteral("/.cache/pinwright/tiles"));
+    EXPECT_EQ(DefaultTileCacheFolder(),
+              QDir::homePath() + QStringLiteral("/.cache/pinwright/tiles"));
     qputenv("XDG_CACHE_HOME", saved);
 }
 
@@ -49,8 +50,8 @@ TEST(TileDiskCache, StoredTilesReadBackWithTheirValidators) {
     const QDateTime expires = QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5), Qt::UTC);
     ASSERT_TRUE(cache.store("osm", {5, 27, 12}, "png", tileOf("PNGDATA", expires)));
     // Only the tile and its side file: the temporary file was renamed.
-    EXPECT_EQ(filesBelow(root.path()),
-              (QStringList{QStringLiteral("osm/5/27/12.png"), QStringLiteral("osm/5/27/12.png.meta")}));
+    EXPECT_EQ(filesBelow(root.path()), (QStringList{QStringLiteral("osm/5/27/12.png"),
+                                                    QStringLiteral("osm/5/27/12.png.meta")}));
     const std::optional<CachedTile> read = cache.read("osm", {5, 27, 12}, "png");
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->bytes, QByteArray("PNGDATA"));

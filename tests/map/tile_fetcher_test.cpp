@@ -198,7 +198,8 @@ TEST_F(Fetching, ExpiredTilesAreRevalidatedAndStillDrawnWhenTheServerIsDown) {
     ASSERT_EQ(server.requests().size(), 1);
     const TileTestServer::Request revalidation = server.requests()[0];
     EXPECT_EQ(revalidation.header("If-None-Match"), TileTestServer::EtagOf(pathOf(tile)));
-    EXPECT_EQ(revalidation.header("If-Modified-Since"), QByteArray("Mon, 01 Jan 2024 00:00:00 GMT"));
+    EXPECT_EQ(revalidation.header("If-Modified-Since"),
+              QByteArray("Mon, 01 Jan 2024 00:00:00 GMT"));
     // The 304 kept the tile and gave it another term.
     EXPECT_EQ(ready.size(), 2);
     const std::optional<CachedTile> kept = cache.read(layer.id, tile, "png");

@@ -24,9 +24,9 @@ TEST(WebMercator, WorldPixelsOfKnownPositions) {
         {0, 180, 0, 256, 128},
         {kMercatorLatitudeLimit, 0, 0, 128, 0},
         {-kMercatorLatitudeLimit, 0, 0, 128, 256},
-        {89.9, 0, 1, 256, 0},     // held at the northern edge
-        {-90, 0, 1, 256, 512},    // and at the southern one
-        {0, 200, 2, 1024, 512},   // beyond 180° held at the side
+        {89.9, 0, 1, 256, 0},   // held at the northern edge
+        {-90, 0, 1, 256, 512},  // and at the southern one
+        {0, 200, 2, 1024, 512}, // beyond 180° held at the side
         {0, -181, 2, 0, 512},
         // Tokyo Station at zoom 10: tile 909/403 of 1024 holds it.
         {35.681236, 139.767125, 10, 232847.31, 103226.54},
@@ -39,8 +39,11 @@ TEST(WebMercator, WorldPixelsOfKnownPositions) {
 }
 
 TEST(WebMercator, PixelsReadBackToTheSamePosition) {
-    const GeoPosition positions[] = {{35.681236, 139.767125}, {-33.8688, 151.2093},
-                                     {85.05, -179.99}, {-85.05, 179.99}, {26.2124, 127.6809}};
+    const GeoPosition positions[] = {{35.681236, 139.767125},
+                                     {-33.8688, 151.2093},
+                                     {85.05, -179.99},
+                                     {-85.05, 179.99},
+                                     {26.2124, 127.6809}};
     for (const GeoPosition& position : positions)
         for (int zoom : {0, 5, 18, 22}) {
             const GeoPosition back = PositionOfWorldPixel(WorldPixelOf(position, zoom), zoom);
@@ -158,7 +161,7 @@ TEST(ScaleBar, RoundLengthsInMetres) {
         const char* text;
     };
     const Case cases[] = {
-        {1.0, 100, "100 m"}, {0.3, 20, "20 m"},  {4.0, 200, "200 m"},
+        {1.0, 100, "100 m"},  {0.3, 20, "20 m"},    {4.0, 200, "200 m"},
         {10.0, 1000, "1 km"}, {45.0, 5000, "5 km"}, {1000.0, 100000, "100 km"},
     };
     for (const Case& c : cases) {

@@ -55,8 +55,8 @@ public:
     }
 
     ~TileTestServer() {
-        QMetaObject::invokeMethod(server_, [this] { delete server_; },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            server_, [this] { delete server_; }, Qt::BlockingQueuedConnection);
         thread_.quit();
         thread_.wait();
     }
