@@ -1,6 +1,8 @@
 # Lays out the program folder: shipped data files beside the editor, and the
 # device program sets (writesd/, readsd/) that the editor copies onto cards.
-file(GLOB shipped_data CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*.txt)
+# The templates (*.txt) and the map's layers (maplayers.ini).
+file(GLOB shipped_data CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*.txt
+     ${PROJECT_SOURCE_DIR}/data/*.ini)
 set(copy_commands)
 foreach(file ${shipped_data})
     list(APPEND copy_commands COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file}

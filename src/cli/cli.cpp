@@ -7,6 +7,7 @@
 #include "cli/cli_command.h"
 #include "cli/convert_command.h"
 #include "cli/coordinate_commands.h"
+#include "cli/map_command.h"
 #include "cli/page_commands.h"
 #include "cli/point_command.h"
 #include "sdcard/card_names.h"
@@ -55,6 +56,7 @@ std::vector<CliCommand> allCommands(ReportedErrors& errors) {
         SecCommand(),
         PagesCommand(),
         PageCommand(),
+        MapCommand(),
         CardCommand(),
     };
 }
