@@ -101,13 +101,16 @@ protected:
     }
 
     // The old or the new content is whole, as the destination or as its
-    // ".old"; with no old file, the destination is absent or the new one.
+    // ".old"; with no old file, the destination may also be absent.
     void ExpectOneWhole(const Card& card, const std::optional<std::string>& old,
                         const std::string& label) const {
         const std::optional<std::string> now = Content(card.destination);
         const std::optional<std::string> kept = Content(card.destination + ".old");
-        const bool whole = (now && (*now == fresh || (old && *now == *old))) ||
-                           (old && kept && *kept == *old) || (!old && !now);
+        // A copy over the new file, run again, keeps the new one as ".old".
+        const auto oneOfThem = [&](const std::optional<std::string>& file) {
+            return file && (*file == fresh || (old && *file == *old));
+        };
+        const bool whole = oneOfThem(now) || oneOfThem(kept) || (!old && !now);
         EXPECT_TRUE(whole) << label;
     }
 
