@@ -130,9 +130,9 @@ TEST_F(CardTry, APowerCutDuringTheCopyLosesNothingAndTheNextRunFinishesIt) {
             QStringLiteral("ナビに残ったコピーの途中のファイル: ") + device + ".new",
             QStringLiteral("ナビに残ったコピーの途中のファイル: ") + device + ".old",
             QStringLiteral("電源を入れ直して、カードをもう一度動かします"),
-            QStringLiteral("お知らせ: [Quellrunner:Copy] 前回中断されたコピーを元に戻しました"),
             QStringLiteral("お知らせ: 旅行をSDカードからナビにコピーします｡"
                            "中止するときはこのまま電源を切る｡"),
+            QStringLiteral("お知らせ: [Quellrunner:Copy] 前回中断されたコピーを元に戻しました"),
             QStringLiteral("コピー: \\SDMMC\\W_RegisteredInfo.bin → ") + device,
             QStringLiteral("お知らせ: 旅行をSDカードからナビにコピーしました｡"),
             QStringLiteral("ナビの登録地点: なし → 2 (RegisteredInfo.bin が置き換えられました)"),
