@@ -6,6 +6,7 @@
 //
 // All text is UTF-16 (char16_t), the character type of the device's API.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ using String = std::u16string;
 // Message box styles, with the device's values.
 inline constexpr std::uint32_t kMbOk = 0x00000000;
 inline constexpr std::uint32_t kMbIconStop = 0x00000010;
+inline constexpr std::uint32_t kMbIconInformation = 0x00000040;
 inline constexpr std::uint32_t kMbTopmost = 0x00040000;
 inline constexpr int kIdOk = 1;
 
@@ -61,8 +63,37 @@ void CloseProcess(ProcessHandle process);
 // False when the file is missing, not a file, or held open elsewhere.
 bool OpenExistingUnshared(const String& path);
 
-// Copies a file, replacing an existing destination.
+// Copies a file, replacing an existing destination (CopyFileW).
 bool CopyFileReplacing(const String& source, const String& destination);
+
+// True when the path names an existing file, not a folder (GetFileAttributesW).
+bool FileExists(const String& path);
+
+// Writes what the system still buffers of a file through to its storage
+// (CreateFileW, FlushFileBuffers).
+bool FlushFileToStorage(const String& path);
+
+// Gives a file a new name (MoveFileW). Fails when a file of the new name
+// exists: it is never replaced.
+bool RenameFile(const String& from, const String& to);
+
+// Deletes a file (DeleteFileW).
+bool DeleteFileAt(const String& path);
+
+// A file opened to read blocks of bytes (CreateFileW, ReadFile); empty when
+// opening failed.
+struct BlockFile {
+    std::intptr_t value = 0;
+    explicit operator bool() const { return value != 0; }
+};
+BlockFile OpenForBlockReading(const String& path);
+// Reads up to `size` bytes into `buffer`: the count read, 0 at the end of the
+// file, -1 on a read error.
+std::int64_t ReadBlock(BlockFile file, void* buffer, std::size_t size);
+void CloseBlockFile(BlockFile file);
+
+// True when both files can be read whole and hold the same bytes.
+bool FilesHaveSameBytes(const String& first, const String& second);
 
 // Full path of the running program's own file.
 String OwnProgramPath();

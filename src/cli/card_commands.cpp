@@ -98,12 +98,14 @@ CliCommand CardCommand() {
     command.name = QStringLiteral("card");
     command.synopsis =
         QStringLiteral("card write フォルダ [--page N] [--allow-empty] [--simulator] | card read "
-                       "フォルダ [--simulator] | card try フォルダ [--device ファイル]");
+                       "フォルダ [--simulator] | card try フォルダ [--device ファイル] "
+                       "[--power-cut-after-bytes N | --power-cut-after-ops K]");
     command.summary = QStringLiteral("書込用・読込用の SD カードをフォルダに作る");
     command.help = QStringLiteral(
         "使い方: pinwright-cli card write フォルダ [--page N] [--allow-empty] [--simulator]\n"
         "        pinwright-cli card read フォルダ [--simulator]\n"
         "        pinwright-cli card try フォルダ [--device ファイル]\n"
+        "                  [--power-cut-after-bytes N | --power-cut-after-ops K]\n"
         "\n"
         "編集画面のボタンと同じ SD カードを、確認なしでフォルダ (SD カードのルートやほかの\n"
         "フォルダ) に作ります。フォルダはあらかじめあるものを指定します。\n"
@@ -118,6 +120,12 @@ CliCommand CardCommand() {
         "               (プログラムフォルダの simulated-device) に差して動かし、表示・コピー・\n"
         "               タップと、ナビの登録地点の変化を表示します\n"
         "  --device F   模擬のナビの RegisteredInfo.bin を F で置き換えてから動かします\n"
+        "  --power-cut-after-bytes N\n"
+        "               ファイルに N バイト書いたところでナビの電源を切り、電源を入れ直して\n"
+        "               カードをもう一度動かします。ナビの登録地点を毎回表示します\n"
+        "  --power-cut-after-ops K\n"
+        "               K 回目のファイルの作成・名前の変更・削除のあとで電源を切ります\n"
+        "               (ほかは --power-cut-after-bytes と同じ)\n"
         "同じ名前のファイルは置き換えます。カードの Quellrunner がどの機械用かを標準エラーに\n"
         "1行で表示します。ナビで動かない版 (このPCのシミュレータ用など) のときはそのことも\n"
         "表示します (カードは作ります)。--simulator を付けると、シミュレータで試すカードとして\n"

@@ -6,6 +6,7 @@
 #include "base/shift_jis_append.h"
 #include "coords/datum.h"
 #include "formats/registered_info.h"
+#include "formats/registered_info_check.h"
 #include "formats/registered_info_rows.h"
 #include "formats/storable_text.h"
 
@@ -136,6 +137,9 @@ public:
                                    "%1 は RegisteredInfo.bin の形 (15 02、536 バイトの"
                                    "記録、15 02) になっていません。読めた分を変換しました")
                                    .arg(options.fileName);
+        // A copy that stopped part-way: the last record is missing bytes.
+        if (!HasWholeRegisteredRecords(input.size()))
+            report.warnings << EndsInsideRecordWarning(options.fileName);
         const QString readAtText = FormatDateTime(options.readAt);
         bool wanted = true;
         const bool complete = ReadRegisteredRecords(input, [&](const RegisteredRecord& record) {

@@ -18,7 +18,7 @@ bool HasRegisteredInfoShape(QIODevice& input);
 // scale 6259, dated ReadOptions::readAt, its name as a page holds it.
 // Written byte for byte as the editor's DiNAVI export. A file that starts
 // with the marker but is cut short or overlong is read as far as it goes,
-// with a warning.
+// with a warning, and one more when it ends inside a record.
 std::unique_ptr<PointFormat> MakeRegisteredInfoFormat();
 
 } // namespace pinwright

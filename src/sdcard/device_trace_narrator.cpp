@@ -25,10 +25,14 @@ constexpr long long kTapFactorX = 204;
 constexpr long long kTapFactorY = 273;
 
 const QString kCopyCaption = QStringLiteral("Quellrunner:Copy");
+// The copy plug-in's notice that it undid a copy the power had cut short: it
+// comes before the copy and is no failure of it.
+const QString kCopyRestored = QStringLiteral("前回中断されたコピーを元に戻しました");
 
 const QStringList kTraceKinds = {
     QStringLiteral("MessageBox"), QStringLiteral("PlaySound"),   QStringLiteral("SetCursor"),
     QStringLiteral("Sleep"),      QStringLiteral("mouse_event"), QStringLiteral("ShellExecuteEx"),
+    QStringLiteral("PowerCut"),
 };
 
 // "what: which", or only "what" when the script does not say which.
@@ -94,7 +98,7 @@ QStringList DeviceTraceNarrator::feed(const QString& traceLine) {
     if (kind == QStringLiteral("MessageBox")) {
         const QString caption = fields.value(1);
         const QString text = fields.value(2);
-        if (caption == kCopyCaption)
+        if (caption == kCopyCaption && text != kCopyRestored)
             return {Named(QStringLiteral("コピーできません"), nextCopy()) + QStringLiteral(" (") +
                     text + u')'};
         inNotice_ = fields.size() < 4;
@@ -124,6 +128,12 @@ QStringList DeviceTraceNarrator::feed(const QString& traceLine) {
         if (flags & kMouseLeftDown)
             return {QStringLiteral("タップ: %1,%2").arg(pointerX_).arg(pointerY_)};
         return {};
+    }
+    if (kind == QStringLiteral("PowerCut")) {
+        // The simulated device's power went: a copy under way stops there.
+        if (wasBusy)
+            return {Named(QStringLiteral("コピーの途中で電源が切れました"), nextCopy())};
+        return {QStringLiteral("電源が切れました")};
     }
     if (kind == QStringLiteral("ShellExecuteEx")) {
         QString line = QStringLiteral("起動: ") + fields.value(2);

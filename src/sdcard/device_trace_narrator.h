@@ -19,9 +19,10 @@ struct ScriptCopy {
 std::deque<ScriptCopy> ScriptCopies(const QString& scriptText);
 
 // Turns the simulated device's trace, line by line, into what the user is
-// told while a card runs: each notice, copy, tap and program start.
+// told while a card runs: each notice, copy, tap and program start, and a
+// cut of the simulated device's power.
 // A copy does not show in the trace by itself; the copy plug-in's busy
-// cursor around it does (or its notice that the source is missing), and the
+// cursor around it does (or its notice that the copy failed), and the
 // script says which files it copies.
 class DeviceTraceNarrator {
 public:

@@ -7,6 +7,7 @@
 #include "sdcard/card_programs.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -135,6 +136,20 @@ DevicePoints ReadDevicePoints(const QString& deviceFolder) {
     points.bytes = read.value();
     points.count = RegisteredRecordCount(read->size());
     return points;
+}
+
+QStringList InterruptedCopyFiles(const QString& deviceFolder) {
+    QStringList files;
+    const QDir device(deviceFolder);
+    QDirIterator it(deviceFolder, {QStringLiteral("*.new"), QStringLiteral("*.old")},
+                    QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QString relative = device.relativeFilePath(it.next());
+        relative.replace(u'/', u'\\');
+        files << QStringLiteral("\\") + relative;
+    }
+    files.sort();
+    return files;
 }
 
 QString DevicePointsChange(const DevicePoints& before, const DevicePoints& after) {

@@ -62,6 +62,11 @@ struct DevicePoints {
 };
 DevicePoints ReadDevicePoints(const QString& deviceFolder);
 
+// The files that a copy cut short by the power left on the device (a
+// "<file>.new" or "<file>.old" beside the file copied onto), as device paths
+// ("\ResidentFlash\NAVI\User_Japan\RegisteredInfo.bin.old"), by name.
+QStringList InterruptedCopyFiles(const QString& deviceFolder);
+
 // "ナビの登録地点: 0 → 12" and whether the file was replaced.
 QString DevicePointsChange(const DevicePoints& before, const DevicePoints& after);
 

@@ -163,6 +163,9 @@ TEST_F(Convert, MalformedDeviceFilesAreReadAsFarAsTheyGoWithAWarning) {
     EXPECT_EQ(truncated.exitCode, 0);
     EXPECT_TRUE(truncated.errText().contains(QStringLiteral("になっていません")))
         << truncated.errText().toStdString();
+    // It ends inside its last record, as a copy the power cut short does.
+    EXPECT_TRUE(truncated.errText().contains(QStringLiteral("記録の途中で終わっています")))
+        << truncated.errText().toStdString();
     const QStringList lines = SplitLines(DecodeShiftJis(readBytes(out)), LineRule::LfOnly);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("駅,35.003198,134.997204,6259,")));

@@ -2,6 +2,7 @@
 #include "formats/format_table.h"
 #include "formats/poi_format.h"
 #include "formats/registered_info.h"
+#include "formats/registered_info_check.h"
 #include "formats/registered_info_staging.h"
 #include "support/qt_printers.h"
 
@@ -191,6 +192,19 @@ TEST(FormatTable, ACutShortDeviceFileIsReadAsFarAsItGoesWithAWarning) {
     const auto read = readBytes(cut, options);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->points.size(), 1u);
+    ASSERT_EQ(read->report.warnings.size(), 2);
+    EXPECT_TRUE(read->report.warnings[0].contains(QStringLiteral("になっていません")));
+    // 600 bytes end inside the second record: said apart.
+    EXPECT_EQ(read->report.warnings[1], EndsInsideRecordWarning(QStringLiteral("R.bin")));
+}
+
+TEST(FormatTable, ADeviceFileOfWholeRecordsWithoutItsEndMarkerWarnsOnce) {
+    ReadOptions options;
+    options.fileName = QStringLiteral("R.bin");
+    QByteArray noEnd = fileBytes(fixture("three_records_office_second.bin"));
+    noEnd[noEnd.size() - 1] = '\0';
+    const auto read = readBytes(noEnd, options);
+    ASSERT_TRUE(read);
     ASSERT_EQ(read->report.warnings.size(), 1);
     EXPECT_TRUE(read->report.warnings[0].contains(QStringLiteral("になっていません")));
 }

@@ -126,6 +126,73 @@ TEST_F(PluginTest, CopyWithSourceButNoDestinationCopiesNothing) {
     EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 2);
 }
 
+TEST_F(PluginTest, CopyFirstPutsRightWhatACutCopyLeftThenSwaps) {
+    const std::string restored =
+        "MessageBox\tQuellrunner:Copy\t前回中断されたコピーを元に戻しました\t0x40040";
+    const std::vector<std::string> copied{"SetCursor\twait", "Sleep\t0", "SetCursor\tarrow",
+                                          "Sleep\t0"};
+    struct Case {
+        const char* what;
+        const char* destination; // null: none
+        const char* old;
+        const char* fresh;
+        bool restores;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"nothing left", "old points", nullptr, nullptr, false},
+             {"cut between the renames", nullptr, "old points", "new poi", true},
+             {"cut between the renames, a fresh file made since", "made by the device",
+              "old points", "new points", true},
+             {"cut after the swap", "new points", "old points", nullptr, false},
+             {"cut after the first rename, the new copy gone", nullptr, "old points", nullptr,
+              true},
+             {"cut while copying", "old points", nullptr, "new po", false},
+             {"cut while copying the first time", nullptr, nullptr, "new po", false},
+         }) {
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        std::ofstream(root_ / "source.bin") << "new points";
+        const auto lay = [&](const char* name, const char* bytes) {
+            if (bytes != nullptr)
+                std::ofstream(root_ / name) << bytes;
+        };
+        lay("dest.bin", c.destination);
+        lay("dest.bin.old", c.old);
+        lay("dest.bin.new", c.fresh);
+        Plugin copy("Copy.QRX");
+        ASSERT_TRUE(copy.Complete());
+
+        EXPECT_EQ(copy.Run({u"\\source.bin", u"\\dest.bin"}), 0) << c.what;
+        std::vector<std::string> trace = copied;
+        if (c.restores)
+            trace.insert(trace.begin(), restored);
+        EXPECT_EQ(Trace(), trace) << c.what;
+        std::ifstream in(root_ / "dest.bin");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new points") << c.what;
+        EXPECT_FALSE(fs::exists(root_ / "dest.bin.old")) << c.what;
+        EXPECT_FALSE(fs::exists(root_ / "dest.bin.new")) << c.what;
+    }
+}
+
+TEST_F(PluginTest, AFailedCopySaysSoAndKeepsTheOldFile) {
+    std::ofstream(root_ / "source.bin") << "new points";
+    std::ofstream(root_ / "dest.bin") << "old points";
+    // A folder takes the name of the new copy: it cannot be written.
+    fs::create_directories(root_ / "dest.bin.new");
+    Plugin copy("Copy.QRX");
+    ASSERT_TRUE(copy.Complete());
+
+    EXPECT_EQ(copy.Run({u"\\source.bin", u"\\dest.bin"}), 1);
+    EXPECT_THAT(Trace(),
+                ElementsAre("SetCursor\twait", "Sleep\t0",
+                            "MessageBox\tQuellrunner:Copy\tコピーできませんでした\t0x40010",
+                            "SetCursor\tarrow", "Sleep\t0"));
+    std::ifstream in(root_ / "dest.bin");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old points");
+    EXPECT_FALSE(fs::exists(root_ / "dest.bin.old"));
+    EXPECT_TRUE(fs::is_directory(root_ / "dest.bin.new"));
+}
+
 TEST_F(PluginTest, TapReadsTwoIntegersSeparatedByAComma) {
     struct Case {
         std::u16string argument;

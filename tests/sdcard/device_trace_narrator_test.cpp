@@ -86,5 +86,42 @@ TEST(DeviceTraceNarratorTest, TellsNoticesCopiesTapsAndStarts) {
         EXPECT_EQ(narrator.feed(QString::fromUtf8(step.trace)), step.told) << step.trace;
 }
 
+TEST(DeviceTraceNarratorTest, TellsRestoredCopiesFailedCopiesAndPowerCuts) {
+    DeviceTraceNarrator narrator(
+        {{QStringLiteral("\\SDMMC\\a.bin"), QStringLiteral("\\R\\a.bin")},
+         {QStringLiteral("\\SDMMC\\b.bin"), QStringLiteral("\\R\\b.bin")},
+         {QStringLiteral("\\SDMMC\\c.bin"), QStringLiteral("\\R\\c.bin")}});
+    const struct {
+        const char* trace;
+        QStringList told;
+    } steps[] = {
+        // Undoing a copy cut short is a notice before the copy, not its failure.
+        {"MessageBox\tQuellrunner:Copy\t前回中断されたコピーを元に戻しました\t0x40040",
+         {QStringLiteral("お知らせ: [Quellrunner:Copy] 前回中断されたコピーを元に戻しました")}},
+        {"SetCursor\twait", {}},
+        {"Sleep\t0", {}},
+        {"SetCursor\tarrow", {QStringLiteral("コピー: \\SDMMC\\a.bin → \\R\\a.bin")}},
+        {"Sleep\t0", {}},
+        // A copy that fails says so while the cursor is busy; the arrow after
+        // it is no second copy.
+        {"SetCursor\twait", {}},
+        {"Sleep\t0", {}},
+        {"MessageBox\tQuellrunner:Copy\tコピーできませんでした\t0x40010",
+         {QStringLiteral(
+             "コピーできません: \\SDMMC\\b.bin → \\R\\b.bin (コピーできませんでした)")}},
+        {"SetCursor\tarrow", {}},
+        {"Sleep\t0", {}},
+        // The power goes during the third copy.
+        {"SetCursor\twait", {}},
+        {"Sleep\t0", {}},
+        {"PowerCut\tbytes",
+         {QStringLiteral("コピーの途中で電源が切れました: \\SDMMC\\c.bin → \\R\\c.bin")}},
+        // Between commands, no copy is named.
+        {"PowerCut\toperations", {QStringLiteral("電源が切れました")}},
+    };
+    for (const auto& step : steps)
+        EXPECT_EQ(narrator.feed(QString::fromUtf8(step.trace)), step.told) << step.trace;
+}
+
 } // namespace
 } // namespace pinwright

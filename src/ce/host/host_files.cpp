@@ -2,9 +2,11 @@
 // root (device_paths.h); script text is decoded from code page 932.
 #include "ce/ce.h"
 #include "ce/host/device_paths.h"
+#include "ce/host/power_cut.h"
 #include "ce/host/utf.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -38,14 +40,161 @@ bool OpenExistingUnshared(const String& path) {
     return regular;
 }
 
+namespace {
+
+// Writes all of `size` bytes, as far as the power lasts: the simulated
+// device may cut it part-way (power_cut.h).
+bool WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const std::size_t allowed = host::BytesBeforePowerCut(size);
+        std::size_t done = 0;
+        while (done < allowed) {
+            const ssize_t written = ::write(fd, data + done, allowed - done);
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            if (written <= 0) {
+                host::CountBytesWritten(done);
+                return false;
+            }
+            done += static_cast<std::size_t>(written);
+        }
+        host::CountBytesWritten(done);
+        data += done;
+        size -= done;
+    }
+    return true;
+}
+
+// Copies the bytes of one open file into another.
+bool CopyBytes(int from, int to) {
+    std::array<char, 64 * 1024> buffer{};
+    for (;;) {
+        const ssize_t read = ::read(from, buffer.data(), buffer.size());
+        if (read < 0 && errno == EINTR) {
+            continue;
+        }
+        if (read < 0) {
+            return false;
+        }
+        if (read == 0) {
+            return true;
+        }
+        if (!WriteAll(to, buffer.data(), static_cast<std::size_t>(read))) {
+            return false;
+        }
+    }
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
 bool CopyFileReplacing(const String& source, const String& destination) {
     const fs::path from = ToHostPath(source);
-    if (!IsRegularFile(from)) {
+    const fs::path to = ToHostPath(destination);
+    if (!IsRegularFile(from) || to.empty()) {
         return false;
     }
-    std::error_code error;
-    fs::copy_file(from, ToHostPath(destination), fs::copy_options::overwrite_existing, error);
-    return !error;
+    // Byte by byte through write(), not copy_file(), so that a power cut can
+    // stop it at any byte.
+    const Descriptor input(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!input) {
+        return false;
+    }
+    const Descriptor output(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!output) {
+        return false;
+    }
+    host::CountFileOperation();
+    return CopyBytes(input.get(), output.get());
+}
+
+bool FileExists(const String& path) {
+    const fs::path file = ToHostPath(path);
+    return !file.empty() && IsRegularFile(file);
+}
+
+bool FlushFileToStorage(const String& path) {
+    const fs::path file = ToHostPath(path);
+    if (file.empty() || !IsRegularFile(file)) {
+        return false;
+    }
+    const Descriptor output(::open(file.c_str(), O_WRONLY | O_CLOEXEC));
+    return output && ::fsync(output.get()) == 0;
+}
+
+bool RenameFile(const String& from, const String& to) {
+    const fs::path source = ToHostPath(from);
+    const fs::path target = ToHostPath(to);
+    if (source.empty() || target.empty() || !IsRegularFile(source)) {
+        return false;
+    }
+    // As on the device, an existing target is never replaced.
+    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno != EINVAL && errno != ENOSYS) {
+            return false;
+        }
+        // A file system without the flag: link, then drop the old name.
+        if (::link(source.c_str(), target.c_str()) != 0 || ::unlink(source.c_str()) != 0) {
+            return false;
+        }
+    }
+    host::CountFileOperation();
+    return true;
+}
+
+bool DeleteFileAt(const String& path) {
+    const fs::path file = ToHostPath(path);
+    if (file.empty() || !IsRegularFile(file) || ::unlink(file.c_str()) != 0) {
+        return false;
+    }
+    host::CountFileOperation();
+    return true;
+}
+
+BlockFile OpenForBlockReading(const String& path) {
+    const fs::path file = ToHostPath(path);
+    if (file.empty() || !IsRegularFile(file)) {
+        return {};
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Descriptor 0 would read as empty: the value is the descriptor plus one.
+    return fd < 0 ? BlockFile{} : BlockFile{fd + 1};
+}
+
+std::int64_t ReadBlock(BlockFile file, void* buffer, std::size_t size) {
+    if (!file) {
+        return -1;
+    }
+    for (;;) {
+        const ssize_t read = ::read(static_cast<int>(file.value - 1), buffer, size);
+        if (read < 0 && errno == EINTR) {
+            continue;
+        }
+        return read < 0 ? -1 : static_cast<std::int64_t>(read);
+    }
+}
+
+void CloseBlockFile(BlockFile file) {
+    if (file) {
+        ::close(static_cast<int>(file.value - 1));
+    }
 }
 
 String OwnProgramPath() {

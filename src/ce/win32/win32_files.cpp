@@ -24,6 +24,58 @@ bool CopyFileReplacing(const String& source, const String& destination) {
     return ::CopyFileW(Wide(source), Wide(destination), FALSE) != 0;
 }
 
+bool FileExists(const String& path) {
+    const DWORD attributes = ::GetFileAttributesW(Wide(path));
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool FlushFileToStorage(const String& path) {
+    const HANDLE file = ::CreateFileW(Wide(path), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    const bool flushed = ::FlushFileBuffers(file) != 0;
+    ::CloseHandle(file);
+    return flushed;
+}
+
+bool RenameFile(const String& from, const String& to) {
+    // MoveFileW refuses an existing target, on Windows CE as elsewhere.
+    return ::MoveFileW(Wide(from), Wide(to)) != 0;
+}
+
+bool DeleteFileAt(const String& path) {
+    return ::DeleteFileW(Wide(path)) != 0;
+}
+
+BlockFile OpenForBlockReading(const String& path) {
+    const HANDLE file = ::CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return {};
+    }
+    return BlockFile{reinterpret_cast<std::intptr_t>(file)};
+}
+
+std::int64_t ReadBlock(BlockFile file, void* buffer, std::size_t size) {
+    if (!file) {
+        return -1;
+    }
+    DWORD read = 0;
+    const DWORD wanted = size > MAXDWORD ? MAXDWORD : static_cast<DWORD>(size);
+    if (!::ReadFile(reinterpret_cast<HANDLE>(file.value), buffer, wanted, &read, nullptr)) {
+        return -1;
+    }
+    return static_cast<std::int64_t>(read);
+}
+
+void CloseBlockFile(BlockFile file) {
+    if (file) {
+        ::CloseHandle(reinterpret_cast<HANDLE>(file.value));
+    }
+}
+
 String OwnProgramPath() {
     wchar_t buffer[MAX_PATH + 1] = {};
     const DWORD length = ::GetModuleFileNameW(nullptr, buffer, MAX_PATH);
