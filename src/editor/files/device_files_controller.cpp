@@ -25,6 +25,7 @@
 #include "formats/poi_format.h"
 #include "formats/point_file_import.h"
 #include "formats/registered_info.h"
+#include "formats/registered_info_check.h"
 #include "formats/registered_info_rows.h"
 #include "formats/registered_info_staging.h"
 #include "maplinks/geo_uri.h"
@@ -155,6 +156,12 @@ void DeviceFilesController::importFromCard(ImportMode mode) {
     path = QDir(sdCard_.drive()).filePath(sdCard_.dataName());
     if (!FileExists(path)) {
         context_.showNotice(kNoDataOnCard);
+        return;
+    }
+    // A copy that the power cut off on its way to the card is refused
+    // before anything is asked.
+    if (const Status whole = CheckCardRegisteredInfo(path); !whole) {
+        context_.showNotice(whole.errorText());
         return;
     }
     if (!confirmPageOverwrite())
@@ -373,6 +380,8 @@ void DeviceFilesController::ImportPointFile(const QString& path, ImportMode mode
     if (!confirmPageOverwrite())
         return;
     if (format->id() == QStringLiteral("bin")) {
+        if (!HasWholeRegisteredRecords(QFileInfo(path).size()))
+            context_.showNotice(EndsInsideRecordWarning(shown));
         ImportRegisteredInfo(path, mode);
         return;
     }
