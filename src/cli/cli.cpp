@@ -1,6 +1,5 @@
 #include "cli/cli.h"
 
-#include "base/error_reporter.h"
 #include "base/program_folder.h"
 #include "cli/card_commands.h"
 #include "cli/cli_arguments.h"
@@ -23,33 +22,11 @@ namespace pinwright {
 
 namespace {
 
-// While a command runs, errors that the libraries report without a window
-// (an unknown datum key) go to standard error, and the command can ask
-// whether one was reported.
-class ReportedErrors {
-public:
-    explicit ReportedErrors(CliConsole& console)
-        : previous_(SetErrorReporter([this, &console](const QString& text) {
-              fired_ = true;
-              console.error(text);
-          })) {}
-    ~ReportedErrors() { SetErrorReporter(previous_); }
-    ReportedErrors(const ReportedErrors&) = delete;
-    ReportedErrors& operator=(const ReportedErrors&) = delete;
-
-    // True once since the last call when an error was reported.
-    bool takeFired() { return std::exchange(fired_, false); }
-
-private:
-    bool fired_ = false;
-    ErrorReporter previous_;
-};
-
-std::vector<CliCommand> allCommands(ReportedErrors& errors) {
+std::vector<CliCommand> allCommands() {
     return {
         ConvertCommand(),
         PointCommand(),
-        TransformCommand([&errors] { return errors.takeFired(); }),
+        TransformCommand(),
         DegreesCommand(),
         DmsCommand(),
         MsecCommand(),
@@ -116,8 +93,7 @@ int RunOnJoinedText(const CliCommand& command, const QStringList& words, CliCons
 }
 
 int RunCli(const QStringList& words, CliConsole& console) {
-    ReportedErrors errors(console);
-    const std::vector<CliCommand> commands = allCommands(errors);
+    const std::vector<CliCommand> commands = allCommands();
 
     if (words.isEmpty()) {
         console.error(QStringLiteral("コマンドを指定してください (一覧は pinwright-cli --help)"));

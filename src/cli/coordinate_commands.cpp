@@ -40,7 +40,7 @@ int runDegreesToText(const CliCommand& self, const QStringList& words, CliConsol
 
 } // namespace
 
-CliCommand TransformCommand(std::function<bool()> datumErrorFired) {
+CliCommand TransformCommand() {
     CliCommand command;
     command.name = QStringLiteral("transform");
     command.synopsis = QStringLiteral("transform 緯度 経度 --datum 測地系 --direction 方向");
@@ -57,7 +57,7 @@ CliCommand TransformCommand(std::function<bool()> datumErrorFired) {
         "知らない測地系では値を変えずに表示し、エラーを標準エラーに出して 2 で終わります。\n"
         "BtoM と MtoB のほかの方向は、何も表示せずに 2 で終わります。\n"
         "例: pinwright-cli transform 35 135 --datum JP --direction MtoB\n");
-    command.run = [datumErrorFired = std::move(datumErrorFired)](
+    command.run = [](
                       const CliCommand& self, const QStringList& words, CliConsole& console) {
         const CliArguments arguments = ParseCliArguments(
             words, {{QStringLiteral("datum"), true}, {QStringLiteral("direction"), true}});
@@ -82,12 +82,11 @@ CliCommand TransformCommand(std::function<bool()> datumErrorFired) {
             return UsageError(console, self,
                               QStringLiteral("--direction は BtoM か MtoB です: ") + direction);
         const QString datum = arguments.value(QStringLiteral("datum"));
-        if (const std::optional<DatumId> id = DatumFromKey(datum))
-            TransformDatum(*lat, *lon, *id, DatumDirectionFromText(direction));
-        else // an unknown key: the keyed transformation reports it
-            TransformDatum(*lat, *lon, datum, direction);
+        const Status moved = TransformDatum(*lat, *lon, datum, direction);
+        if (!moved)
+            console.error(moved.errorText());
         console.printLine(FormatNineDecimals(*lat) + u',' + FormatNineDecimals(*lon));
-        if (datumErrorFired && datumErrorFired()) {
+        if (!moved) {
             console.error(
                 QStringLiteral(
                     "測地系 \"%1\" は変換できません (JP または WGS)。値は変換していません")

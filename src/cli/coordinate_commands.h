@@ -9,9 +9,7 @@ namespace pinwright {
 // transform, degrees, dms, msec and sec: the coordinate conversions of the
 // editor, one value in and the editor's text out.
 //
-// `datumErrorFired` tells transform whether the datum library reported an
-// error during the conversion (an unknown datum key).
-CliCommand TransformCommand(std::function<bool()> datumErrorFired);
+CliCommand TransformCommand();
 CliCommand DegreesCommand();
 CliCommand DmsCommand();
 CliCommand MsecCommand();

@@ -1,6 +1,5 @@
 #include "coords/datum.h"
 
-#include "base/error_reporter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,13 +45,12 @@ DatumDirection DatumDirectionFromText(const QString& direction) {
     return direction == u"BtoM" ? DatumDirection::FromWgs84 : DatumDirection::ToWgs84;
 }
 
-void TransformDatum(double& lat, double& lon, const QString& datum, const QString& direction) {
+Status TransformDatum(double& lat, double& lon, const QString& datum, const QString& direction) {
     const std::optional<DatumId> id = DatumFromKey(datum);
-    if (!id) {
-        ReportError(QStringLiteral("Transform Error 0"));
-        return;
-    }
+    if (!id)
+        return Status::failure(QStringLiteral("Transform Error 0"));
     TransformDatum(lat, lon, *id, DatumDirectionFromText(direction));
+    return {};
 }
 
 namespace {

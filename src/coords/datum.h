@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/result.h"
+
 #include <QString>
 #include <optional>
 #include <span>
@@ -40,10 +42,10 @@ void TransformDatum(std::span<double> lat, std::span<double> lon, DatumId datum,
 // datum; any other text (the callers use "MtoB") from the named datum into
 // WGS84.
 //
-// An unknown datum reports "Transform Error 0" through ReportError and
-// leaves lat and lon as they came. Input for which the arithmetic gives no
+// An unknown datum returns the failure "Transform Error 0" and leaves lat
+// and lon as they came. Input for which the arithmetic gives no
 // finite result (NaN, infinities, absurd magnitudes) leaves both values as
 // they came, without a message: they are never half converted.
-void TransformDatum(double& lat, double& lon, const QString& datum, const QString& direction);
+Status TransformDatum(double& lat, double& lon, const QString& datum, const QString& direction);
 
 } // namespace pinwright

@@ -86,11 +86,11 @@ QString FillMapTemplate(const QString& urlTemplate, double lat, double lon) {
     return address;
 }
 
-QString MapUrl(double lat, double lon, const MapEntry& entry) {
-    if (const std::optional<DatumId> datum = DatumFromKey(entry.datum))
-        TransformDatum(lat, lon, *datum, DatumDirection::FromWgs84);
-    else // an unknown key: the keyed transformation reports it
-        TransformDatum(lat, lon, entry.datum, QStringLiteral("BtoM"));
+QString MapUrl(double lat, double lon, const MapEntry& entry, QString* datumError) {
+    // An unknown key leaves the coordinates as they are; the caller may say so.
+    const Status moved = TransformDatum(lat, lon, entry.datum, QStringLiteral("BtoM"));
+    if (!moved && datumError)
+        *datumError = moved.errorText();
     return FillMapTemplate(entry.urlTemplate, lat, lon);
 }
 

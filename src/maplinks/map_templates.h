@@ -47,6 +47,7 @@ QString FillMapTemplate(const QString& urlTemplate, double lat, double lon);
 
 // The address of a WGS 84 point in a service: the point moved to the
 // entry's datum, then the template filled in.
-QString MapUrl(double lat, double lon, const MapEntry& entry);
+// datumError, when given, receives the failure of an unknown datum key.
+QString MapUrl(double lat, double lon, const MapEntry& entry, QString* datumError = nullptr);
 
 } // namespace pinwright

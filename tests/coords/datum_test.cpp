@@ -1,4 +1,3 @@
-#include "base/error_reporter.h"
 #include "coords/datum.h"
 #include "support/qt_printers.h"
 
@@ -12,32 +11,20 @@
 namespace pinwright {
 namespace {
 
-// Captures what TransformDatum reports instead of printing it.
-class DatumTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        previous_ = SetErrorReporter([this](const QString& text) { reported << text; });
-    }
-    void TearDown() override { SetErrorReporter(previous_); }
-    QStringList reported;
-
-private:
-    ErrorReporter previous_;
-};
+class DatumTest : public ::testing::Test {};
 
 TEST_F(DatumTest, TokyoToWgs84AndBackMatchesTheWorkedExample) {
     double lat = 35.0, lon = 135.0;
-    TransformDatum(lat, lon, "JP", "MtoB");
+    EXPECT_TRUE(TransformDatum(lat, lon, "JP", "MtoB").ok());
     EXPECT_NEAR(lat, 35.003197515, 1e-9);
     EXPECT_NEAR(lon, 134.997204002, 1e-9);
 
-    TransformDatum(lat, lon, "JP", "BtoM");
+    EXPECT_TRUE(TransformDatum(lat, lon, "JP", "BtoM").ok());
     EXPECT_NEAR(lat, 35.00000064, 1e-8);
     EXPECT_NEAR(lon, 134.99999953, 1e-8);
     // One pass each way: close to the start, but not the identity.
     EXPECT_NE(lat, 35.0);
     EXPECT_NE(lon, 135.0);
-    EXPECT_TRUE(reported.isEmpty());
 }
 
 // Reference values from a separate double-precision evaluation of the
@@ -90,12 +77,12 @@ TEST_F(DatumTest, WgsLeavesThePointInPlaceBothWays) {
 
 TEST_F(DatumTest, UnknownKeyReportsAndLeavesDegreesUntouched) {
     for (const char* key : {"jp", "", "Tokyo", "JP "}) {
-        reported.clear();
         double lat = 35.5, lon = 139.25;
-        TransformDatum(lat, lon, key, "MtoB");
+        const Status moved = TransformDatum(lat, lon, key, "MtoB");
         EXPECT_EQ(lat, 35.5) << key;
         EXPECT_EQ(lon, 139.25) << key;
-        EXPECT_EQ(reported, QStringList{"Transform Error 0"}) << key;
+        EXPECT_FALSE(moved.ok()) << key;
+        EXPECT_EQ(moved.errorText(), "Transform Error 0") << key;
     }
 }
 
@@ -107,12 +94,12 @@ TEST_F(DatumTest, InputWithoutFiniteResultIsLeftWhole) {
     };
     for (const Case c : {Case{inf, 135.0}, Case{35.0, -inf}, Case{nan, 135.0}, Case{35.0, nan}}) {
         double lat = c.lat, lon = c.lon;
-        TransformDatum(lat, lon, "JP", "BtoM");
+        // No message for them: the datum is known.
+        EXPECT_TRUE(TransformDatum(lat, lon, "JP", "BtoM").ok());
         // Both values exactly as they came in (NaN stays NaN).
         EXPECT_TRUE(lat == c.lat || (std::isnan(lat) && std::isnan(c.lat)));
         EXPECT_TRUE(lon == c.lon || (std::isnan(lon) && std::isnan(c.lon)));
     }
-    EXPECT_TRUE(reported.isEmpty());
 }
 
 TEST_F(DatumTest, ResolvedFormAgreesWithTheKeyedForm) {

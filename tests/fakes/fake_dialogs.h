@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/msg_result.h"
 #include "base/ports/dialogs.h"
 
 #include <QStringList>
@@ -58,15 +57,15 @@ public:
     };
     std::vector<InputBoxCall> inputCalls;
 
-    int showMessageDialog(const QString& text, bool withCancel, TwipsPoint where) override {
+    MessageAnswer showMessageDialog(const QString& text, bool withCancel,
+                                    TwipsPoint where) override {
         formMsgs.push_back({text, withCancel, where});
-        int answer = 0;
+        int pressed = 0;
         if (!formMsgAnswers.empty()) {
-            answer = formMsgAnswers.front();
+            pressed = formMsgAnswers.front();
             formMsgAnswers.pop_front();
         }
-        MsgResult = static_cast<std::int16_t>(answer);
-        return answer;
+        return pressed == 1 ? MessageAnswer::Cancel : MessageAnswer::Ok;
     }
 
     void messageBox(const QString& text) override { messageBoxes << text; }

@@ -35,14 +35,17 @@ struct DriveDialogAnswer {
 
 // Every modal dialog the editor shows. The Qt adapter lives with the views;
 // tests use a scripted fake that queues answers and records what was shown.
+// The buttons of the message dialog.
+enum class MessageAnswer { Ok, Cancel };
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
     // The editor's own message dialog. A notice shows "OK" alone; a question
-    // also shows "キャンセル". The pressed button's index (0 "OK",
-    // 1 "キャンセル") is stored in MsgResult and returned.
-    virtual int showMessageDialog(const QString& text, bool withCancel, TwipsPoint where) = 0;
+    // also shows "キャンセル". Returns the button pressed; closing the dialog
+    // otherwise cancels a question and acknowledges a notice.
+    virtual MessageAnswer showMessageDialog(const QString& text, bool withCancel, TwipsPoint where) = 0;
 
     // A plain message box with one OK button and the program's title.
     virtual void messageBox(const QString& text) = 0;

@@ -77,7 +77,7 @@ bool SdCardController::confirmEmptyCardWrite() {
     const TwipsPoint where = context_.besideWindow(writeButton_.Left(), writeButton_.Top());
     if (SafetyDialogs* safety = context_.ports().safety)
         return safety->confirmRisky(text, where);
-    return context_.dialogs().showMessageDialog(text, true, where) == 0;
+    return context_.dialogs().showMessageDialog(text, true, where) == MessageAnswer::Ok;
 }
 
 void SdCardController::readCard() {

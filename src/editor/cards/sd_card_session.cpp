@@ -7,7 +7,7 @@ void SdNotice(SdCardSession& session, const QString& text) {
 }
 
 bool SdQuestion(SdCardSession& session, const QString& text) {
-    return session.dialogs.showMessageDialog(text, true, session.messageAt) != 1;
+    return session.dialogs.showMessageDialog(text, true, session.messageAt) != MessageAnswer::Cancel;
 }
 
 void SdError(SdCardSession& session, const QString& drive, const Status& failure) {

@@ -106,7 +106,7 @@ void DeviceFilesController::readCardPoints(int index) {
     sdCard_.setDataName(kReadCardDataName);
     if (context_.dialogs().showMessageDialog(kAskReadPoints, true,
                                        context_.besideWindow(NewButtonSpot(newButton_).left,
-                                                             NewButtonSpot(newButton_).top)) == 1)
+                                                             NewButtonSpot(newButton_).top)) == MessageAnswer::Cancel)
         return;
     importFromCard(index == 0 ? ImportMode::Replace : ImportMode::Append);
 }
@@ -176,7 +176,7 @@ void DeviceFilesController::ImportFileAt(const QString& path, ImportMode mode) {
 bool DeviceFilesController::confirmPageOverwrite() {
     if (PageHasPoints(context_.programFolder(), pages_.currentPageIndex())) {
         if (context_.dialogs().showMessageDialog(kAskOverwritePage, true,
-                                           context_.besideWindow(2000, 2000)) == 1)
+                                           context_.besideWindow(2000, 2000)) == MessageAnswer::Cancel)
             return false;
     }
     return true;
@@ -229,7 +229,7 @@ bool DeviceFilesController::chooseExportFile(const FileDialogOptions& options,
     }
     if (FileExists(exportFileName_)) {
         if (context_.dialogs().showMessageDialog(exportFileName_ + overwriteSuffix, true,
-                                           context_.besideWindow(2000, 2000)) == 1)
+                                           context_.besideWindow(2000, 2000)) == MessageAnswer::Cancel)
             return false;
     }
     return true;
@@ -305,7 +305,7 @@ void DeviceFilesController::writePoiFile() {
         return context_.dialogs().showMessageDialog(text, false, besideButton);
     };
     const auto confirmed = [&](const QString& text) {
-        return context_.dialogs().showMessageDialog(text, true, besideButton) != 1;
+        return context_.dialogs().showMessageDialog(text, true, besideButton) != MessageAnswer::Cancel;
     };
 
     // The introduction has no "キャンセル", but closing its window answers 1.
@@ -460,12 +460,12 @@ void DeviceFilesController::exportInChosenFormat() {
 }
 
 void DeviceFilesController::DropFile(const QString& path) {
-    const int answer = context_.dialogs().showMessageDialog(
+    const MessageAnswer answer = context_.dialogs().showMessageDialog(
         QStringLiteral("%1 の地点を新規に読み込みますか。\r\n"
                        "今のページに追加する場合は「キャンセル」を押してください。")
             .arg(QFileInfo(path).fileName()),
         true, context_.besideWindow(2000, 2000));
-    ImportPointFile(path, answer == 1 ? ImportMode::Append : ImportMode::Replace);
+    ImportPointFile(path, answer == MessageAnswer::Cancel ? ImportMode::Append : ImportMode::Replace);
 }
 
 void DeviceFilesController::DropText(const QString& text) {

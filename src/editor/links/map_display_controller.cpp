@@ -55,7 +55,10 @@ void MapDisplayController::showMap() {
 }
 
 void MapDisplayController::OpenMapUrl(double lat, double lon, const MapEntry& entry) {
-    const QString address = MapUrl(lat, lon, entry);
+    QString datumError;
+    const QString address = MapUrl(lat, lon, entry, &datumError);
+    if (!datumError.isEmpty())
+        context_.dialogs().messageBox(datumError);
     EditorPorts& ports = context_.ports();
     if (ports.shell.open(address))
         return;

@@ -152,7 +152,7 @@ void MapLinksController::readPastedText(const QString& text, double& lat, double
 void MapLinksController::writeMapcodeList() {
     EditorPorts& ports = context_.ports();
     const TwipsPoint where = context_.besideWindow(mapcodeButton_.Left(), mapcodeButton_.Top());
-    if (ports.dialogs.showMessageDialog(MapcodeSendQuestion(settings_.mapcodeHost), true, where) == 1)
+    if (ports.dialogs.showMessageDialog(MapcodeSendQuestion(settings_.mapcodeHost), true, where) == MessageAnswer::Cancel)
         return;
 
     std::vector<MapcodeListPoint> points;

@@ -51,12 +51,12 @@ public:
 
     // After failures in a row: true when the user wants to go on.
     bool goOnAfterFailures() {
-        const int answer = context_.dialogs.showMessageDialog(
+        const MessageAnswer answer = context_.dialogs.showMessageDialog(
             QStringLiteral("マップコードの問い合わせが%1回続けて失敗しました。\r\n"
                            "問い合わせを続けますか")
                 .arg(kMapcodeFailuresBeforeQuestion),
             true, context_.questionAt);
-        return answer == 0;
+        return answer == MessageAnswer::Ok;
     }
 
 private:

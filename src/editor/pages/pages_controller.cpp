@@ -139,7 +139,7 @@ void PagesController::clearPage() {
     const TwipsPoint where = context_.besideWindow(tabs_.Left(), tabs_.Top());
     const QString page = WithoutMarker(tabs_.Caption());
     if (context_.dialogs().showMessageDialog(page + QStringLiteral(" を消去してもよろしいですか"), true,
-                                       where) == 1)
+                                       where) == MessageAnswer::Cancel)
         return;
     const int index = currentPageIndex();
     history_.keepBackup(index);

@@ -1,6 +1,5 @@
 #include "editor/qt/message_dialog.h"
 
-#include "base/msg_result.h"
 #include "editor/qt/accessible_names.h"
 #include "editor/qt/twips.h"
 
@@ -137,7 +136,6 @@ void MessageDialog::showEvent(QShowEvent* event) {
 
 void MessageDialog::press(int index) {
     answer_ = index;
-    MsgResult = static_cast<std::int16_t>(index);
     done(index == kOk ? Accepted : Rejected);
 }
 

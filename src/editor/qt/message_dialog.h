@@ -11,7 +11,7 @@ namespace pinwright {
 
 // The editor's message dialog: a text (driveLabel) and the button array
 // "OK" (index 0) and "キャンセル" (index 1, hidden for a notice).
-// The pressed button's index goes to MsgResult. Closing the dialog through
+// The pressed button's index is the answer. Closing the dialog through
 // its close box or Escape answers "キャンセル" for a question and "OK" for
 // a notice, so no caller ever reads the answer of an earlier dialog.
 class MessageDialog : public QDialog {
@@ -46,7 +46,7 @@ private:
 };
 
 // Shows the dialog modally with its top-left corner at `topLeft` (screen
-// pixels), stores the answer in MsgResult and returns it.
+// pixels), and returns the index of the button pressed.
 int RunMessageDialog(QWidget* parent, const QString& text, bool withCancel, const QPoint& topLeft);
 
 } // namespace pinwright

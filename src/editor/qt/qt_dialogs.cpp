@@ -57,8 +57,11 @@ QString QtNameFilters(const QString& filter) {
     return filters.join(QStringLiteral(";;"));
 }
 
-int QtDialogs::showMessageDialog(const QString& text, bool withCancel, TwipsPoint where) {
-    return RunMessageDialog(parent_, text, withCancel, ScreenPixels(where));
+MessageAnswer QtDialogs::showMessageDialog(const QString& text, bool withCancel,
+                                           TwipsPoint where) {
+    return RunMessageDialog(parent_, text, withCancel, ScreenPixels(where)) == 1
+               ? MessageAnswer::Cancel
+               : MessageAnswer::Ok;
 }
 
 void QtDialogs::messageBox(const QString& text) {

@@ -15,7 +15,7 @@ public:
     // The window the dialogs belong to; may be set after construction.
     void setParentWindow(QWidget* window) { parent_ = window; }
 
-    int showMessageDialog(const QString& text, bool withCancel, TwipsPoint where) override;
+    MessageAnswer showMessageDialog(const QString& text, bool withCancel, TwipsPoint where) override;
     void messageBox(const QString& text) override;
     std::optional<QString> openFile(const FileDialogOptions& options) override;
     std::optional<QString> saveFile(const FileDialogOptions& options) override;

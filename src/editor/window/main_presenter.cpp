@@ -17,11 +17,6 @@ MainPresenter::MainPresenter(EditorPorts ports, QString programFolder, QString c
       sorting_(pages_, *this), search_(pages_, *this), duplicates_(pages_, *this) {
     PlaceButtonsAsLaidOut(*this);
 
-    // Logic without a window of its own (the datum transformation) reports
-    // its errors in a message box.
-    previousErrorReporter_ =
-        SetErrorReporter([this](const QString& text) { context_.dialogs().messageBox(text); });
-
     exitItem.onClick = [this] { endProgram(); };
     symbolChoice.onChange = [this] { symbolChosen(); };
     symbolChoice.onClick = [this] { symbolChosen(); };
@@ -31,9 +26,7 @@ MainPresenter::MainPresenter(EditorPorts ports, QString programFolder, QString c
     unhookGridWheel = [this] { return UnhookGridWheel(grid); };
 }
 
-MainPresenter::~MainPresenter() {
-    SetErrorReporter(previousErrorReporter_);
-}
+MainPresenter::~MainPresenter() = default;
 
 void MainPresenter::symbolChosen() {
     const QString text = symbolChoice.Text();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/error_reporter.h"
 #include "base/program_folder.h"
 #include "editor/cards/sd_card_controller.h"
 #include "editor/context/editor_context.h"
@@ -99,7 +98,6 @@ private:
     SortController sorting_;
     SearchController search_;
     DuplicatesController duplicates_;
-    ErrorReporter previousErrorReporter_;
 };
 
 } // namespace pinwright

@@ -158,7 +158,7 @@ TEST_F(EditorMapcodeRunTest, EndingTheProgramStopsTheRunToo) {
     };
     form.mapcodeButton.click();
     EXPECT_EQ(list(), QStringList{"P1=1"});
-    EXPECT_TRUE(form.Ended());
+    EXPECT_TRUE(form.ended());
 }
 
 } // namespace

@@ -256,7 +256,7 @@ TEST_F(MainWindowTest, ClosingTheWindowSavesTheSettingsButEndingDoesNot) {
     ASSERT_TRUE(h.form->start());
     second.show();
     second.findChild<QAction*>("exitItem")->trigger();
-    EXPECT_TRUE(h.form->Ended());
+    EXPECT_TRUE(h.form->ended());
     second.close();
     EXPECT_EQ(h.readFile("pinwright.ini"), "keep\r\n4\r\n");
 }

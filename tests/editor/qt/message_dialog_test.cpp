@@ -1,4 +1,3 @@
-#include "base/msg_result.h"
 #include "editor/qt/message_dialog.h"
 #include "editor/qt/qt_app.h"
 #include "editor/qt/twips.h"
@@ -65,29 +64,24 @@ TEST_F(MessageDialogTest, AQuestionShowsBothButtonsSideBySide) {
     EXPECT_EQ(dialog.button(1)->property("index").toInt(), 1);
 }
 
-TEST_F(MessageDialogTest, ThePressedButtonIsTheAnswerAndStaysInMsgResult) {
+TEST_F(MessageDialogTest, ThePressedButtonIsTheAnswer) {
     EXPECT_EQ(runModal("q", true, [](MessageDialog& d) { d.button(1)->click(); }), 1);
-    EXPECT_EQ(MsgResult, 1);
-    EXPECT_EQ(MsgResult, 1) << "kept until the next button press";
     EXPECT_EQ(runModal("n", false, [](MessageDialog& d) { d.button(0)->click(); }), 0);
-    EXPECT_EQ(MsgResult, 0);
 }
 
 TEST_F(MessageDialogTest, ClosingWithoutAButtonDeclinesAQuestionAndAcknowledgesANotice) {
     struct Case {
         bool withCancel;
-        int staleBefore;
         bool escape; // or the close box
         int answer;
     };
     const Case cases[] = {
-        {true, 0, true, 1},
-        {true, 0, false, 1},
-        {false, 1, true, 0},
-        {false, 1, false, 0},
+        {true, true, 1},
+        {true, false, 1},
+        {false, true, 0},
+        {false, false, 0},
     };
     for (const Case& c : cases) {
-        MsgResult = static_cast<std::int16_t>(c.staleBefore);
         const int answer = runModal("x", c.withCancel, [&](MessageDialog& d) {
             if (c.escape)
                 pressEscape(d);
@@ -95,7 +89,6 @@ TEST_F(MessageDialogTest, ClosingWithoutAButtonDeclinesAQuestionAndAcknowledgesA
                 d.close();
         });
         EXPECT_EQ(answer, c.answer) << c.withCancel << c.escape;
-        EXPECT_EQ(MsgResult, c.answer) << "no stale answer reaches the caller";
     }
 }
 
