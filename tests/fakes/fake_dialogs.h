@@ -20,7 +20,7 @@ public:
     };
 
     // Answers for showMessageDialog: 0 "OK", 1 "キャンセル". Default: 0.
-    std::deque<int> formMsgAnswers;
+    std::deque<int> messageAnswers;
     // Answers for open/save/input; std::nullopt is a cancel. Default: cancel.
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> saveAnswers;
@@ -35,7 +35,7 @@ public:
         TwipsPoint where;
     };
 
-    std::vector<MessageDialogCall> formMsgs;
+    std::vector<MessageDialogCall> messages;
     std::vector<DriveDialogCall> driveDialogs;
     // Buttons pressed in the file popup, one per showing; -1 or none queued:
     // closed without a press.
@@ -59,11 +59,11 @@ public:
 
     MessageAnswer showMessageDialog(const QString& text, bool withCancel,
                                     TwipsPoint where) override {
-        formMsgs.push_back({text, withCancel, where});
+        messages.push_back({text, withCancel, where});
         int pressed = 0;
-        if (!formMsgAnswers.empty()) {
-            pressed = formMsgAnswers.front();
-            formMsgAnswers.pop_front();
+        if (!messageAnswers.empty()) {
+            pressed = messageAnswers.front();
+            messageAnswers.pop_front();
         }
         return pressed == 1 ? MessageAnswer::Cancel : MessageAnswer::Ok;
     }
@@ -110,9 +110,9 @@ public:
     }
 
     // Every text shown in the message dialog, in order.
-    QStringList formMsgTexts() const {
+    QStringList messageTexts() const {
         QStringList texts;
-        for (const auto& call : formMsgs)
+        for (const auto& call : messages)
             texts << call.text;
         return texts;
     }

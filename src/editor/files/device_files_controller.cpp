@@ -169,10 +169,6 @@ void DeviceFilesController::importFromCard(ImportMode mode) {
     ImportRegisteredInfo(path, mode);
 }
 
-void DeviceFilesController::ImportFileAt(const QString& path, ImportMode mode) {
-    ImportPointFile(path, mode);
-}
-
 bool DeviceFilesController::confirmPageOverwrite() {
     if (PageHasPoints(context_.programFolder(), pages_.currentPageIndex())) {
         if (context_.dialogs().showMessageDialog(kAskOverwritePage, true,
@@ -512,9 +508,9 @@ void DeviceFilesController::OpenFilesFromCommandLine(const QStringList& paths) {
             {QStringLiteral("新規読込 %1").arg(name), QStringLiteral("追加読込 %1").arg(name)},
             context_.besideWindow(500, 500), [&chosen](int index) { chosen = index; });
         if (chosen == 0)
-            ImportFileAt(absolute, ImportMode::Replace);
+            ImportPointFile(absolute, ImportMode::Replace);
         else if (chosen == 1)
-            ImportFileAt(absolute, ImportMode::Append);
+            ImportPointFile(absolute, ImportMode::Append);
     }
 }
 

@@ -43,8 +43,6 @@ public:
     // the page's rows or added after them.
     void importFromFile(ImportMode mode);
     void importFromCard(ImportMode mode);
-    // The same import of a file already chosen (the path given).
-    void ImportFileAt(const QString& path, ImportMode mode);
     // Converts a RegisteredInfo.bin into the staging file and shows the
     // home/office notice. False when the file could not be read or staged.
     bool ReadRegisteredInfo(const QString& path);

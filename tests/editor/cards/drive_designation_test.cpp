@@ -47,7 +47,7 @@ TEST_F(DriveChoiceTest, OkDesignatesTheSelectedDriveAndReportsIt) {
     EXPECT_EQ(dialogs.driveDialogs[0].where.top, kWhere.top);
     EXPECT_EQ(sdDrive, QStringLiteral("E"));
     EXPECT_EQ(label1, QStringLiteral("E  CARD  (1.2GB / 1.9GB)をSDカードドライブに指定しました"));
-    EXPECT_TRUE(dialogs.formMsgs.empty());
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(DriveChoiceTest, PreselectsTheDesignatedDriveWhileItIsListed) {
@@ -78,12 +78,12 @@ TEST_F(DriveChoiceTest, NoDriveShowsTheNoticeAndKeepsTheDesignation) {
     sdDrive = QStringLiteral("E");
     show();
     EXPECT_TRUE(dialogs.driveDialogs.empty());
-    ASSERT_EQ(dialogs.formMsgs.size(), 1u);
-    EXPECT_EQ(dialogs.formMsgs[0].text, kNoDrivesNotice);
-    EXPECT_TRUE(dialogs.formMsgs[0].text.contains(QStringLiteral("マウント")));
-    EXPECT_TRUE(dialogs.formMsgs[0].text.contains(QStringLiteral("pinwright-cli card write DIR")));
-    EXPECT_FALSE(dialogs.formMsgs[0].withCancel);
-    EXPECT_EQ(dialogs.formMsgs[0].where.left, kMessageAt.left);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, kNoDrivesNotice);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("マウント")));
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("pinwright-cli card write DIR")));
+    EXPECT_FALSE(dialogs.messages[0].withCancel);
+    EXPECT_EQ(dialogs.messages[0].where.left, kMessageAt.left);
     EXPECT_EQ(sdDrive, QStringLiteral("E"));
     EXPECT_EQ(label1, QStringLiteral("untouched"));
 }

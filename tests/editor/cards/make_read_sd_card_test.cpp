@@ -32,12 +32,12 @@ TEST_F(MakeReadSdCardTest, CopiesTheReadSetAndKeepsOtherFiles) {
     writeFile(onCard(QStringLiteral("Quellrunner.txt")), "earlier script");
     run();
     EXPECT_EQ(designations, 0);
-    EXPECT_EQ(dialogs.formMsgTexts(),
+    EXPECT_EQ(dialogs.messageTexts(),
               QStringList({question(), sdDrive + QStringLiteral(": にNAVIから読出用プログラムを"
                                                                 "書き込みました\r\nSDカードをNAVIに"
                                                                 "差し込んでください")}));
-    EXPECT_TRUE(dialogs.formMsgs[0].withCancel);
-    EXPECT_FALSE(dialogs.formMsgs[1].withCancel);
+    EXPECT_TRUE(dialogs.messages[0].withCancel);
+    EXPECT_FALSE(dialogs.messages[1].withCancel);
     EXPECT_EQ(cardEntries(),
               QStringList({QStringLiteral("Copy.QRX"), QStringLiteral("Quellrunner.txt"),
                            QStringLiteral("W_RegisteredInfo.bin"), QStringLiteral("quellrunner")}));
@@ -50,28 +50,28 @@ TEST_F(MakeReadSdCardTest, WithoutDriveOpensTheDesignationFirst) {
     sdDrive.clear();
     run(chosen);
     EXPECT_EQ(designations, 1);
-    EXPECT_EQ(dialogs.formMsgTexts().size(), 2);
-    EXPECT_EQ(dialogs.formMsgTexts().value(0),
+    EXPECT_EQ(dialogs.messageTexts().size(), 2);
+    EXPECT_EQ(dialogs.messageTexts().value(0),
               chosen + QStringLiteral(": にNAVIから読出用プログラムを書き込みます"));
     EXPECT_TRUE(QFileInfo::exists(onCard(QStringLiteral("quellrunner"))));
 
-    dialogs.formMsgs.clear();
+    dialogs.messages.clear();
     sdDrive.clear();
     run(QString());
-    EXPECT_EQ(dialogs.formMsgTexts(),
+    EXPECT_EQ(dialogs.messageTexts(),
               QStringList({QStringLiteral("ドライブが指定できませんでした")}));
 }
 
 TEST_F(MakeReadSdCardTest, DeclinedShowsNothingMoreAndFailureShowsTheError) {
-    dialogs.formMsgAnswers = {1};
+    dialogs.messageAnswers = {1};
     run();
-    EXPECT_EQ(dialogs.formMsgTexts(), QStringList({question()}));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList({question()}));
     EXPECT_TRUE(cardEntries().isEmpty());
 
-    dialogs.formMsgs.clear();
+    dialogs.messages.clear();
     QDir().mkpath(onCard(QStringLiteral("Quellrunner.txt/inside")));
     run();
-    EXPECT_EQ(dialogs.formMsgTexts(),
+    EXPECT_EQ(dialogs.messageTexts(),
               QStringList({question(),
                            sdDrive + QStringLiteral(": エラーが発生しました\r\n") +
                                QDir::toNativeSeparators(onCard(QStringLiteral("Quellrunner.txt"))) +
@@ -82,7 +82,7 @@ TEST_F(MakeReadSdCardTest, DeclinedShowsNothingMoreAndFailureShowsTheError) {
 TEST_F(MakeReadSdCardTest, MissingProgramSetIsReported) {
     QDir(programFolder.filePath(QStringLiteral("readsd"))).removeRecursively();
     run();
-    EXPECT_EQ(dialogs.formMsgTexts(),
+    EXPECT_EQ(dialogs.messageTexts(),
               QStringList({QStringLiteral("NAVIから読出用プログラム(readsd)がありません")}));
     EXPECT_TRUE(cardEntries().isEmpty());
 }

@@ -36,15 +36,15 @@ protected:
 TEST_F(MakeWriteSdCardTest, WritesProgramSetScriptAndPage) {
     run();
     EXPECT_EQ(
-        dialogs.formMsgTexts(),
+        dialogs.messageTexts(),
         QStringList(
             {question(), QStringLiteral("SDカードにNAVI出力用プログラムとデータを"
                                         "書き込みました\r\nSDカードをNAVIに差し込んでください")}));
-    ASSERT_EQ(dialogs.formMsgs.size(), 2u);
-    EXPECT_TRUE(dialogs.formMsgs[0].withCancel);
-    EXPECT_FALSE(dialogs.formMsgs[1].withCancel);
-    EXPECT_EQ(dialogs.formMsgs[1].where.left, kMessageAt.left);
-    EXPECT_EQ(dialogs.formMsgs[1].where.top, kMessageAt.top);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(dialogs.messages[0].withCancel);
+    EXPECT_FALSE(dialogs.messages[1].withCancel);
+    EXPECT_EQ(dialogs.messages[1].where.left, kMessageAt.left);
+    EXPECT_EQ(dialogs.messages[1].where.top, kMessageAt.top);
     EXPECT_EQ(sdDataName, QStringLiteral("W_RegisteredInfo.bin"));
     // Ordinary files only: no hidden file, no folder.
     EXPECT_EQ(cardEntries(),
@@ -74,15 +74,15 @@ TEST_F(MakeWriteSdCardTest, AnOldWriteCardIsReplacedWhole) {
 TEST_F(MakeWriteSdCardTest, NoDriveAndDeclinedQuestionLeaveTheCardUntouched) {
     sdDrive.clear();
     run();
-    EXPECT_EQ(dialogs.formMsgTexts(),
+    EXPECT_EQ(dialogs.messageTexts(),
               QStringList({QStringLiteral("SDカードドライブが認識されていません")}));
     EXPECT_EQ(sdDataName, QString());
 
-    dialogs.formMsgs.clear();
+    dialogs.messages.clear();
     sdDrive = card.path();
-    dialogs.formMsgAnswers = {1};
+    dialogs.messageAnswers = {1};
     run();
-    EXPECT_EQ(dialogs.formMsgTexts(), QStringList({question(), kNotWritten}));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList({question(), kNotWritten}));
     EXPECT_TRUE(cardEntries().isEmpty());
 }
 
@@ -91,7 +91,7 @@ TEST_F(MakeWriteSdCardTest, CopyFailingHalfWayKeepsWhatWasCopied) {
     QDir().mkpath(onCard(QStringLiteral("Notice.QRX/inside")));
     run();
     EXPECT_EQ(
-        dialogs.formMsgTexts(),
+        dialogs.messageTexts(),
         QStringList({question(), error(cannotWrite(QStringLiteral("Notice.QRX"))), kNotWritten}));
     EXPECT_EQ(readFile(onCard(QStringLiteral("Copy.QRX"))), "Copy.QRX of writesd");
     EXPECT_FALSE(QFileInfo::exists(onCard(QStringLiteral("quellrunner"))));
@@ -115,11 +115,11 @@ TEST_F(MakeWriteSdCardTest, ScriptOrDataThatCannotBeWrittenEndsWithTheError) {
         QDir().mkpath(blocked + QStringLiteral("/inside"));
         run();
         const QString why = QString::fromUtf8(c.why).arg(QDir::toNativeSeparators(blocked));
-        EXPECT_EQ(dialogs.formMsgTexts(), QStringList({question(), error(why)})) << c.blocked;
+        EXPECT_EQ(dialogs.messageTexts(), QStringList({question(), error(why)})) << c.blocked;
         EXPECT_EQ(readFile(onCard(QStringLiteral("quellrunner"))), "quellrunner of writesd");
         EXPECT_EQ(QFileInfo(onCard(QStringLiteral("Quellrunner.txt"))).isFile(), c.scriptWritten)
             << c.blocked;
-        dialogs.formMsgs.clear();
+        dialogs.messages.clear();
         QDir(blocked).removeRecursively();
     }
 }
@@ -129,7 +129,7 @@ TEST_F(MakeWriteSdCardTest, DataFileThatStaysOldIsReported) {
     clock.fixed = clock.fixed.addSecs(-3600);
     run();
     EXPECT_EQ(
-        dialogs.formMsgTexts(),
+        dialogs.messageTexts(),
         QStringList({question(), error(QStringLiteral("書き込んだデータファイルが古いままです: ") +
                                        QDir::toNativeSeparators(
                                            onCard(QStringLiteral("W_RegisteredInfo.bin"))))}));
@@ -144,14 +144,14 @@ TEST_F(MakeWriteSdCardTest, MissingOrEmptyProgramSetIsReportedBeforeAsking) {
     QDir().mkpath(set + QStringLiteral("/only-a-folder"));
     run();
     const QString missing = QStringLiteral("NAVI出力用プログラム(writesd)がありません");
-    EXPECT_EQ(dialogs.formMsgTexts(), QStringList({missing, kNotWritten, missing, kNotWritten}));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList({missing, kNotWritten, missing, kNotWritten}));
     EXPECT_TRUE(cardEntries().isEmpty());
 }
 
 TEST_F(MakeWriteSdCardTest, CardNoLongerMountedGetsNothing) {
     drives.drives.clear(); // the mount point folder is still there, the card is not
     run();
-    EXPECT_EQ(dialogs.formMsgTexts(),
+    EXPECT_EQ(dialogs.messageTexts(),
               QStringList({question(),
                            error(QStringLiteral("SDカードが見つかりません（取り出されたか、"
                                                 "マウントされていません）: ") +

@@ -123,10 +123,10 @@ TEST_F(SdCardRoadTest, PointsGoIntoTheDeviceAndComeBack) {
     // The host-built runner does not start on a navigation device: the editor
     // asks first, once in this run.
     EXPECT_EQ(
-        h.dialogs.formMsgTexts().value(0),
+        h.dialogs.messageTexts().value(0),
         QStringLiteral("このカードのQuellrunnerはこのPCのシミュレータ用で、ナビでは動きません。"
                        "シミュレータで試すカードとして作りますか？"));
-    ASSERT_EQ(h.dialogs.formMsgTexts().value(2),
+    ASSERT_EQ(h.dialogs.messageTexts().value(2),
               QStringLiteral("SDカードにNAVI出力用プログラムとデータを書き込みました\r\n"
                              "SDカードをNAVIに差し込んでください"));
 
@@ -142,9 +142,9 @@ TEST_F(SdCardRoadTest, PointsGoIntoTheDeviceAndComeBack) {
     EXPECT_EQ(onDevice.size(), 4 + 3 * 536);
 
     // The read card on the same card, and the device copies its file out.
-    h.dialogs.formMsgs.clear();
+    h.dialogs.messages.clear();
     form.readCardButton.click();
-    ASSERT_EQ(h.dialogs.formMsgTexts().size(), 2);
+    ASSERT_EQ(h.dialogs.messageTexts().size(), 2);
     EXPECT_EQ(notices(runDevice()).size(), 2);
     EXPECT_EQ(ReadBytes(QDir(card()).filePath(QStringLiteral("R_ResisteredInfo.bin"))), onDevice);
 

@@ -97,8 +97,8 @@ TEST_F(EditorSdCardTest, NoDriveKeepsTheDesignationAndTheButtonsFollowIt) {
     form().driveButton.click();
     h.drives.drives.clear();
     form().driveButton.click();
-    EXPECT_EQ(h.dialogs.formMsgTexts(), QStringList({kNoDrivesNotice}));
-    EXPECT_EQ(h.dialogs.formMsgs[0].where.left, 3000);
+    EXPECT_EQ(h.dialogs.messageTexts(), QStringList({kNoDrivesNotice}));
+    EXPECT_EQ(h.dialogs.messages[0].where.left, 3000);
     EXPECT_EQ(form().sdCard().drive(), card.path());
     EXPECT_TRUE(sdButtonsEnabled());
 }
@@ -111,17 +111,17 @@ TEST_F(EditorSdCardTest, ReadCardFromTheMenuDesignatesFirstAndLeavesTheButtons) 
     EXPECT_EQ(form().driveLabel.Caption(),
               itemText() + QStringLiteral("をSDカードドライブに指定しました"));
     EXPECT_FALSE(sdButtonsEnabled());
-    EXPECT_EQ(h.dialogs.formMsgTexts().value(1),
+    EXPECT_EQ(h.dialogs.messageTexts().value(1),
               card.path() + QStringLiteral(": にNAVIから読出用プログラムを書き込みました\r\n"
                                            "SDカードをNAVIに差し込んでください"));
     EXPECT_TRUE(QFileInfo::exists(card.filePath(QStringLiteral("quellrunner"))));
 
     // The button does the same once a drive is designated, without the dialog.
-    h.dialogs.formMsgs.clear();
+    h.dialogs.messages.clear();
     form().driveButton.click(); // closed by its close box: nothing changes but the buttons
     form().readCardButton.click();
     EXPECT_EQ(h.dialogs.driveDialogs.size(), 2u);
-    EXPECT_EQ(h.dialogs.formMsgTexts().size(), 2);
+    EXPECT_EQ(h.dialogs.messageTexts().size(), 2);
 }
 
 TEST_F(EditorSdCardTest, WriteCardTakesTheCurrentPageAndItsCaption) {
@@ -134,10 +134,10 @@ TEST_F(EditorSdCardTest, WriteCardTakesTheCurrentPageAndItsCaption) {
     form().grid.setTextMatrix(1, 3, QStringLiteral("139.767085"));
     form().writeCardButton.click();
     EXPECT_EQ(form().sdCard().dataName(), QStringLiteral("W_RegisteredInfo.bin"));
-    EXPECT_EQ(h.dialogs.formMsgTexts().value(1),
+    EXPECT_EQ(h.dialogs.messageTexts().value(1),
               QStringLiteral("SDカードにNAVI出力用プログラムとデータを書き込みました\r\n"
                              "SDカードをNAVIに差し込んでください"));
-    EXPECT_EQ(h.dialogs.formMsgs[1].where.top, 4000);
+    EXPECT_EQ(h.dialogs.messages[1].where.top, 4000);
     QFile script(card.filePath(QStringLiteral("Quellrunner.txt")));
     ASSERT_TRUE(script.open(QIODevice::ReadOnly));
     EXPECT_EQ(script.readAll(), WriteCardScriptBytes(QStringLiteral("旅行")));
@@ -157,7 +157,7 @@ TEST_F(EditorSdCardTest, AnEmptyPageAsksBeforeItsCardWipesTheDevice) {
         << question.toStdString();
     EXPECT_TRUE(question.contains(QStringLiteral("ナビに登録されている地点はすべて消え")));
     EXPECT_TRUE(QDir(card.path()).isEmpty()) << "cancelled: no card";
-    EXPECT_EQ(h.dialogs.formMsgs.size(), 0u);
+    EXPECT_EQ(h.dialogs.messages.size(), 0u);
 
     h.safety.confirmAnswers = {true};
     form().writeCardButton.click();

@@ -75,37 +75,37 @@ TEST_F(SimulatorCardQuestionTest, AskedOnceThenTheCardIsWrittenWithoutAsking) {
     GTEST_SKIP() << "the fixture runner is the x86-64 build";
 #endif
     writeCard();
-    ASSERT_GE(dialogs.formMsgs.size(), 3u);
-    EXPECT_EQ(dialogs.formMsgs[0].text, kQuestion);
-    EXPECT_TRUE(dialogs.formMsgs[0].withCancel);
-    EXPECT_EQ(dialogs.formMsgs[1].text, copyQuestion());
+    ASSERT_GE(dialogs.messages.size(), 3u);
+    EXPECT_EQ(dialogs.messages[0].text, kQuestion);
+    EXPECT_TRUE(dialogs.messages[0].withCancel);
+    EXPECT_EQ(dialogs.messages[1].text, copyQuestion());
     EXPECT_EQ(readFile(onCard(QStringLiteral("W_RegisteredInfo.bin"))), kImage);
     EXPECT_TRUE(simulatorCardAccepted);
 
     // The second card of the run, and a read card, are not asked about again.
-    dialogs.formMsgs.clear();
+    dialogs.messages.clear();
     writeCard();
-    EXPECT_EQ(dialogs.formMsgTexts().value(0), copyQuestion());
-    dialogs.formMsgs.clear();
+    EXPECT_EQ(dialogs.messageTexts().value(0), copyQuestion());
+    dialogs.messages.clear();
     readCard();
-    EXPECT_EQ(dialogs.formMsgTexts().value(0),
+    EXPECT_EQ(dialogs.messageTexts().value(0),
               sdDrive + QStringLiteral(": にNAVIから読出用プログラムを書き込みます"));
-    for (const QString& text : dialogs.formMsgTexts())
+    for (const QString& text : dialogs.messageTexts())
         EXPECT_NE(text, kQuestion);
 }
 
 TEST_F(SimulatorCardQuestionTest, CancelWritesNothingAndAsksAgainNextTime) {
-    dialogs.formMsgAnswers = {1};
+    dialogs.messageAnswers = {1};
     writeCard();
-    EXPECT_EQ(dialogs.formMsgTexts(),
+    EXPECT_EQ(dialogs.messageTexts(),
               QStringList({kQuestion, QStringLiteral("書き込みませんでした")}));
     EXPECT_TRUE(cardEntries().isEmpty());
     EXPECT_FALSE(simulatorCardAccepted);
 
-    dialogs.formMsgs.clear();
-    dialogs.formMsgAnswers = {1};
+    dialogs.messages.clear();
+    dialogs.messageAnswers = {1};
     readCard();
-    EXPECT_EQ(dialogs.formMsgTexts(), QStringList({kQuestion}));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList({kQuestion}));
     EXPECT_TRUE(cardEntries().isEmpty());
 }
 
@@ -120,9 +120,9 @@ TEST_F(SimulatorCardQuestionTest, RunnersForTheDeviceOrOfUnknownBuildAskNothing)
     };
     for (const auto& c : cases) {
         useRunner(c.runner);
-        dialogs.formMsgs.clear();
+        dialogs.messages.clear();
         writeCard();
-        EXPECT_EQ(dialogs.formMsgTexts().value(0), copyQuestion()) << c.what;
+        EXPECT_EQ(dialogs.messageTexts().value(0), copyQuestion()) << c.what;
         EXPECT_EQ(readFile(onCard(QStringLiteral("W_RegisteredInfo.bin"))), kImage) << c.what;
         EXPECT_FALSE(simulatorCardAccepted) << c.what;
     }
@@ -133,7 +133,7 @@ TEST_F(SimulatorCardQuestionTest, DeviceProgramsFolderTakesThePlaceOfTheSimulato
               WindowsCeArmHeader());
     writeFile(programFolder.filePath(QStringLiteral("devicesd/Copy.QRX")), "device copy");
     writeCard();
-    EXPECT_EQ(dialogs.formMsgTexts().value(0), copyQuestion());
+    EXPECT_EQ(dialogs.messageTexts().value(0), copyQuestion());
     EXPECT_EQ(readFile(onCard(QStringLiteral("Quellrunner.exe"))), WindowsCeArmHeader());
     EXPECT_EQ(readFile(onCard(QStringLiteral("Copy.QRX"))), "device copy");
     EXPECT_FALSE(QFile::exists(onCard(QStringLiteral("quellrunner"))));

@@ -45,8 +45,8 @@ TEST_F(EditorCommandLineTest, GeoAddressAddsItsPointLikeThePasteBox) {
 TEST_F(EditorCommandLineTest, GeoAddressInAnotherSystemIsRefusedWithANotice) {
     form.deviceFiles().OpenCommandLine({"geo:35.681236,139.767125;crs=jgd2011"});
     EXPECT_EQ(form.grid.Rows(), 1);
-    ASSERT_EQ(h.dialogs.formMsgs.size(), 1u);
-    EXPECT_TRUE(h.dialogs.formMsgs[0].text.contains("jgd2011"));
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(h.dialogs.messages[0].text.contains("jgd2011"));
 }
 
 TEST_F(EditorCommandLineTest, EachFileIsImportedAsNewOrAddedAsAnswered) {
@@ -72,10 +72,10 @@ TEST_F(EditorCommandLineTest, ANewImportAsksBeforeReplacingAPageWithPoints) {
     form.deviceFiles().OpenCommandLine({"geo:35.1,139.1"});
     h.writeFile("list.txt", "A,35.500000,139.250000,6259,2008/05/01 00:00:00,3,0\r\n");
     h.dialogs.fileMenuPresses = {0};
-    h.dialogs.formMsgAnswers = {1}; // "キャンセル" to the overwrite question
+    h.dialogs.messageAnswers = {1}; // "キャンセル" to the overwrite question
     form.deviceFiles().OpenCommandLine({h.path("list.txt")});
-    ASSERT_EQ(h.dialogs.formMsgs.size(), 1u);
-    EXPECT_TRUE(h.dialogs.formMsgs[0].withCancel);
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(h.dialogs.messages[0].withCancel);
     ASSERT_EQ(form.grid.Rows(), 2);
     EXPECT_EQ(form.grid.TextMatrix(1, ColLatitude), "35.100000");
 }
@@ -85,14 +85,14 @@ TEST_F(EditorCommandLineTest, AClosedQuestionSkipsTheFileAndAMissingFileIsNamed)
     form.deviceFiles().OpenCommandLine({h.path("list.txt"), h.path("absent.gpx")});
     EXPECT_EQ(h.dialogs.fileMenus.size(), 1u) << "asked for the file that exists only";
     EXPECT_EQ(form.grid.Rows(), 1);
-    ASSERT_EQ(h.dialogs.formMsgs.size(), 1u);
-    EXPECT_TRUE(h.dialogs.formMsgs[0].text.contains("absent.gpx"));
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(h.dialogs.messages[0].text.contains("absent.gpx"));
 }
 
 TEST_F(EditorCommandLineTest, TheWordEditAloneOpensNothing) {
     form.deviceFiles().OpenCommandLine({"edit"});
     EXPECT_TRUE(h.dialogs.fileMenus.empty());
-    EXPECT_TRUE(h.dialogs.formMsgs.empty());
+    EXPECT_TRUE(h.dialogs.messages.empty());
     EXPECT_EQ(form.grid.Rows(), 1);
 }
 

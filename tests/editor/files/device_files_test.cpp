@@ -56,7 +56,7 @@ protected:
             result << grid().TextMatrix(row, ColName);
         return result;
     }
-    QStringList shown() const { return h.dialogs.formMsgTexts(); }
+    QStringList shown() const { return h.dialogs.messageTexts(); }
 
     testing::EditorHarness h;
     QTemporaryDir card;
@@ -96,7 +96,7 @@ TEST_F(EditorDeviceFilesTest, ImportsTextByExtensionAndEverythingElseAsBinary) {
                                                   << (pageHasPoints ? " onto points" : ""));
                 h.writeFile(QStringLiteral("ptmp/tmp0.tmp"), pageHasPoints ? kPageLine : "");
                 form().pages().readPage(0);
-                h.dialogs.formMsgs.clear();
+                h.dialogs.messages.clear();
                 const QString name = QString::fromUtf8(f.file);
                 h.writeFile(name,
                             f.binary ? fixture("three_records_office_second.bin") : kTextLine);
@@ -128,11 +128,11 @@ TEST_F(EditorDeviceFilesTest, CancellingTheOverwriteQuestionLeavesThePage) {
     pageWithOnePoint();
     h.writeFile(QStringLiteral("list.txt"), kTextLine);
     h.dialogs.openAnswers = {h.path(QStringLiteral("list.txt"))};
-    h.dialogs.formMsgAnswers = {1};
+    h.dialogs.messageAnswers = {1};
     form().deviceFiles().importFromFile(ImportMode::Replace);
     EXPECT_EQ(shown(), QStringList{kAskOverwritePage});
-    EXPECT_EQ(h.dialogs.formMsgs[0].where.left, 3000);
-    EXPECT_EQ(h.dialogs.formMsgs[0].where.top, 4000);
+    EXPECT_EQ(h.dialogs.messages[0].where.left, 3000);
+    EXPECT_EQ(h.dialogs.messages[0].where.top, 4000);
     EXPECT_EQ(names(), QStringList{QStringLiteral("old")});
     EXPECT_EQ(h.readFile(QStringLiteral("ptmp/tmp0.tmp")), kPageLine);
 }
@@ -148,12 +148,12 @@ TEST_F(EditorDeviceFilesTest, SdImportExplainsWhatIsMissing) {
         {QStringLiteral("<card>"), QStringLiteral("R_ResisteredInfo.bin"), kNoDataOnCard},
     };
     for (const auto& c : cases) {
-        h.dialogs.formMsgs.clear();
+        h.dialogs.messages.clear();
         form().sdCard().setDrive(c.drive.isEmpty() ? QString() : card.path());
         form().sdCard().setDataName(c.dataName);
         form().deviceFiles().importFromCard(ImportMode::Replace);
         EXPECT_EQ(shown(), QStringList{c.message});
-        EXPECT_FALSE(h.dialogs.formMsgs[0].withCancel);
+        EXPECT_FALSE(h.dialogs.messages[0].withCancel);
         EXPECT_EQ(grid().Rows(), 1);
     }
 }
@@ -164,26 +164,26 @@ TEST_F(EditorDeviceFilesTest, NewAndAddButtonsReadTheReadCardsFile) {
     writeCard(QStringLiteral("R_ResisteredInfo.bin"), fixture("three_records_office_second.bin"));
     writeCard(QStringLiteral("W_RegisteredInfo.bin"), EncodeRegisteredInfo({}));
 
-    h.dialogs.formMsgAnswers = {1}; // "地点データを読み込みますか": キャンセル
+    h.dialogs.messageAnswers = {1}; // "地点データを読み込みますか": キャンセル
     form().deviceFiles().readCardPoints(1);
     EXPECT_EQ(shown(), QStringList{kAskReadPoints});
-    EXPECT_TRUE(h.dialogs.formMsgs[0].withCancel);
+    EXPECT_TRUE(h.dialogs.messages[0].withCancel);
     EXPECT_EQ(form().sdCard().dataName(), QStringLiteral("R_ResisteredInfo.bin"));
     EXPECT_EQ(names(), QStringList{QStringLiteral("old")});
 
-    h.dialogs.formMsgs.clear();
+    h.dialogs.messages.clear();
     form().deviceFiles().readCardPoints(1); // OK to both questions
     EXPECT_EQ(shown(), (QStringList{kAskReadPoints, kAskOverwritePage, kHomeOfficeSkipped}));
     EXPECT_EQ(names(), (QStringList{QStringLiteral("old"), QStringLiteral("東京駅"),
                                     QStringLiteral("自宅(PC)")}));
     // The question and the notice sit beside "新規"; the overwrite question at +2000.
-    const auto& question = h.dialogs.formMsgs[0].where;
-    const auto& notice = h.dialogs.formMsgs[2].where;
+    const auto& question = h.dialogs.messages[0].where;
+    const auto& notice = h.dialogs.messages[2].where;
     EXPECT_EQ(question.left, form().window.Left() + 8300 + 500) << "right of the button";
     EXPECT_EQ(question.top, form().window.Top() + 5520);
     EXPECT_EQ(notice.left, question.left);
     EXPECT_EQ(notice.top, question.top);
-    EXPECT_EQ(h.dialogs.formMsgs[1].where.left, 3000);
+    EXPECT_EQ(h.dialogs.messages[1].where.left, 3000);
 
     form().deviceFiles().readCardPoints(0);
     EXPECT_EQ(names(), (QStringList{QStringLiteral("東京駅"), QStringLiteral("自宅(PC)")}));
@@ -194,13 +194,36 @@ TEST_F(EditorDeviceFilesTest, NewAndAddButtonsReadTheReadCardsFile) {
     EXPECT_EQ(grid().Rows(), 1);
 }
 
+TEST_F(EditorDeviceFilesTest, ACardFileThePowerCutShortIsRefusedBeforeAnyQuestion) {
+    pageWithOnePoint();
+    form().sdCard().setDrive(card.path());
+    const QByteArray whole = fixture("three_records_office_second.bin");
+    ASSERT_GT(whole.size(), 540);
+    const QByteArray cuts[] = {
+        whole.left(whole.size() - 1),      // the end marker's last byte missing
+        whole.left(2 + 536 + 100),         // inside the second record
+        whole.left(whole.size() - 2) + "\0\0", // the right length, no end marker
+    };
+    for (const QByteArray& cut : cuts) {
+        writeCard(QStringLiteral("R_ResisteredInfo.bin"), cut);
+        h.dialogs.messages.clear();
+        h.dialogs.messageAnswers = {0}; // "地点データを読み込みますか": OK
+        form().deviceFiles().readCardPoints(0);
+        const QStringList texts = shown();
+        ASSERT_EQ(texts.size(), 2) << cut.size();
+        EXPECT_EQ(texts[0], kAskReadPoints);
+        EXPECT_TRUE(texts[1].contains(QStringLiteral("不完全"))) << texts[1].toStdString();
+        EXPECT_EQ(names(), QStringList{QStringLiteral("old")}) << "nothing read, nothing replaced";
+    }
+}
+
 TEST_F(EditorDeviceFilesTest, HomeOfficeNoticeComesBeforeTheRowsAppear) {
     h.writeFile(QStringLiteral("d.bin"), fixture("three_records_office_second.bin"));
     h.dialogs.openAnswers = {h.path(QStringLiteral("d.bin"))};
     std::size_t messagesAtFirstRow = 0;
     const auto watch = [&] {
         if (grid().Rows() > 1 && messagesAtFirstRow == 0)
-            messagesAtFirstRow = h.dialogs.formMsgs.size() + 1;
+            messagesAtFirstRow = h.dialogs.messages.size() + 1;
     };
     grid().view.rowsChanged = watch;
     grid().view.reset = watch;
@@ -213,14 +236,14 @@ TEST_F(EditorDeviceFilesTest, HomeOfficeNoticeComesBeforeTheRowsAppear) {
 
 TEST_F(EditorDeviceFilesTest, UnreadableFileIsReportedAfterTheDrive) {
     for (const bool withDrive : {true, false}) {
-        h.dialogs.formMsgs.clear();
+        h.dialogs.messages.clear();
         form().sdCard().setDrive(withDrive ? card.path() : QString());
         // Chosen in the dialog, then gone before it could be opened.
         h.dialogs.openAnswers = {h.path(QStringLiteral("vanished.bin"))};
         form().deviceFiles().importFromFile(ImportMode::Replace);
         EXPECT_EQ(shown(), QStringList{(withDrive ? card.path() : QString()) +
                                        QStringLiteral(": エラーが発生しました")});
-        EXPECT_FALSE(h.dialogs.formMsgs[0].withCancel);
+        EXPECT_FALSE(h.dialogs.messages[0].withCancel);
         EXPECT_EQ(grid().Rows(), 1);
     }
 }
@@ -292,7 +315,7 @@ TEST_F(EditorDeviceFilesTest, DiNaviExportWritesThePageImage) {
     grid().setTextMatrix(1, ColName, QStringLiteral("自宅"));
     h.dialogs.saveAnswers = {cardPath(QStringLiteral("RegisteredInfo.bin")),
                              cardPath(QStringLiteral("RegisteredInfo.bin"))};
-    h.dialogs.formMsgAnswers = {1};
+    h.dialogs.messageAnswers = {1};
     form().deviceFiles().WriteRegisteredInfo();
     EXPECT_EQ(shown(), QStringList{cardPath(QStringLiteral("RegisteredInfo.bin")) +
                                    QStringLiteral("を上書きしてもよろしいですか")});
@@ -311,7 +334,7 @@ TEST_F(EditorDeviceFilesTest, ExportsReportEmptyNamesAndFailedWrites) {
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("ファイル名が指定されていません"),
                                     QStringLiteral("ファイル名がしていされていません")}));
 
-    h.dialogs.formMsgs.clear();
+    h.dialogs.messages.clear();
     const QString nowhere = cardPath(QStringLiteral("gone/RegisteredInfo.bin"));
     h.dialogs.saveAnswers = {nowhere};
     form().deviceFiles().WriteRegisteredInfo();
@@ -347,7 +370,7 @@ TEST_F(EditorDeviceFilesTest, CancellingTheFavListOverwriteLeavesBothFiles) {
     h.writeFile(QStringLiteral("bzn.tmp"), "before\r\n");
     pageWithOnePoint();
     h.dialogs.saveAnswers = {cardPath(QStringLiteral("FavList.txt"))};
-    h.dialogs.formMsgAnswers = {1};
+    h.dialogs.messageAnswers = {1};
     form().deviceFiles().writeFavList();
     EXPECT_EQ(shown(), QStringList{cardPath(QStringLiteral("FavList.txt")) +
                                    QStringLiteral("を上書保存してもよろしいですか")});
@@ -389,7 +412,7 @@ TEST_F(EditorPoiExportTest, PathInTheDriveFolderIsWrittenAtOnce) {
               (QStringList{kPoiIntroduction, target + QStringLiteral("に保存完了しました。")}));
     EXPECT_EQ(DecodeShiftJis(readCard(QStringLiteral("drive/x.poi"))), expectedPoi());
     EXPECT_EQ(form().deviceFiles().exportFileName(), target);
-    for (const auto& message : h.dialogs.formMsgs) { // at the button's corner
+    for (const auto& message : h.dialogs.messages) { // at the button's corner
         EXPECT_EQ(message.where.left, form().window.Left() + 8300);
         EXPECT_EQ(message.where.top, form().window.Top() + 3480);
     }
@@ -403,9 +426,9 @@ TEST_F(EditorPoiExportTest, OtherFoldersAreRedirectedToDriveAfterTwoQuestions) {
     EXPECT_EQ(shown(), (QStringList{kPoiIntroduction, kAskCreateDriveFolder,
                                     redirected + QStringLiteral("　で保存します。"),
                                     redirected + QStringLiteral("に保存完了しました。")}));
-    EXPECT_TRUE(h.dialogs.formMsgs[1].withCancel);
-    EXPECT_TRUE(h.dialogs.formMsgs[2].withCancel);
-    EXPECT_FALSE(h.dialogs.formMsgs[3].withCancel);
+    EXPECT_TRUE(h.dialogs.messages[1].withCancel);
+    EXPECT_TRUE(h.dialogs.messages[2].withCancel);
+    EXPECT_FALSE(h.dialogs.messages[3].withCancel);
     EXPECT_EQ(DecodeShiftJis(readCard(QStringLiteral("DRIVE/spot.poi"))), expectedPoi());
     EXPECT_EQ(form().deviceFiles().exportFileName(), redirected);
 }
@@ -413,15 +436,15 @@ TEST_F(EditorPoiExportTest, OtherFoldersAreRedirectedToDriveAfterTwoQuestions) {
 TEST_F(EditorPoiExportTest, CancellingAnyQuestionWritesNothing) {
     for (const int cancelAt : {1, 2}) {
         QDir(cardPath(QStringLiteral("DRIVE"))).removeRecursively();
-        h.dialogs.formMsgs.clear();
+        h.dialogs.messages.clear();
         h.dialogs.saveAnswers = {cardPath(QStringLiteral("data/spot.poi"))};
-        h.dialogs.formMsgAnswers = cancelAt == 1 ? std::deque<int>{0, 1} : std::deque<int>{0, 0, 1};
+        h.dialogs.messageAnswers = cancelAt == 1 ? std::deque<int>{0, 1} : std::deque<int>{0, 0, 1};
         form().deviceFiles().writePoiFile();
         EXPECT_EQ(shown().size(), cancelAt + 1);
         EXPECT_EQ(QDir(cardPath(QStringLiteral("DRIVE"))).exists(), cancelAt == 2);
         EXPECT_EQ(readCard(QStringLiteral("DRIVE/spot.poi")), "<missing>");
     }
-    h.dialogs.formMsgs.clear();
+    h.dialogs.messages.clear();
     form().deviceFiles().writePoiFile(); // dialog cancelled
     EXPECT_EQ(shown(), QStringList{kPoiIntroduction});
 }
@@ -440,7 +463,7 @@ TEST_F(EditorPoiExportTest, TemplateOrWriteFailuresAreReported) {
     QDir(cardPath(QStringLiteral("DRIVE"))).removeRecursively();
     writeCard(QStringLiteral("DRIVE"), "a file");
     h.writeFile(QStringLiteral("ストラーダpoiテンプレート.txt"), "H\r\n#\r\nR\r\n#\r\nF\r\n");
-    h.dialogs.formMsgs.clear();
+    h.dialogs.messages.clear();
     h.dialogs.saveAnswers = {cardPath(QStringLiteral("x.poi"))};
     form().deviceFiles().writePoiFile();
     ASSERT_EQ(shown().size(), 4);

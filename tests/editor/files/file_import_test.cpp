@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(form().start());
         h.dialogs.messageBoxes.clear();
-        h.dialogs.formMsgs.clear();
+        h.dialogs.messages.clear();
     }
 
     MainPresenter& form() { return *h.form; }
@@ -37,7 +37,7 @@ protected:
 
     QStringList shown() const {
         QStringList texts;
-        for (const auto& message : h.dialogs.formMsgs)
+        for (const auto& message : h.dialogs.messages)
             texts << message.text;
         return texts;
     }
@@ -74,7 +74,7 @@ TEST_F(EditorFileImportTest, TheContentDecidesNotTheExtension) {
         SCOPED_TRACE(c.file);
         h.writeFile(QStringLiteral("ptmp/tmp0.tmp"), QByteArray()); // an empty page
         form().pages().readPage(0);
-        h.dialogs.formMsgs.clear();
+        h.dialogs.messages.clear();
         h.writeFile(QString::fromUtf8(c.file), c.bytes);
         h.dialogs.openAnswers = {h.path(QString::fromUtf8(c.file))};
         form().deviceFiles().importFromFile(ImportMode::Replace);
@@ -122,7 +122,7 @@ TEST_F(EditorFileImportTest, APoiOfTheShippedTemplateReadsBackWithANotice) {
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
 
     h.dialogs.openAnswers = {h.path(QStringLiteral("spot.poi"))};
-    h.dialogs.formMsgAnswers = {0};
+    h.dialogs.messageAnswers = {0};
     form().deviceFiles().importFromFile(ImportMode::Replace);
     EXPECT_EQ(names(), QStringList{QStringLiteral("東京駅")});
     EXPECT_TRUE(grid().TextMatrix(1, ColLatitude).startsWith(QStringLiteral("35.681")));
@@ -147,7 +147,7 @@ TEST_F(EditorFileImportTest, TheExportWritesTheFormatOfTheChosenExtension) {
     EXPECT_EQ(h.readFile(QStringLiteral("out.txt")), kPageLine);
 
     // No format has the extension: said, nothing written.
-    h.dialogs.formMsgs.clear();
+    h.dialogs.messages.clear();
     h.dialogs.saveAnswers = {h.path(QStringLiteral("out.xyz"))};
     form().deviceFiles().exportInChosenFormat();
     ASSERT_EQ(shown().size(), 1);
@@ -155,7 +155,7 @@ TEST_F(EditorFileImportTest, TheExportWritesTheFormatOfTheChosenExtension) {
     EXPECT_FALSE(h.exists(QStringLiteral("out.xyz")));
 
     // A failed write names the file and leaves nothing behind.
-    h.dialogs.formMsgs.clear();
+    h.dialogs.messages.clear();
     h.dialogs.saveAnswers = {h.path(QStringLiteral("no/folder/out.txt"))};
     form().deviceFiles().exportInChosenFormat();
     ASSERT_EQ(shown().size(), 1);
@@ -167,14 +167,14 @@ TEST_F(EditorFileImportTest, ADroppedFileAsksNewOrAdd) {
     for (const int answer : {0, 1}) {
         SCOPED_TRACE(answer);
         pageWithOnePoint();
-        h.dialogs.formMsgs.clear();
+        h.dialogs.messages.clear();
         // The first answer is new or add, the second the overwrite question.
-        h.dialogs.formMsgAnswers = {answer, 0};
+        h.dialogs.messageAnswers = {answer, 0};
         form().deviceFiles().DropFile(h.path(QStringLiteral("list.txt")));
         ASSERT_GE(shown().size(), 1);
         EXPECT_TRUE(shown()[0].contains(QStringLiteral("list.txt")));
         EXPECT_TRUE(shown()[0].contains(QStringLiteral("新規")));
-        EXPECT_TRUE(h.dialogs.formMsgs[0].withCancel);
+        EXPECT_TRUE(h.dialogs.messages[0].withCancel);
         EXPECT_EQ(names(), answer == 0
                                ? QStringList{QStringLiteral("T1")}
                                : (QStringList{QStringLiteral("old"), QStringLiteral("T1")}));

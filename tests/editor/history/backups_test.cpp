@@ -80,8 +80,8 @@ TEST_F(EditorBackupsTest, ABackupIsListedAndPutBackAsAnUndoableStep) {
 TEST_F(EditorBackupsTest, NoBackupOrACancelChangesNothing) {
     restore();
     EXPECT_TRUE(h.safety.backupLists.empty());
-    ASSERT_EQ(h.dialogs.formMsgs.size(), 1u);
-    EXPECT_TRUE(h.dialogs.formMsgs[0].text.startsWith("P1 のバックアップはまだありません"));
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(h.dialogs.messages[0].text.startsWith("P1 のバックアップはまだありません"));
 
     clear();
     h.safety.backupChoices = {std::nullopt};

@@ -128,7 +128,7 @@ TEST_F(EditorMapLinksTest, TextWithoutAPointChangesNothing) {
     paste("26.0");
     EXPECT_EQ(form.grid.Rows(), 1);
     EXPECT_FALSE(h.exists("ptmp/tmp0.tmp")) << "the page is not saved";
-    EXPECT_TRUE(h.dialogs.formMsgs.empty());
+    EXPECT_TRUE(h.dialogs.messages.empty());
     EXPECT_TRUE(h.dialogs.messageBoxes.isEmpty());
 }
 
@@ -188,12 +188,12 @@ TEST_F(EditorMapcodeTest, LooksUpEveryPointWritesTheListAndOpensIt) {
 
     form.mapcodeButton.click();
 
-    ASSERT_EQ(h.dialogs.formMsgs.size(), 2u);
-    EXPECT_EQ(h.dialogs.formMsgs[0].text,
+    ASSERT_EQ(h.dialogs.messages.size(), 2u);
+    EXPECT_EQ(h.dialogs.messages[0].text,
               "www.mapion.co.jp に地点データを送信しますがよろしいですか");
-    EXPECT_TRUE(h.dialogs.formMsgs[0].withCancel);
-    EXPECT_EQ(h.dialogs.formMsgs[0].where.left, form.window.Left() + 8300) << "at the button";
-    EXPECT_EQ(h.dialogs.formMsgs[0].where.top, form.window.Top() + 3060);
+    EXPECT_TRUE(h.dialogs.messages[0].withCancel);
+    EXPECT_EQ(h.dialogs.messages[0].where.left, form.window.Left() + 8300) << "at the button";
+    EXPECT_EQ(h.dialogs.messages[0].where.top, form.window.Top() + 3060);
     const QString service = "http://www.mapion.co.jp/f/mmail/send_mobile/SendMobile_map.html";
     EXPECT_EQ(h.http.requested, (QStringList{service + "?lon=139.745433&lat=35.658581",
                                              service + "?lon=0.000000&lat=0.000000"}));
@@ -206,10 +206,10 @@ TEST_F(EditorMapcodeTest, LooksUpEveryPointWritesTheListAndOpensIt) {
     EXPECT_EQ(h.progress.closes, 1);
     EXPECT_EQ(form.driveLabel.Caption(), status) << "driveLabel keeps the SD card drive";
     EXPECT_TRUE(form.mapcodeButton.Enabled());
-    EXPECT_EQ(h.dialogs.formMsgs[1].text,
+    EXPECT_EQ(h.dialogs.messages[1].text,
               "マップコードが 1 地点で見つかり、1 地点で見つかりませんでした。\r\n" +
                   QDir::toNativeSeparators(h.path("mapcode.txt")) + " に書き出しました。");
-    EXPECT_FALSE(h.dialogs.formMsgs[1].withCancel);
+    EXPECT_FALSE(h.dialogs.messages[1].withCancel);
     EXPECT_EQ(form.StatusText.Caption(),
               "マップコードが 1 地点で見つかり、1 地点で見つかりませんでした。");
 
@@ -226,7 +226,7 @@ TEST_F(EditorMapcodeTest, LooksUpEveryPointWritesTheListAndOpensIt) {
 
 TEST_F(EditorMapcodeTest, CancelSendsAndWritesNothing) {
     h.writeFile("mapcode.txt", "old\r\n");
-    h.dialogs.formMsgAnswers = {1};
+    h.dialogs.messageAnswers = {1};
 
     form.mapcodeButton.click();
 
@@ -249,9 +249,9 @@ TEST_F(EditorMapcodeTest, AListThatCannotBeWrittenIsReportedAndTheButtonComesBac
 
     form.mapcodeButton.click();
 
-    ASSERT_EQ(h.dialogs.formMsgs.size(), 2u);
-    EXPECT_TRUE(h.dialogs.formMsgs[1].text.contains("mapcode.txt"));
-    EXPECT_FALSE(h.dialogs.formMsgs[1].withCancel);
+    ASSERT_EQ(h.dialogs.messages.size(), 2u);
+    EXPECT_TRUE(h.dialogs.messages[1].text.contains("mapcode.txt"));
+    EXPECT_FALSE(h.dialogs.messages[1].withCancel);
     EXPECT_TRUE(h.http.requested.isEmpty()) << "nothing is sent for a list that cannot be written";
     EXPECT_TRUE(h.shell.opened.isEmpty());
     EXPECT_TRUE(form.mapcodeButton.Enabled());
@@ -285,13 +285,13 @@ TEST_F(EditorMapLinksTest, ATodaysAddressAddsThePlacePinAsItIs) {
     paste("北緯35度40分52.4秒 東経139度46分1.6秒");
     ASSERT_EQ(form.grid.Rows(), 3);
     EXPECT_EQ(form.grid.TextMatrix(2, ColLongitude), "139.767111");
-    EXPECT_TRUE(h.dialogs.formMsgs.empty());
+    EXPECT_TRUE(h.dialogs.messages.empty());
 }
 
 TEST_F(EditorMapLinksTest, AShortLinkAddsNothingAndSaysToOpenItFirst) {
     paste("https://maps.app.goo.gl/Ab3dEf9hJk");
     EXPECT_EQ(form.grid.Rows(), 1);
-    ASSERT_EQ(h.dialogs.formMsgs.size(), 1u);
-    EXPECT_TRUE(h.dialogs.formMsgs[0].text.contains("ブラウザ"));
-    EXPECT_FALSE(h.dialogs.formMsgs[0].withCancel);
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(h.dialogs.messages[0].text.contains("ブラウザ"));
+    EXPECT_FALSE(h.dialogs.messages[0].withCancel);
 }

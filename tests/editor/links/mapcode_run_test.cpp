@@ -45,7 +45,7 @@ protected:
         return entries;
     }
     QString notice() const {
-        return h.dialogs.formMsgs.empty() ? QString() : h.dialogs.formMsgs.back().text;
+        return h.dialogs.messages.empty() ? QString() : h.dialogs.messages.back().text;
     }
     QString listPath() const { return QDir::toNativeSeparators(h.path("mapcode.txt")); }
 
@@ -57,12 +57,12 @@ TEST_F(EditorMapcodeRunTest, TheQuestionNamesTheHostThatWillBeAsked) {
     h.writeFile("maplinks.ini", "MapcodeHost=mapcode.example.jp:8080\r\n");
     h.makeForm();
     ASSERT_TRUE(h.form->start());
-    h.dialogs.formMsgAnswers = {1};
+    h.dialogs.messageAnswers = {1};
     h.form->mapcodeButton.click();
-    ASSERT_EQ(h.dialogs.formMsgs.size(), 1u);
-    EXPECT_EQ(h.dialogs.formMsgs[0].text,
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_EQ(h.dialogs.messages[0].text,
               "mapcode.example.jp:8080 に地点データを送信しますがよろしいですか");
-    EXPECT_FALSE(h.dialogs.formMsgs[0].text.contains(QStringLiteral("マピオン")));
+    EXPECT_FALSE(h.dialogs.messages[0].text.contains(QStringLiteral("マピオン")));
     EXPECT_TRUE(h.progress.stepCounts.empty()) << "declined: no run";
 }
 
@@ -99,17 +99,17 @@ TEST_F(EditorMapcodeRunTest, ThreeFailuresInARowAskWhetherToGoOn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        h.dialogs.formMsgs.clear();
+        h.dialogs.messages.clear();
         h.http.requested.clear();
         points(6);
         h.http.responses = {found("1"), failure(), failure(), failure(), failure(), found("2")};
-        h.dialogs.formMsgAnswers = c.answers;
+        h.dialogs.messageAnswers = c.answers;
 
         form.mapcodeButton.click();
 
         EXPECT_EQ(list(), c.expectedList);
         int questions = 0;
-        for (const auto& message : h.dialogs.formMsgs)
+        for (const auto& message : h.dialogs.messages)
             if (message.text.startsWith(
                     QStringLiteral("マップコードの問い合わせが3回続けて失敗"))) {
                 ++questions;
@@ -128,7 +128,7 @@ TEST_F(EditorMapcodeRunTest, AFailureAtTheEndOrBetweenSuccessesAsksNothing) {
     points(6);
     h.http.responses = {failure(), failure(), found("1"), failure(), failure(), failure()};
     form.mapcodeButton.click();
-    EXPECT_EQ(h.dialogs.formMsgs.size(), 2u) << "the send question and the final notice only";
+    EXPECT_EQ(h.dialogs.messages.size(), 2u) << "the send question and the final notice only";
     EXPECT_EQ(list().size(), 6);
 }
 
@@ -144,7 +144,7 @@ TEST_F(EditorMapcodeRunTest, ClosingTheWindowStopsTheRunAndKeepsTheListQuietly) 
 
     EXPECT_EQ(h.http.requested.size(), 2);
     EXPECT_EQ(list(), (QStringList{"P1=1 2*3", "P2=4 5*6"}));
-    EXPECT_EQ(h.dialogs.formMsgs.size(), 1u) << "no notice for a closed window";
+    EXPECT_EQ(h.dialogs.messages.size(), 1u) << "no notice for a closed window";
     EXPECT_TRUE(h.shell.opened.isEmpty());
     EXPECT_EQ(h.progress.closes, 1);
 }

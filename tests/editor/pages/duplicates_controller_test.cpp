@@ -119,5 +119,5 @@ TEST_F(DuplicatesControllerTest, TheMenuCommandOpensTheViewsDialog) {
     EXPECT_EQ(opened, 1);
     form.duplicates().openDialog = nullptr;
     form.editMenu.item("findDuplicatesItem")->click();
-    EXPECT_EQ(h.dialogs.formMsgs.size(), 1u);
+    EXPECT_EQ(h.dialogs.messages.size(), 1u);
 }

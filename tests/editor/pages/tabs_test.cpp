@@ -77,16 +77,16 @@ TEST_F(EditorTabsTest, ARightClickMakesTheTabCurrentThenOpensItsMenu) {
 
 TEST_F(EditorTabsTest, TheTabMenuActsOnTheClickedTab) {
     chooseInMenu = "clearPageItem";
-    h.dialogs.formMsgAnswers = {1};
+    h.dialogs.messageAnswers = {1};
     clickTab(2, TabStrip::RightButton);
-    ASSERT_EQ(h.dialogs.formMsgs.size(), 1u);
-    EXPECT_EQ(h.dialogs.formMsgs[0].text, "P3 を消去してもよろしいですか");
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_EQ(h.dialogs.messages[0].text, "P3 を消去してもよろしいですか");
     EXPECT_EQ(page(2), kPage2) << "cancelled";
 
     clickTab(0);
-    h.dialogs.formMsgAnswers = {0};
+    h.dialogs.messageAnswers = {0};
     clickTab(2, TabStrip::RightButton);
-    EXPECT_EQ(h.dialogs.formMsgs.back().text, "P3 を消去してもよろしいですか");
+    EXPECT_EQ(h.dialogs.messages.back().text, "P3 を消去してもよろしいですか");
     EXPECT_EQ(page(2), "");
     EXPECT_EQ(page(0), kPage0) << "the page that was current before is untouched";
 
@@ -110,17 +110,17 @@ TEST_F(EditorTabsTest, ClearingAsksFirstAndEmptiesThePageAndItsName) {
     form.window.move(1000, 2000);
     form.tabs.setPosition(120, 240);
 
-    h.dialogs.formMsgAnswers = {1};
+    h.dialogs.messageAnswers = {1};
     clickTabMenu("clearPageItem");
-    ASSERT_EQ(h.dialogs.formMsgs.size(), 1u);
-    EXPECT_EQ(h.dialogs.formMsgs[0].text, "自宅周辺 を消去してもよろしいですか");
-    EXPECT_TRUE(h.dialogs.formMsgs[0].withCancel);
-    EXPECT_EQ(h.dialogs.formMsgs[0].where.left, 1120);
-    EXPECT_EQ(h.dialogs.formMsgs[0].where.top, 2240);
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_EQ(h.dialogs.messages[0].text, "自宅周辺 を消去してもよろしいですか");
+    EXPECT_TRUE(h.dialogs.messages[0].withCancel);
+    EXPECT_EQ(h.dialogs.messages[0].where.left, 1120);
+    EXPECT_EQ(h.dialogs.messages[0].where.top, 2240);
     EXPECT_EQ(page(3), kPage0) << "cancelled: nothing changes";
     EXPECT_EQ(form.tabs.Caption(), "自宅周辺*");
 
-    h.dialogs.formMsgAnswers = {0};
+    h.dialogs.messageAnswers = {0};
     clickTabMenu("clearPageItem");
     EXPECT_EQ(grid.Rows(), 1);
     EXPECT_EQ(page(3), "");

@@ -89,13 +89,13 @@ TEST(AccessibleNamesTest, EveryControlOfTheMainWindowHasANameAndADescription) {
 
 TEST(AccessibleNamesTest, EveryControlOfTheDialogsHasAName) {
     pinwright::testing::EnsureQApplication();
-    DriveDialog form2({QStringLiteral("E: CARD")}, 0);
-    EXPECT_EQ(WithoutAccessibleName(&form2), "");
-    EXPECT_EQ(form2.findChild<QComboBox*>("driveList")->accessibleName(), "SDカードドライブ");
+    DriveDialog driveDialog({QStringLiteral("E: CARD")}, 0);
+    EXPECT_EQ(WithoutAccessibleName(&driveDialog), "");
+    EXPECT_EQ(driveDialog.findChild<QComboBox*>("driveList")->accessibleName(), "SDカードドライブ");
 
-    FileMenuDialog form3(FileMenuPopup::ButtonCaptions(), nullptr);
-    EXPECT_EQ(WithoutAccessibleName(&form3), "");
-    const QList<QPushButton*> buttons = form3.findChildren<QPushButton*>("fileMenuChoice");
+    FileMenuDialog fileMenu(FileMenuPopup::ButtonCaptions(), nullptr);
+    EXPECT_EQ(WithoutAccessibleName(&fileMenu), "");
+    const QList<QPushButton*> buttons = fileMenu.findChildren<QPushButton*>("fileMenuChoice");
     ASSERT_FALSE(buttons.isEmpty());
     EXPECT_EQ(buttons.first()->accessibleName(), buttons.first()->text().remove(u'&'));
 

@@ -15,7 +15,7 @@ class DriveDialogTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         static int argc = 1;
-        static char name[] = "form2_dialog_test";
+        static char name[] = "drive_dialog_test";
         static char* argv[] = {name, nullptr};
         if (!QApplication::instance())
             new QApplication(argc, argv);

@@ -12,7 +12,7 @@ class FileMenuDialogTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         static int argc = 1;
-        static char name[] = "form3_dialog_test";
+        static char name[] = "file_menu_dialog_test";
         static char* argv[] = {name, nullptr};
         if (!QApplication::instance())
             new QApplication(argc, argv);

@@ -25,7 +25,7 @@ protected:
         window = std::make_unique<MainWindow>(*h.form);
         ASSERT_TRUE(h.form->start());
         window->show();
-        h.dialogs.formMsgs.clear();
+        h.dialogs.messages.clear();
     }
 
     // Drops the data on the window as the window system does: enter, then drop.
@@ -51,11 +51,11 @@ TEST_F(MainWindowDropTest, ADroppedFileIsImportedAfterAskingNewOrAdd) {
                 "T1,35.000000,135.000000,6259,2008/05/01 13:45:00,3,0\n");
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(h.path(QStringLiteral("list.txt")))});
-    h.dialogs.formMsgAnswers = {0};
+    h.dialogs.messageAnswers = {0};
     ASSERT_TRUE(drop(data));
-    ASSERT_EQ(h.dialogs.formMsgs.size(), 1u);
-    EXPECT_TRUE(h.dialogs.formMsgs[0].withCancel);
-    EXPECT_TRUE(h.dialogs.formMsgs[0].text.contains(QStringLiteral("list.txt")));
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(h.dialogs.messages[0].withCancel);
+    EXPECT_TRUE(h.dialogs.messages[0].text.contains(QStringLiteral("list.txt")));
     ASSERT_EQ(grid().Rows(), 2);
     EXPECT_EQ(grid().TextMatrix(1, ColName), QStringLiteral("T1"));
 }
@@ -65,7 +65,7 @@ TEST_F(MainWindowDropTest, DroppedTextAddsItsPointWhereverItLands) {
     data.setText(QStringLiteral("35.681236,139.767125"));
     ASSERT_TRUE(drop(data));
     EXPECT_EQ(grid().Rows(), 2);
-    EXPECT_TRUE(h.dialogs.formMsgs.empty());
+    EXPECT_TRUE(h.dialogs.messages.empty());
 
     // The grid and the paste box leave drops to the window, so the text is
     // not typed into the box.

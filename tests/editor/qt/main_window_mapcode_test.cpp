@@ -143,8 +143,8 @@ TEST_F(MainWindowMapcodeTest, SlowAnswersLeaveTheWindowRunningAndShowKOfN) {
                                  "マップコードを問い合わせています (2/2) 1/2"}));
     EXPECT_EQ(progressDialog(), nullptr) << "closed at the end";
     EXPECT_EQ(list(), (QStringList{"P1=1 1*1", "P2=2 2*2"}));
-    ASSERT_EQ(h.dialogs.formMsgs.size(), 2u);
-    EXPECT_TRUE(h.dialogs.formMsgs[1].text.startsWith(
+    ASSERT_EQ(h.dialogs.messages.size(), 2u);
+    EXPECT_TRUE(h.dialogs.messages[1].text.startsWith(
         QStringLiteral("マップコードが 2 地点で見つかり、0 地点で見つかりませんでした。")));
     EXPECT_TRUE(h.form->mapcodeButton.Enabled());
 }
@@ -164,22 +164,22 @@ TEST_F(MainWindowMapcodeTest, StopAbortsTheRequestThatGetsNoAnswer) {
     EXPECT_LT(took, 10s) << "not the 60 s time-out";
     EXPECT_EQ(server.asked(), 2);
     EXPECT_EQ(list(), QStringList{"P1=1 1*1"});
-    ASSERT_EQ(h.dialogs.formMsgs.size(), 2u);
-    EXPECT_TRUE(h.dialogs.formMsgs[1].text.contains(
+    ASSERT_EQ(h.dialogs.messages.size(), 2u);
+    EXPECT_TRUE(h.dialogs.messages[1].text.contains(
         QStringLiteral("中止したため、残りの 2 地点は問い合わせていません。")));
 }
 
 TEST_F(MainWindowMapcodeTest, ThreeFailuresInARowStopWhenTheUserSaysSo) {
     ScriptedServer server({codePage("1 1*1"), LocalReply{"server error", 500}});
     start(server, 6);
-    h.dialogs.formMsgAnswers = {0, 1}; // send; then stop after the failures
+    h.dialogs.messageAnswers = {0, 1}; // send; then stop after the failures
     run();
 
     EXPECT_EQ(server.asked(), 4);
     EXPECT_EQ(list(), (QStringList{"P1=1 1*1", "P2=ERR", "P3=ERR", "P4=ERR"}));
-    ASSERT_EQ(h.dialogs.formMsgs.size(), 3u);
-    EXPECT_TRUE(h.dialogs.formMsgs[1].withCancel);
-    EXPECT_TRUE(h.dialogs.formMsgs[2].text.startsWith(
+    ASSERT_EQ(h.dialogs.messages.size(), 3u);
+    EXPECT_TRUE(h.dialogs.messages[1].withCancel);
+    EXPECT_TRUE(h.dialogs.messages[2].text.startsWith(
         QStringLiteral("マップコードが 1 地点で見つかり、3 地点で見つかりませんでした。")));
 }
 
@@ -198,7 +198,7 @@ TEST_F(MainWindowMapcodeTest, ClosingTheWindowAbortsTheRunAndKeepsWhatWasFound) 
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(h.form->ended());
     EXPECT_EQ(list(), QStringList{"P1=1 1*1"});
-    EXPECT_EQ(h.dialogs.formMsgs.size(), 1u) << "only the question before sending";
+    EXPECT_EQ(h.dialogs.messages.size(), 1u) << "only the question before sending";
     EXPECT_TRUE(h.shell.opened.isEmpty());
 }
 

@@ -42,7 +42,7 @@ TEST_F(EditorFeedbackTest, TextWithoutAPointSaysSoInTheStatusLine) {
         EXPECT_EQ(form.grid.Rows(), 1);
     }
     EXPECT_EQ(form.driveLabel.Caption(), sdText) << "driveLabel keeps the SD card drive";
-    EXPECT_TRUE(h.dialogs.formMsgs.empty());
+    EXPECT_TRUE(h.dialogs.messages.empty());
 }
 
 TEST_F(EditorFeedbackTest, AnAddedPointSaysWhatWasReadAndWhatWasAdded) {
@@ -133,17 +133,17 @@ TEST_F(EditorFeedbackTest, AMapThatNoBrowserOpensGoesToTheClipboardWithANotice) 
     form.showMapButton.click();
     ASSERT_EQ(h.shell.opened.size(), 1);
     EXPECT_TRUE(h.clipboard.texts.isEmpty()) << "the browser opened it";
-    EXPECT_TRUE(h.dialogs.formMsgs.empty());
+    EXPECT_TRUE(h.dialogs.messages.empty());
 
     h.shell.succeed = false;
     form.showMapButton.click();
     ASSERT_EQ(h.shell.opened.size(), 2);
     EXPECT_EQ(h.clipboard.texts, QStringList{h.shell.opened[1]});
     EXPECT_TRUE(h.shell.opened[1].startsWith("https://www.openstreetmap.org/?mlat="));
-    ASSERT_EQ(h.dialogs.formMsgs.size(), 1u);
-    EXPECT_TRUE(h.dialogs.formMsgs[0].text.contains(QStringLiteral("ブラウザ")));
-    EXPECT_TRUE(h.dialogs.formMsgs[0].text.contains(QStringLiteral("クリップボード")));
-    EXPECT_FALSE(h.dialogs.formMsgs[0].withCancel);
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(h.dialogs.messages[0].text.contains(QStringLiteral("ブラウザ")));
+    EXPECT_TRUE(h.dialogs.messages[0].text.contains(QStringLiteral("クリップボード")));
+    EXPECT_FALSE(h.dialogs.messages[0].withCancel);
     EXPECT_TRUE(form.StatusText.Caption().contains(QStringLiteral("クリップボード")));
 }
 
@@ -158,8 +158,8 @@ TEST_F(EditorFeedbackTest, WithoutAClipboardTheNoticeGivesTheAddressItself) {
     bare.grid.setRow(1);
     h.shell.succeed = false;
     bare.showMapButton.click();
-    ASSERT_EQ(h.dialogs.formMsgs.size(), 1u);
-    EXPECT_TRUE(h.dialogs.formMsgs[0].text.endsWith(h.shell.opened[0]));
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(h.dialogs.messages[0].text.endsWith(h.shell.opened[0]));
 }
 
 // --- Exports --------------------------------------------------------------------------
@@ -231,13 +231,13 @@ TEST_F(EditorFeedbackTest, TheHomeOfficeNoticeFollowsOnlyAFileThatHeldSuchPoints
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.records.size());
-        h.dialogs.formMsgs.clear();
+        h.dialogs.messages.clear();
         h.writeFile(QStringLiteral("ptmp/tmp0.tmp"), "");
         form.pages().readPage(0);
         h.writeFile(QStringLiteral("RegisteredInfo.bin"), EncodeRegisteredInfo(c.records));
         h.dialogs.openAnswers = {h.path(QStringLiteral("RegisteredInfo.bin"))};
         form.deviceFiles().importFromFile(ImportMode::Replace);
-        EXPECT_EQ(h.dialogs.formMsgTexts().contains(kHomeOfficeSkipped), c.notice);
+        EXPECT_EQ(h.dialogs.messageTexts().contains(kHomeOfficeSkipped), c.notice);
     }
 }
 

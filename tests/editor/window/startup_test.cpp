@@ -16,7 +16,7 @@ QByteArray ExpectedFirstIni(const QString& folder) {
 
 } // namespace
 
-TEST(Form1Startup, FirstRunInAnEmptyFolderCreatesSettingsCaptionsAndPageFolder) {
+TEST(EditorStartup, FirstRunInAnEmptyFolderCreatesSettingsCaptionsAndPageFolder) {
     EditorHarness h;
     MainPresenter& form = *h.form;
     ASSERT_TRUE(form.start());
@@ -38,10 +38,10 @@ TEST(Form1Startup, FirstRunInAnEmptyFolderCreatesSettingsCaptionsAndPageFolder) 
     EXPECT_EQ(form.tabs.ToolTipText(), "P1");
     EXPECT_EQ(form.grid.Rows(), 1);
     EXPECT_TRUE(h.dialogs.messageBoxes.isEmpty());
-    EXPECT_TRUE(h.dialogs.formMsgs.empty());
+    EXPECT_TRUE(h.dialogs.messages.empty());
 }
 
-TEST(Form1Startup, TheWindowAndItsControlsAreLaidOutAsTheyStart) {
+TEST(EditorStartup, TheWindowAndItsControlsAreLaidOutAsTheyStart) {
     EditorHarness h;
     MainPresenter& form = *h.form;
     ASSERT_TRUE(form.start());
@@ -72,7 +72,7 @@ TEST(Form1Startup, TheWindowAndItsControlsAreLaidOutAsTheyStart) {
     EXPECT_EQ(grid.Width(), 7000 + 350);
 }
 
-TEST(Form1Startup, TheSecondLineOfTheSettingsGivesTheDefaultSymbol) {
+TEST(EditorStartup, TheSecondLineOfTheSettingsGivesTheDefaultSymbol) {
     struct Case {
         QByteArray ini;
         QString symbol;
@@ -97,14 +97,14 @@ TEST(Form1Startup, TheSecondLineOfTheSettingsGivesTheDefaultSymbol) {
     }
 }
 
-TEST(Form1Startup, AnEmptyFirstLineStartsTheDialogsInTheProgramFolder) {
+TEST(EditorStartup, AnEmptyFirstLineStartsTheDialogsInTheProgramFolder) {
     EditorHarness h;
     h.writeFile("pinwright.ini", "\r\n3\r\n");
     ASSERT_TRUE(h.form->start());
     EXPECT_EQ(h.form->dialogFolder, QDir::toNativeSeparators(h.folder()) + QDir::separator());
 }
 
-TEST(Form1Startup, ClosingWritesTheDriveOfTheRunAndTheDefaultSymbol) {
+TEST(EditorStartup, ClosingWritesTheDriveOfTheRunAndTheDefaultSymbol) {
     EditorHarness h;
     ASSERT_TRUE(h.form->start());
     h.form->sdCard().setDrive("E");
@@ -121,7 +121,7 @@ TEST(Form1Startup, ClosingWritesTheDriveOfTheRunAndTheDefaultSymbol) {
     EXPECT_EQ(h.readFile("pinwright.ini"), "\r\n5\r\n") << "no drive chosen: an empty line";
 }
 
-TEST(Form1Startup, EndingThroughTheMenuLeavesTheSettingsAlone) {
+TEST(EditorStartup, EndingThroughTheMenuLeavesTheSettingsAlone) {
     EditorHarness h;
     h.writeFile("pinwright.ini", "D:\\maps\\\r\n4\r\n");
     ASSERT_TRUE(h.form->start());
@@ -138,7 +138,7 @@ TEST(Form1Startup, EndingThroughTheMenuLeavesTheSettingsAlone) {
     EXPECT_EQ(unhooks, 0);
 }
 
-TEST(Form1Startup, TheWheelHookIsInstalledUnlessStartedForEditingAndRemovedAtClose) {
+TEST(EditorStartup, TheWheelHookIsInstalledUnlessStartedForEditingAndRemovedAtClose) {
     struct Case {
         QString commandLine;
         bool hooked;
@@ -157,20 +157,20 @@ TEST(Form1Startup, TheWheelHookIsInstalledUnlessStartedForEditingAndRemovedAtClo
         ASSERT_TRUE(h.form->start());
         EXPECT_EQ(hooks, c.hooked ? 1 : 0) << c.commandLine.toStdString();
         if (c.notice) {
-            ASSERT_EQ(h.dialogs.formMsgs.size(), 1u);
-            EXPECT_EQ(h.dialogs.formMsgs[0].text, "エディタ起動");
-            EXPECT_FALSE(h.dialogs.formMsgs[0].withCancel);
-            EXPECT_EQ(h.dialogs.formMsgs[0].where.left, 300 + 2000);
-            EXPECT_EQ(h.dialogs.formMsgs[0].where.top, 300 + 2000);
+            ASSERT_EQ(h.dialogs.messages.size(), 1u);
+            EXPECT_EQ(h.dialogs.messages[0].text, "エディタ起動");
+            EXPECT_FALSE(h.dialogs.messages[0].withCancel);
+            EXPECT_EQ(h.dialogs.messages[0].where.left, 300 + 2000);
+            EXPECT_EQ(h.dialogs.messages[0].where.top, 300 + 2000);
         } else {
-            EXPECT_TRUE(h.dialogs.formMsgs.empty()) << c.commandLine.toStdString();
+            EXPECT_TRUE(h.dialogs.messages.empty()) << c.commandLine.toStdString();
         }
         h.form->close();
         EXPECT_EQ(unhooks, 1);
     }
 }
 
-TEST(Form1Startup, MissingDeviceProgramsAreReportedAndStartUpGoesOn) {
+TEST(EditorStartup, MissingDeviceProgramsAreReportedAndStartUpGoesOn) {
     EditorHarness h;
     QDir(h.path("readsd")).removeRecursively();
     ASSERT_TRUE(h.form->start());
@@ -178,7 +178,7 @@ TEST(Form1Startup, MissingDeviceProgramsAreReportedAndStartUpGoesOn) {
     EXPECT_EQ(h.form->tabs.TabCaption(0), "P1");
 }
 
-TEST(Form1Startup, AMissingMapTemplateFileEndsTheProgram) {
+TEST(EditorStartup, AMissingMapTemplateFileEndsTheProgram) {
     EditorHarness h(QString(), /*withMapTemplates=*/false);
     int ends = 0;
     h.form->onEnd = [&] { ++ends; };
@@ -189,7 +189,7 @@ TEST(Form1Startup, AMissingMapTemplateFileEndsTheProgram) {
     EXPECT_FALSE(h.exists("tabcaption0.txt")) << "start-up stopped there";
 }
 
-TEST(Form1Startup, PageZeroFillsTheGridWithItsMarkerShown) {
+TEST(EditorStartup, PageZeroFillsTheGridWithItsMarkerShown) {
     EditorHarness h;
     h.writeFile("ptmp/tmp0.tmp", "A,35.500000,139.250000,6259,2008/05/01 13:45:00,3,0\n");
     h.writeFile("ptmp/tmp3.tmp", "B,1,2,6259,d,3,0\n");
@@ -205,7 +205,7 @@ TEST(Form1Startup, PageZeroFillsTheGridWithItsMarkerShown) {
     EXPECT_EQ(h.form->tabs.ToolTipText(), "自宅*");
 }
 
-TEST(Form1Startup, TheWindowIsNamedAndShownOnlyAfterItsInitialisationGoesOn) {
+TEST(EditorStartup, TheWindowIsNamedAndShownOnlyAfterItsInitialisationGoesOn) {
     for (const bool withMapTemplates : {true, false}) {
         EditorHarness h(QString(), withMapTemplates);
         QString captionWhenShown;
@@ -223,7 +223,7 @@ TEST(Form1Startup, TheWindowIsNamedAndShownOnlyAfterItsInitialisationGoesOn) {
     }
 }
 
-TEST(Form1Startup, AProgramFolderThatCannotBeWrittenIsReportedOnceWithTheWayOut) {
+TEST(EditorStartup, AProgramFolderThatCannotBeWrittenIsReportedOnceWithTheWayOut) {
     EditorHarness h;
     MainPresenter& form = *h.form;
     form.checkFolderWritable = [](const QString& folder) {
@@ -251,7 +251,7 @@ TEST(Form1Startup, AProgramFolderThatCannotBeWrittenIsReportedOnceWithTheWayOut)
     EXPECT_EQ(h.dialogs.messageBoxes.size(), 1) << h.dialogs.messageBoxes.last().toStdString();
 }
 
-TEST(Form1Startup, AWritableProgramFolderStillReportsAFailedSave) {
+TEST(EditorStartup, AWritableProgramFolderStillReportsAFailedSave) {
     EditorHarness h;
     MainPresenter& form = *h.form;
     QStringList checked;
