@@ -146,7 +146,7 @@ public:
             const QRegularExpressionMatch match = it.next();
             double latitude = DegreesOfDms(match.captured(pattern->latitudeGroup));
             double longitude = DegreesOfDms(match.captured(pattern->longitudeGroup));
-            TransformDatum(latitude, longitude, QStringLiteral("JP"), QStringLiteral("MtoB"));
+            TransformDatum(latitude, longitude, DatumId::Tokyo, DatumDirection::ToWgs84);
             const QString name =
                 pattern->nameGroup > 0 ? match.captured(pattern->nameGroup) : QString();
             ++report.points;
