@@ -5,6 +5,7 @@
 #include "formats/fav_list_format.h"
 #include "formats/format_table.h"
 #include "formats/poi_format.h"
+#include "formats/registered_info_rows.h"
 #include "support/qt_printers.h"
 
 #include <QBuffer>
@@ -35,6 +36,16 @@ QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
+
+// An output that takes no byte, as a full or removed card.
+class RefusingDevice : public QIODevice {
+public:
+    RefusingDevice() { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
 
 WriteOptions poiOptions() {
     WriteOptions options;
@@ -74,11 +85,10 @@ TEST(PointWriters, AnOutputThatRefusesBytesFailsWithTheFileName) {
     // Few points end in finish(), many fail while they are written.
     for (const int count : {1, 3000}) {
         for (const char* id : {"txt", "favlist", "poi", "bin", "gpx", "kml", "kmz", "geojson"}) {
-            QBuffer readOnly;
-            readOnly.open(QIODevice::ReadOnly);
+            RefusingDevice refusing;
             WriteOptions options = poiOptions();
             options.fileName = QStringLiteral("card/out");
-            const auto written = WritePoints(formatOf(id), readOnly, somePoints(count), options);
+            const auto written = WritePoints(formatOf(id), refusing, somePoints(count), options);
             ASSERT_FALSE(written) << id << count;
             EXPECT_TRUE(written.errorText().contains(QStringLiteral("card/out"))) << id;
         }
@@ -143,4 +153,21 @@ TEST(PointWriters, FavListKeepsItsFolderInTheSideFile) {
     EXPECT_TRUE(
         warned->warnings[0].startsWith(QStringLiteral("bzn.tmpを書き込めませんでした。\r\n")));
     EXPECT_EQ(fileBytes(list), expected);
+}
+
+// The card's data file is the image of the page; the export writes it
+// through the table: the same bytes.
+TEST(PointWriters, TheDeviceFileWriterGivesTheCardsImage) {
+    PointList points = somePoints(3);
+    points[0].name = QStringLiteral("自宅");
+    points[1].name = QString(300, u'長');
+    points.emplace_back(); // a blank row
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const auto written = WritePoints(formatOf("bin"), buffer, points, {});
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(written->namesCut);
+    EXPECT_EQ(written->points, 4);
+    EXPECT_TRUE(buffer.data() == BuildRegisteredInfoImage(points));
+    EXPECT_EQ(buffer.data().size(), 4 + 4 * 536);
 }
