@@ -43,12 +43,11 @@ void Read100000RecordsIntoAPage(benchmark::State& state) {
         file.open(QIODevice::WriteOnly);
         file.write(BuildRegisteredInfoImage(pageOf(kPoints)));
     }
-    const QString staging = dir.filePath(QStringLiteral("tmp"));
     const QDateTime readAt(QDate(2008, 5, 1), QTime(13, 45, 0));
     for (auto _ : state) {
         PointList grid;
-        const auto imported =
-            ImportPointsFromFile(grid, path, PointFileKind::RegisteredInfo, 0, staging, readAt);
+        const auto imported = ImportPointsFromFile(grid, path, PointFileKind::RegisteredInfo,
+                                                   PointLoadMode::Replace, readAt);
         if (!imported || grid.size() != kPoints)
             state.SkipWithError("the page did not receive every point");
     }

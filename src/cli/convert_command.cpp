@@ -163,7 +163,8 @@ int runConvert(const CliCommand& self, const QStringList& words, CliConsole& con
         console.error(oneLine(poiTemplate.errorText()));
         return ExitFailure;
     }
-    const QString templateText = poiTemplate ? PoiTemplateText(poiTemplate.value()) : QString();
+    // The template is the .poi format's own option; the other formats pass it over.
+    const PoiOptions poiOptions{poiTemplate ? PoiTemplateText(poiTemplate.value()) : QString()};
 
     // The points of --add's output file, kept for the duplicate check only.
     PointList existing;
@@ -178,16 +179,22 @@ int runConvert(const CliCommand& self, const QStringList& words, CliConsole& con
     ReadOptions readOptions;
     readOptions.readAt = QDateTime::currentDateTime();
     readOptions.tokyoDatum = tokyoDatum;
-    readOptions.templateText = templateText;
+    readOptions.formatOptions = poiOptions;
     WriteOptions writeOptions;
-    writeOptions.templateText = templateText;
+    writeOptions.formatOptions = poiOptions;
     writeOptions.encoding = arguments.value(kEncoding);
 
     StreamedOutput out(output);
     writeOptions.fileName = out.shownName();
     std::unique_ptr<PointWriter> writer;
-    if (out.device())
-        writer = format->writer(*out.device(), writeOptions);
+    QString noWriterText = out.cannotWriteText();
+    if (out.device()) {
+        Result<std::unique_ptr<PointWriter>> made = format->writer(*out.device(), writeOptions);
+        if (made)
+            writer = std::move(made.value());
+        else
+            noWriterText = made.errorText();
+    }
     // The existing points first, then the new ones as they are read: the
     // order of the list that --add has always written.
     Status writeStatus;
@@ -220,7 +227,7 @@ int runConvert(const CliCommand& self, const QStringList& words, CliConsole& con
     }
     reportRead(read->report, console);
     if (!writer) {
-        console.error(out.cannotWriteText());
+        console.error(noWriterText);
         return ExitFailure;
     }
     Result<FormatReport> written =

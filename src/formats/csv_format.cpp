@@ -227,9 +227,9 @@ public:
                               const PointSink& sink) const override {
         return ReadCsv(input, options, sink);
     }
-    std::unique_ptr<PointWriter> writer(QIODevice& output,
-                                        const WriteOptions& options) const override {
-        return std::make_unique<CsvWriter>(output, options);
+    Result<std::unique_ptr<PointWriter>> writer(QIODevice& output,
+                                                const WriteOptions& options) const override {
+        return {std::make_unique<CsvWriter>(output, options)};
     }
 };
 

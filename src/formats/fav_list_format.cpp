@@ -1,76 +1,50 @@
 #include "formats/fav_list_format.h"
 
-#include "base/file_texts.h"
 #include "base/shift_jis.h"
-#include "base/shift_jis_append.h"
+#include "formats/buffered_point_writer.h"
 #include "formats/fav_list.h"
 
+#include <QDir>
 #include <QIODevice>
 
 namespace pinwright {
 
 namespace {
 
-class FavListWriter : public PointWriter {
+class FavListWriter : public BufferedPointWriter {
 public:
-    FavListWriter(QIODevice& output, const WriteOptions& options)
-        : output_(output), options_(options) {
-        pending_.reserve(kPieceBytes + 4096);
-    }
-
-    // The bytes of FavListLine in Shift-JIS, many lines written at a time.
-    // A line whose characters each have a Shift-JIS form of their own is
-    // written field by field; any other is made whole and encoded as such.
-    Status write(const Point& point) override {
-        const qsizetype lineStart = pending_.size();
-        bool direct = true;
-        for (const QString* field :
-             {&point.name, &point.latitude, &point.longitude, &point.scale, &point.date}) {
-            if (!AppendShiftJisDirect(pending_, *field, notes_)) {
-                direct = false;
-                break;
-            }
-            pending_ += ',';
-        }
-        if (direct) {
-            pending_ += "1\n";
-        } else {
-            pending_.truncate(lineStart);
-            QString line =
-                FavListLine(point.name, point.latitude, point.longitude, point.scale, point.date);
-            line += u'\n';
-            AppendShiftJis(pending_, line, notes_);
-        }
-        ++report_.points;
-        return pending_.size() >= kPieceBytes ? flush() : Status{};
-    }
-
-    Result<FormatReport> finish() override {
-        if (const Status flushed = flush(); !flushed)
-            return Result<FormatReport>::failure(flushed.errorText());
-        return report_;
+    FavListWriter(QIODevice& output, const WriteOptions& options, QStringList warnings)
+        : BufferedPointWriter(output, options.fileName) {
+        report().warnings = std::move(warnings);
     }
 
 private:
-    static constexpr qsizetype kPieceBytes = 64 * 1024;
-
-    Status flush() {
-        report_.textReplaced = report_.textReplaced || notes_.lostCharacters;
-        if (pending_.isEmpty())
-            return {};
-        const bool written = output_.write(pending_) == pending_.size();
-        pending_.resize(0);
-        if (!written)
-            return Status::failure(CannotWriteText(options_.fileName));
-        return {};
+    // The bytes of FavListLine in Shift-JIS. A line whose characters each
+    // have a Shift-JIS form of their own is written field by field; any
+    // other is made whole and encoded as such.
+    void appendPoint(const Point& point) override {
+        appendLine({&point.name, &point.latitude, &point.longitude, &point.scale, &point.date}, ',',
+                   "1\n", [&] {
+                       QString line = FavListLine(point.name, point.latitude, point.longitude,
+                                                  point.scale, point.date);
+                       line += u'\n';
+                       return line;
+                   });
     }
-
-    QByteArray pending_;
-    QIODevice& output_;
-    WriteOptions options_;
-    FormatReport report_;
-    ShiftJisNotes notes_;
 };
+
+// Replaces the side file with the folder of the list, as the options say:
+// the warnings of that, none when it was written or is not wanted.
+QStringList WriteSideFile(const WriteOptions& options) {
+    const FavListOptions* own = FormatOptionsOf<FavListOptions>(options.formatOptions);
+    if (!own || own->sideFilePath.isEmpty())
+        return {};
+    const Status written =
+        WriteShiftJisLines(own->sideFilePath, {FolderPartOf(own->listPath)}, LineEnd::CrLf);
+    if (written)
+        return {};
+    return {SideFileNotWrittenText(written.errorText())};
+}
 
 class FavListFormat : public PointFormat {
 public:
@@ -87,13 +61,21 @@ public:
             QStringLiteral("%1: FavList.txt は書き出しだけの形式です").arg(options.fileName));
     }
 
-    std::unique_ptr<PointWriter> writer(QIODevice& output,
-                                        const WriteOptions& options) const override {
-        return std::make_unique<FavListWriter>(output, options);
+    Result<std::unique_ptr<PointWriter>> writer(QIODevice& output,
+                                                const WriteOptions& options) const override {
+        return {std::make_unique<FavListWriter>(output, options, WriteSideFile(options))};
     }
 };
 
 } // namespace
+
+FavListOptions FavListOptionsFor(const QString& programFolder, const QString& listPath) {
+    return {QDir(programFolder).filePath(kFavListSideFileName), listPath};
+}
+
+QString SideFileNotWrittenText(const QString& why) {
+    return kFavListSideFileName + QStringLiteral("を書き込めませんでした。\r\n") + why;
+}
 
 std::unique_ptr<PointFormat> MakeFavListFormat() {
     return std::make_unique<FavListFormat>();

@@ -249,7 +249,10 @@ Result<PointsRead> ReadPointsFile(const QString& path, ReadOptions options,
 
 Result<FormatReport> WritePoints(const PointFormat& format, QIODevice& output,
                                  const PointList& points, const WriteOptions& options) {
-    const std::unique_ptr<PointWriter> writer = format.writer(output, options);
+    Result<std::unique_ptr<PointWriter>> made = format.writer(output, options);
+    if (!made)
+        return Result<FormatReport>::failure(made.errorText());
+    const std::unique_ptr<PointWriter>& writer = made.value();
     for (const Point& point : points)
         if (const Status written = writer->write(point); !written)
             return Result<FormatReport>::failure(written.errorText());

@@ -255,9 +255,9 @@ public:
                               const PointSink& sink) const override {
         return ReadGeoJson(input, options, sink);
     }
-    std::unique_ptr<PointWriter> writer(QIODevice& output,
-                                        const WriteOptions& options) const override {
-        return std::make_unique<GeoJsonWriter>(output, options);
+    Result<std::unique_ptr<PointWriter>> writer(QIODevice& output,
+                                                const WriteOptions& options) const override {
+        return {std::make_unique<GeoJsonWriter>(output, options)};
     }
 };
 

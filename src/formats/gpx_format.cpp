@@ -3,10 +3,9 @@
 #include "formats/interop_formats.h"
 #include "formats/interop_points.h"
 #include "formats/xml_input.h"
+#include "formats/xml_point_writer.h"
 
-#include <QFileInfo>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 namespace pinwright {
 
@@ -125,74 +124,51 @@ Result<FormatReport> ReadGpx(QIODevice& input, const ReadOptions& options, const
     return collector.takeReport();
 }
 
-class GpxWriter final : public PointWriter {
+class GpxWriter final : public XmlPointWriter {
 public:
-    GpxWriter(QIODevice& output, const WriteOptions& options) : options_(options), xml_(&output) {
-        xml_.setAutoFormatting(true);
-        xml_.setAutoFormattingIndent(2);
-        xml_.writeStartDocument();
-        xml_.writeDefaultNamespace(QStringLiteral("http://www.topografix.com/GPX/1/1"));
-        xml_.writeNamespace(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"),
-                            QStringLiteral("xsi"));
-        xml_.writeNamespace(QString::fromUtf16(kPinwrightGpxNamespace), QStringLiteral("pw"));
-        xml_.writeStartElement(QStringLiteral("gpx"));
-        xml_.writeAttribute(QStringLiteral("version"), QStringLiteral("1.1"));
-        xml_.writeAttribute(QStringLiteral("creator"), QStringLiteral("Pinwright"));
-        xml_.writeAttribute(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"),
-                            QStringLiteral("schemaLocation"),
-                            QStringLiteral("http://www.topografix.com/GPX/1/1 "
-                                           "http://www.topografix.com/GPX/1/1/gpx.xsd"));
-        xml_.writeStartElement(QStringLiteral("metadata"));
-        const QString title = QFileInfo(options.fileName).completeBaseName();
+    GpxWriter(QIODevice& output, const WriteOptions& options) : XmlPointWriter(output, options) {
+        QXmlStreamWriter& xml = this->xml();
+        xml.writeDefaultNamespace(QStringLiteral("http://www.topografix.com/GPX/1/1"));
+        xml.writeNamespace(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"),
+                           QStringLiteral("xsi"));
+        xml.writeNamespace(QString::fromUtf16(kPinwrightGpxNamespace), QStringLiteral("pw"));
+        xml.writeStartElement(QStringLiteral("gpx"));
+        xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.1"));
+        xml.writeAttribute(QStringLiteral("creator"), QStringLiteral("Pinwright"));
+        xml.writeAttribute(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"),
+                           QStringLiteral("schemaLocation"),
+                           QStringLiteral("http://www.topografix.com/GPX/1/1 "
+                                          "http://www.topografix.com/GPX/1/1/gpx.xsd"));
+        xml.writeStartElement(QStringLiteral("metadata"));
+        const QString title = documentTitle();
         if (!title.isEmpty())
-            xml_.writeTextElement(QStringLiteral("name"), XmlSafeText(title));
-        xml_.writeEndElement();
-    }
-
-    Status write(const Point& point) override {
-        const auto coordinate = CoordinateOf(point, report_.skipped);
-        if (!coordinate)
-            return {};
-        xml_.writeStartElement(QStringLiteral("wpt"));
-        xml_.writeAttribute(QStringLiteral("lat"), coordinate->latitudeText);
-        // The schema's longitudes end before 180; 180 and -180 are one meridian.
-        xml_.writeAttribute(QStringLiteral("lon"), coordinate->longitude >= 180
-                                                       ? QStringLiteral("-180.000000")
-                                                       : coordinate->longitudeText);
-        const QString time = UtcTimestampOfPageDate(point.date);
-        if (!time.isEmpty())
-            xml_.writeTextElement(QStringLiteral("time"), time);
-        xml_.writeTextElement(QStringLiteral("name"), XmlSafeText(point.name));
-        if (!point.description.isEmpty())
-            xml_.writeTextElement(QStringLiteral("desc"), XmlSafeText(point.description));
-        if (auto symbol = SymbolFromText(point.symbol)) {
-            xml_.writeStartElement(QStringLiteral("extensions"));
-            xml_.writeTextElement(QString::fromUtf16(kPinwrightGpxNamespace),
-                                  QStringLiteral("symbol"), QString::number(*symbol));
-            xml_.writeEndElement();
-        }
-        xml_.writeEndElement();
-        ++report_.points;
-        if (xml_.hasError())
-            return Status::failure(WriteErrorText());
-        return {};
-    }
-
-    Result<FormatReport> finish() override {
-        xml_.writeEndDocument();
-        if (xml_.hasError())
-            return Result<FormatReport>::failure(WriteErrorText());
-        if (report_.skipped.total() > 0)
-            report_.warnings << SkippedWhileWritingText(options_.fileName, report_.skipped);
-        return report_;
+            writeUserText(QStringLiteral("name"), title);
+        xml.writeEndElement();
     }
 
 private:
-    QString WriteErrorText() const { return FileLineText(options_.fileName, 0, kNotWrittenReason); }
-
-    WriteOptions options_;
-    QXmlStreamWriter xml_;
-    FormatReport report_;
+    void writePoint(const Point& point, const CoordinateToWrite& coordinate) override {
+        QXmlStreamWriter& xml = this->xml();
+        xml.writeStartElement(QStringLiteral("wpt"));
+        xml.writeAttribute(QStringLiteral("lat"), coordinate.latitudeText);
+        // The schema's longitudes end before 180; 180 and -180 are one meridian.
+        xml.writeAttribute(QStringLiteral("lon"), coordinate.longitude >= 180
+                                                      ? QStringLiteral("-180.000000")
+                                                      : coordinate.longitudeText);
+        const QString time = UtcTimestampOfPageDate(point.date);
+        if (!time.isEmpty())
+            xml.writeTextElement(QStringLiteral("time"), time);
+        writeUserText(QStringLiteral("name"), point.name);
+        if (!point.description.isEmpty())
+            writeUserText(QStringLiteral("desc"), point.description);
+        if (auto symbol = SymbolFromText(point.symbol)) {
+            xml.writeStartElement(QStringLiteral("extensions"));
+            xml.writeTextElement(QString::fromUtf16(kPinwrightGpxNamespace),
+                                 QStringLiteral("symbol"), QString::number(*symbol));
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    }
 };
 
 class GpxFormat final : public PointFormat {
@@ -211,9 +187,9 @@ public:
                               const PointSink& sink) const override {
         return ReadGpx(input, options, sink);
     }
-    std::unique_ptr<PointWriter> writer(QIODevice& output,
-                                        const WriteOptions& options) const override {
-        return std::make_unique<GpxWriter>(output, options);
+    Result<std::unique_ptr<PointWriter>> writer(QIODevice& output,
+                                                const WriteOptions& options) const override {
+        return {std::make_unique<GpxWriter>(output, options)};
     }
 };
 

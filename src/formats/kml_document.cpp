@@ -4,10 +4,9 @@
 #include "formats/interop_dates.h"
 #include "formats/interop_points.h"
 #include "formats/xml_input.h"
+#include "formats/xml_point_writer.h"
 
-#include <QFileInfo>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 #include <vector>
 
 namespace pinwright {
@@ -157,65 +156,42 @@ void ReadPlacemark(QXmlStreamReader& xml, PointCollector& collector) {
     }
 }
 
-class KmlWriter final : public PointWriter {
+class KmlWriter final : public XmlPointWriter {
 public:
-    KmlWriter(QIODevice& output, const WriteOptions& options) : options_(options), xml_(&output) {
-        xml_.setAutoFormatting(true);
-        xml_.setAutoFormattingIndent(2);
-        xml_.writeStartDocument();
-        xml_.writeDefaultNamespace(QStringLiteral("http://www.opengis.net/kml/2.2"));
-        xml_.writeStartElement(QStringLiteral("kml"));
-        xml_.writeStartElement(QStringLiteral("Document"));
-        const QString title = QFileInfo(options.fileName).completeBaseName();
+    KmlWriter(QIODevice& output, const WriteOptions& options) : XmlPointWriter(output, options) {
+        QXmlStreamWriter& xml = this->xml();
+        xml.writeDefaultNamespace(QStringLiteral("http://www.opengis.net/kml/2.2"));
+        xml.writeStartElement(QStringLiteral("kml"));
+        xml.writeStartElement(QStringLiteral("Document"));
+        const QString title = documentTitle();
         if (!title.isEmpty())
-            xml_.writeTextElement(QStringLiteral("name"), XmlSafeText(title));
-    }
-
-    Status write(const Point& point) override {
-        const auto coordinate = CoordinateOf(point, report_.skipped);
-        if (!coordinate)
-            return {};
-        xml_.writeStartElement(QStringLiteral("Placemark"));
-        xml_.writeTextElement(QStringLiteral("name"), XmlSafeText(point.name));
-        if (!point.description.isEmpty())
-            xml_.writeTextElement(QStringLiteral("description"), XmlSafeText(point.description));
-        xml_.writeStartElement(QStringLiteral("ExtendedData"));
-        writeData(QStringLiteral("date"), point.date);
-        writeData(QStringLiteral("symbol"), point.symbol);
-        xml_.writeEndElement();
-        xml_.writeStartElement(QStringLiteral("Point"));
-        xml_.writeTextElement(QStringLiteral("coordinates"),
-                              coordinate->longitudeText + u',' + coordinate->latitudeText);
-        xml_.writeEndElement();
-        xml_.writeEndElement();
-        ++report_.points;
-        if (xml_.hasError())
-            return Status::failure(WriteErrorText());
-        return {};
-    }
-
-    Result<FormatReport> finish() override {
-        xml_.writeEndDocument();
-        if (xml_.hasError())
-            return Result<FormatReport>::failure(WriteErrorText());
-        if (report_.skipped.total() > 0)
-            report_.warnings << SkippedWhileWritingText(options_.fileName, report_.skipped);
-        return report_;
+            writeUserText(QStringLiteral("name"), title);
     }
 
 private:
-    void writeData(const QString& name, const QString& value) {
-        xml_.writeStartElement(QStringLiteral("Data"));
-        xml_.writeAttribute(QStringLiteral("name"), name);
-        xml_.writeTextElement(QStringLiteral("value"), XmlSafeText(value));
-        xml_.writeEndElement();
+    void writePoint(const Point& point, const CoordinateToWrite& coordinate) override {
+        QXmlStreamWriter& xml = this->xml();
+        xml.writeStartElement(QStringLiteral("Placemark"));
+        writeUserText(QStringLiteral("name"), point.name);
+        if (!point.description.isEmpty())
+            writeUserText(QStringLiteral("description"), point.description);
+        xml.writeStartElement(QStringLiteral("ExtendedData"));
+        writeData(QStringLiteral("date"), point.date);
+        writeData(QStringLiteral("symbol"), point.symbol);
+        xml.writeEndElement();
+        xml.writeStartElement(QStringLiteral("Point"));
+        xml.writeTextElement(QStringLiteral("coordinates"),
+                             coordinate.longitudeText + u',' + coordinate.latitudeText);
+        xml.writeEndElement();
+        xml.writeEndElement();
     }
 
-    QString WriteErrorText() const { return FileLineText(options_.fileName, 0, kNotWrittenReason); }
-
-    WriteOptions options_;
-    QXmlStreamWriter xml_;
-    FormatReport report_;
+    void writeData(const QString& name, const QString& value) {
+        xml().writeStartElement(QStringLiteral("Data"));
+        xml().writeAttribute(QStringLiteral("name"), name);
+        writeUserText(QStringLiteral("value"), value);
+        xml().writeEndElement();
+    }
 };
 
 } // namespace

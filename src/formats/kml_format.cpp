@@ -17,9 +17,9 @@ public:
                               const PointSink& sink) const override {
         return ReadKmlDocument(input, options, sink);
     }
-    std::unique_ptr<PointWriter> writer(QIODevice& output,
-                                        const WriteOptions& options) const override {
-        return MakeKmlDocumentWriter(output, options);
+    Result<std::unique_ptr<PointWriter>> writer(QIODevice& output,
+                                                const WriteOptions& options) const override {
+        return {MakeKmlDocumentWriter(output, options)};
     }
 };
 

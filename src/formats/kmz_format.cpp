@@ -104,9 +104,9 @@ public:
                               const PointSink& sink) const override {
         return ReadKmzArchive(input, options, sink);
     }
-    std::unique_ptr<PointWriter> writer(QIODevice& output,
-                                        const WriteOptions& options) const override {
-        return std::make_unique<KmzWriter>(output, options);
+    Result<std::unique_ptr<PointWriter>> writer(QIODevice& output,
+                                                const WriteOptions& options) const override {
+        return {std::make_unique<KmzWriter>(output, options)};
     }
 };
 

@@ -2,8 +2,8 @@
 
 #include "base/file_texts.h"
 #include "base/shift_jis.h"
-#include "base/shift_jis_append.h"
 #include "coords/datum.h"
+#include "formats/buffered_point_writer.h"
 #include "formats/format_texts.h"
 #include "formats/poi_dms_text.h"
 #include "formats/poi_export.h"
@@ -19,8 +19,12 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-std::optional<PoiTemplate> SectionsOf(const QString& templateText) {
-    return ParsePoiTemplate(SplitLines(templateText, LineRule::CrLfOrLf));
+// The sections of the template among the format's own options.
+std::optional<PoiTemplate> SectionsOf(const std::any& formatOptions) {
+    const PoiOptions* own = FormatOptionsOf<PoiOptions>(formatOptions);
+    if (!own)
+        return std::nullopt;
+    return ParsePoiTemplate(SplitLines(own->templateText, LineRule::CrLfOrLf));
 }
 
 QString NoTemplate(const QString& fileName) {
@@ -74,19 +78,16 @@ double DegreesOfDms(const QString& text) {
     return parts[0].toDouble() + parts[1].toDouble() / 60 + parts[2].toDouble() / 3600;
 }
 
-class PoiWriter : public PointWriter {
+class PoiWriter : public BufferedPointWriter {
 public:
     PoiWriter(QIODevice& output, const WriteOptions& options, PoiTemplate sections)
-        : output_(output), options_(options), sections_(std::move(sections)),
-          recordPieces_(PoiRecordPieces::Of(sections_.record)) {
-        pending_.reserve(kPieceBytes + 4096);
-    }
+        : BufferedPointWriter(output, options.fileName), sections_(std::move(sections)),
+          recordPieces_(PoiRecordPieces::Of(sections_.record)) {}
 
-    Status write(const Point& point) override {
-        if (!started_) {
-            started_ = true;
-            put(sections_.header);
-        }
+private:
+    void appendStart() override { put(sections_.header); }
+
+    void appendPoint(const Point& point) override {
         // The record's bytes straight from the template's pieces where they
         // are sure to be those of the filled record, else the filled record.
         const PoiDegrees degrees = PoiDegreesOfRow(point.latitude, point.longitude);
@@ -95,66 +96,25 @@ public:
         const int latitudeLength = PoiDmsInto(latitude, degrees.latitude);
         const int longitudeLength = PoiDmsInto(longitude, degrees.longitude);
         if (recordPieces_ && latitudeLength >= 0 && longitudeLength >= 0 &&
-            recordPieces_->append(pending_, point.name, QStringView(latitude, latitudeLength),
-                                  QStringView(longitude, longitudeLength), notes_)) {
-            pending_ += "\r\n";
+            recordPieces_->append(pending(), point.name, QStringView(latitude, latitudeLength),
+                                  QStringView(longitude, longitudeLength), notes())) {
+            pending() += "\r\n";
         } else {
             const PoiCoordinateTexts texts = PoiCoordinatesOfRow(point.latitude, point.longitude);
             put(FillPoiRecord(sections_.record, point.name, texts.latitude, texts.longitude));
         }
-        ++report_.points;
-        return pending_.size() >= kPieceBytes ? flush() : Status{};
     }
 
-    Result<FormatReport> finish() override {
-        if (!started_)
-            put(sections_.header);
-        put(sections_.footer);
-        if (const Status flushed = flush(); !flushed)
-            return Result<FormatReport>::failure(flushed.errorText());
-        return report_;
-    }
+    void appendEnd() override { put(sections_.footer); }
 
-private:
-    static constexpr qsizetype kPieceBytes = 64 * 1024;
-
-    // Each piece is followed by CR LF; many are written at a time, the same
-    // bytes as one by one.
+    // Each piece is followed by CR LF.
     void put(const QString& piece) {
-        AppendShiftJis(pending_, piece, notes_);
-        pending_ += "\r\n";
+        appendText(piece);
+        pending() += "\r\n";
     }
-    Status flush() {
-        report_.textReplaced = report_.textReplaced || notes_.lostCharacters;
-        if (pending_.isEmpty())
-            return {};
-        const bool written = output_.write(pending_) == pending_.size();
-        pending_.resize(0);
-        if (!written)
-            return failed();
-        return {};
-    }
-    Status failed() const { return Status::failure(CannotWriteText(options_.fileName)); }
 
-    QIODevice& output_;
-    WriteOptions options_;
     PoiTemplate sections_;
     std::optional<PoiRecordPieces> recordPieces_;
-    FormatReport report_;
-    ShiftJisNotes notes_;
-    bool started_ = false;
-    QByteArray pending_;
-};
-
-// A writer that has nothing to write with: its template is missing.
-class RefusingWriter : public PointWriter {
-public:
-    explicit RefusingWriter(QString errorText) : errorText_(std::move(errorText)) {}
-    Status write(const Point&) override { return Status::failure(errorText_); }
-    Result<FormatReport> finish() override { return Result<FormatReport>::failure(errorText_); }
-
-private:
-    QString errorText_;
 };
 
 class PoiFormat : public PointFormat {
@@ -169,7 +129,7 @@ public:
 
     Result<FormatReport> read(QIODevice& input, const ReadOptions& options,
                               const PointSink& sink) const override {
-        const std::optional<PoiTemplate> sections = SectionsOf(options.templateText);
+        const std::optional<PoiTemplate> sections = SectionsOf(options.formatOptions);
         if (!sections)
             return Result<FormatReport>::failure(NoTemplate(options.fileName));
         const std::optional<RecordPattern> pattern = PatternOf(sections->record);
@@ -186,7 +146,7 @@ public:
             const QRegularExpressionMatch match = it.next();
             double latitude = DegreesOfDms(match.captured(pattern->latitudeGroup));
             double longitude = DegreesOfDms(match.captured(pattern->longitudeGroup));
-            TransformDatum(latitude, longitude, QStringLiteral("JP"), QStringLiteral("MtoB"));
+            TransformDatum(latitude, longitude, DatumId::Tokyo, DatumDirection::ToWgs84);
             const QString name =
                 pattern->nameGroup > 0 ? match.captured(pattern->nameGroup) : QString();
             ++report.points;
@@ -196,12 +156,12 @@ public:
         return report;
     }
 
-    std::unique_ptr<PointWriter> writer(QIODevice& output,
-                                        const WriteOptions& options) const override {
-        std::optional<PoiTemplate> sections = SectionsOf(options.templateText);
+    Result<std::unique_ptr<PointWriter>> writer(QIODevice& output,
+                                                const WriteOptions& options) const override {
+        std::optional<PoiTemplate> sections = SectionsOf(options.formatOptions);
         if (!sections)
-            return std::make_unique<RefusingWriter>(NoTemplate(options.fileName));
-        return std::make_unique<PoiWriter>(output, options, std::move(*sections));
+            return Result<std::unique_ptr<PointWriter>>::failure(NoTemplate(options.fileName));
+        return {std::make_unique<PoiWriter>(output, options, std::move(*sections))};
     }
 };
 

@@ -3,7 +3,7 @@
 #include "base/file_exists.h"
 #include "formats/page_file.h"
 #include "formats/point_duplicates.h"
-#include "formats/registered_info_staging.h"
+#include "formats/registered_info_import.h"
 
 namespace pinwright {
 
@@ -13,35 +13,42 @@ PointFileKind PointFileKindOf(const QString& path) {
                : PointFileKind::RegisteredInfo;
 }
 
+namespace {
+
+void Load(PointList& points, PointList loaded, PointLoadMode mode) {
+    if (mode == PointLoadMode::Replace) {
+        points = std::move(loaded);
+        return;
+    }
+    PointList fresh = PointsNotIn(points, std::move(loaded));
+    points.insert(points.end(), std::make_move_iterator(fresh.begin()),
+                  std::make_move_iterator(fresh.end()));
+}
+
+} // namespace
+
 Result<PointFileImported> ImportPointsFromFile(PointList& points, const QString& path,
-                                               PointFileKind kind, int mode,
-                                               const QString& stagingPath,
+                                               PointFileKind kind, PointLoadMode mode,
                                                const QDateTime& readAt) {
     PointFileImported result;
-    QString source = path;
     if (kind == PointFileKind::RegisteredInfo) {
-        const StagingRead staged = ReadRegisteredInfoIntoStaging(path, stagingPath, readAt);
-        if (!staged.opened || !staged.staged)
-            return Result<PointFileImported>::failure(staged.errorText);
-        result.complete = staged.complete;
-        result.namesAltered = staged.namesAltered;
-        result.stagedPoints = staged.points;
-        source = stagingPath;
+        Result<RegisteredInfoImport> read = ImportRegisteredInfoFile(path, readAt);
+        if (!read)
+            return Result<PointFileImported>::failure(read.errorText());
+        result.complete = read->complete;
+        result.namesAltered = read->namesAltered;
+        result.devicePoints = static_cast<int>(read->points.size());
+        Load(points, std::move(read->points), mode);
+        return result;
     }
     // No file leaves the list as it is.
-    if (!FileExists(source))
+    if (!FileExists(path))
         return result;
-    Result<PageLinesRead> loaded = ReadPageFile(source);
+    Result<PageLinesRead> loaded = ReadPageFile(path);
     if (!loaded)
         return Result<PointFileImported>::failure(loaded.errorText());
     result.stoppedAtLine = loaded->stoppedAtLine;
-    if (mode == 0) {
-        points = std::move(loaded->points);
-        return result;
-    }
-    PointList fresh = PointsNotIn(points, std::move(loaded->points));
-    points.insert(points.end(), std::make_move_iterator(fresh.begin()),
-                  std::make_move_iterator(fresh.end()));
+    Load(points, std::move(loaded->points), mode);
     return result;
 }
 

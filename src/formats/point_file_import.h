@@ -19,21 +19,23 @@ struct PointFileImported {
     // notice is then due) and whether names were changed on the way in.
     bool complete = false;
     bool namesAltered = false;
-    // For a RegisteredInfo.bin: the points staged, that is its records less
+    // For a RegisteredInfo.bin: the points read, that is its records less
     // the device's home and office entries.
-    int stagedPoints = 0;
+    int devicePoints = 0;
     // The point list stopped early at this line (from 1) although lines
     // follow it; 0 when it was read to its end.
     int stoppedAtLine = 0;
 };
 
+// Whether loaded points take the place of the list's or are added to it.
+enum class PointLoadMode { Replace, Append };
+
 // Loads the points of a file into the list without asking or saving
-// anything: mode 0 replaces the points, any other mode appends and skips
-// points already in the list (PointsNotIn). A RegisteredInfo.bin passes through the
-// staging file at `stagingPath`, its points dated `readAt`. Points loaded
-// before a failure stay in the list.
+// anything: Replace replaces the points, Append appends and skips points
+// already in the list (PointsNotIn). The points of a RegisteredInfo.bin are
+// dated `readAt`. Points loaded before a failure stay in the list.
 Result<PointFileImported> ImportPointsFromFile(PointList& points, const QString& path,
-                                               PointFileKind kind, int mode,
-                                               const QString& stagingPath, const QDateTime& readAt);
+                                               PointFileKind kind, PointLoadMode mode,
+                                               const QDateTime& readAt);
 
 } // namespace pinwright

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <any>
 #include <functional>
 #include <memory>
 
@@ -53,17 +54,26 @@ struct ReadOptions {
     QDateTime readAt;        // the date given to points whose file has none
     int defaultSymbol = 0;   // the symbol given to points whose file has none
     bool tokyoDatum = false; // coordinates of the input are on the Tokyo datum
-    // The .poi template (the text of a template file) whose record line a
-    // .poi file is read against.
-    QString templateText;
+    // What only one format knows, in a type of that format's own (the .poi
+    // template as PoiOptions); every other format passes it over.
+    std::any formatOptions;
 };
 
 // How a writer is to shape its output.
 struct WriteOptions {
-    QString fileName;     // shown in messages
-    QString encoding;     // "" for the format's own default, "shift_jis" for CSV's older tools
-    QString templateText; // the .poi template (the text of a template file)
+    QString fileName; // shown in messages
+    QString encoding; // "" for the format's own default, "shift_jis" for CSV's older tools
+    // What only one format knows, in a type of that format's own (the .poi
+    // template as PoiOptions, FavList's side file as FavListOptions); every
+    // other format passes it over.
+    std::any formatOptions;
 };
+
+// The options of type T among `formatOptions`, or nullptr when they are
+// not of that type (not given, or another format's).
+template <class T> const T* FormatOptionsOf(const std::any& formatOptions) {
+    return std::any_cast<T>(&formatOptions);
+}
 
 // Receives the points a reader finds, in file order. Returning false stops the
 // reading early (the caller has had enough); that is not an error.
@@ -113,9 +123,10 @@ public:
     virtual Result<FormatReport> read(QIODevice& input, const ReadOptions& options,
                                       const PointSink& sink) const = 0;
 
-    // A writer that streams points into `output`.
-    virtual std::unique_ptr<PointWriter> writer(QIODevice& output,
-                                                const WriteOptions& options) const = 0;
+    // A writer that streams points into `output`, or why there can be none
+    // (a .poi without its template); nothing is written to `output` then.
+    virtual Result<std::unique_ptr<PointWriter>> writer(QIODevice& output,
+                                                        const WriteOptions& options) const = 0;
 };
 
 } // namespace pinwright

@@ -3,14 +3,13 @@
 #include "base/file_texts.h"
 #include "base/numeric_value.h"
 #include "base/shift_jis.h"
-#include "base/shift_jis_append.h"
+#include "formats/buffered_point_writer.h"
 #include "formats/page_file.h"
 #include "formats/point_list_lines.h"
 #include "formats/storable_text.h"
 #include "formats/text_encoding.h"
 
 #include <QIODevice>
-#include <array>
 
 namespace pinwright {
 
@@ -36,80 +35,37 @@ bool StartsWithPointLine(QByteArrayView head) {
     return false;
 }
 
-// Lines are gathered into a piece of about this many bytes, then written
-// together.
-constexpr qsizetype kWritePieceBytes = 64 * 1024;
-
-class PointListWriter : public PointWriter {
+class PointListWriter : public BufferedPointWriter {
 public:
     PointListWriter(QIODevice& output, const WriteOptions& options)
-        : output_(output), options_(options) {
-        pending_.reserve(kWritePieceBytes + 4096);
-    }
+        : BufferedPointWriter(output, options.fileName, ReplacedText::LostOrTwin) {}
 
+private:
     // The bytes are those of PageFileBytes for all the points: each line is
     // made of the storable texts in Shift-JIS. A point whose texts are
     // storable as they are and whose characters each have a Shift-JIS form
     // of their own is written field by field; any other is written as its
     // line made whole.
-    Status write(const Point& point) override {
-        const std::array<const QString*, 6> fields{&point.name,  &point.latitude, &point.longitude,
-                                                   &point.scale, &point.date,     &point.symbol};
-        const qsizetype lineStart = pending_.size();
-        bool direct = true;
-        for (const QString* field : fields) {
-            if (!IsStorableAsItIs(*field) || !AppendShiftJisDirect(pending_, *field, notes_)) {
-                direct = false;
-                break;
-            }
-            pending_ += ',';
+    void appendPoint(const Point& point) override {
+        appendLine(
+            {&point.name, &point.latitude, &point.longitude, &point.scale, &point.date,
+             &point.symbol},
+            ',', "0\n", [&] { return storableLine(point); }, &IsStorableAsItIs);
+    }
+
+    QString storableLine(const Point& point) {
+        Point storable = point;
+        if (MakePointStorable(storable))
+            report().textReplaced = true;
+        QString line;
+        for (const QString* field : {&storable.name, &storable.latitude, &storable.longitude,
+                                     &storable.scale, &storable.date, &storable.symbol}) {
+            line += *field;
+            line += u',';
         }
-        if (direct) {
-            pending_ += "0\n";
-        } else {
-            pending_.truncate(lineStart);
-            Point storable = point;
-            if (MakePointStorable(storable))
-                report_.textReplaced = true;
-            QString line;
-            for (const QString* field : {&storable.name, &storable.latitude, &storable.longitude,
-                                         &storable.scale, &storable.date, &storable.symbol}) {
-                line += *field;
-                line += u',';
-            }
-            line += u"0\n";
-            AppendShiftJis(pending_, line, notes_);
-        }
-        ++report_.points;
-        return pending_.size() >= kWritePieceBytes ? flush() : Status{};
+        line += u"0\n";
+        return line;
     }
-
-    Result<FormatReport> finish() override {
-        if (const Status flushed = flush(); !flushed)
-            return Result<FormatReport>::failure(flushed.errorText());
-        return report_;
-    }
-
-private:
-    Status flush() {
-        // A character lost or swapped for its Windows twin: the file holds
-        // other text than the point.
-        if (notes_.lostCharacters || notes_.changed)
-            report_.textReplaced = true;
-        if (pending_.isEmpty())
-            return {};
-        const bool written = output_.write(pending_) == pending_.size();
-        pending_.resize(0);
-        if (!written)
-            return Status::failure(CannotWriteText(options_.fileName));
-        return {};
-    }
-
-    QIODevice& output_;
-    WriteOptions options_;
-    FormatReport report_;
-    ShiftJisNotes notes_;
-    QByteArray pending_;
 };
 
 class PointListFormat : public PointFormat {
@@ -136,9 +92,9 @@ public:
         return ReadPointListLines(input, options, sink);
     }
 
-    std::unique_ptr<PointWriter> writer(QIODevice& output,
-                                        const WriteOptions& options) const override {
-        return std::make_unique<PointListWriter>(output, options);
+    Result<std::unique_ptr<PointWriter>> writer(QIODevice& output,
+                                                const WriteOptions& options) const override {
+        return {std::make_unique<PointListWriter>(output, options)};
     }
 };
 

@@ -1,10 +1,10 @@
 #include "formats/registered_info_format.h"
 
-#include "base/file_texts.h"
 #include "base/number_format.h"
 #include "base/shift_jis.h"
 #include "base/shift_jis_append.h"
 #include "coords/datum.h"
+#include "formats/buffered_point_writer.h"
 #include "formats/registered_info.h"
 #include "formats/registered_info_check.h"
 #include "formats/registered_info_rows.h"
@@ -47,8 +47,17 @@ Point PointOfRecord(const RegisteredRecord& record, const QString& readAtText, b
         if (point.name != record.name)
             replaced = true;
     }
-    if (!EncodesWithoutLoss(point.name)) {
-        point.name = DecodeShiftJis(EncodeShiftJis(point.name).bytes);
+    // The name as it reads back from Shift-JIS: a character it lacks as
+    // "?", one it holds only as its Windows twin as that twin.
+    static thread_local QByteArray bytes;
+    bytes.resize(0);
+    ShiftJisNotes notes;
+    if (!AppendShiftJisDirect(bytes, point.name, notes)) {
+        bytes.resize(0);
+        AppendShiftJis(bytes, point.name, notes);
+    }
+    if (notes.changed || notes.lostCharacters) {
+        point.name = DecodeShiftJis(bytes);
         replaced = true;
     }
     point.latitude = FormatFixed(latitude, 6);
@@ -59,53 +68,22 @@ Point PointOfRecord(const RegisteredRecord& record, const QString& readAtText, b
     return point;
 }
 
-class RegisteredInfoWriter : public PointWriter {
+class RegisteredInfoWriter : public BufferedPointWriter {
 public:
     RegisteredInfoWriter(QIODevice& output, const WriteOptions& options)
-        : output_(output), options_(options) {
-        pending_.reserve(kPieceRecords * kRegisteredInfoRecordSize + kRegisteredInfoMarkerSize);
-    }
-
-    // The records are gathered and written many at a time: the same bytes.
-    Status write(const Point& point) override {
-        if (!started_) {
-            started_ = true;
-            pending_.append(kRegisteredInfoMarker, kRegisteredInfoMarkerSize);
-        }
-        AppendRegisteredRecord(pending_, RegisteredRecordFromRow(point.name, point.latitude,
-                                                                 point.longitude, point.symbol));
-        if (point.name.size() > kRegisteredInfoNameUnits)
-            report_.namesCut = true;
-        ++report_.points;
-        if (pending_.size() >= kPieceRecords * kRegisteredInfoRecordSize && !flush())
-            return failed();
-        return {};
-    }
-
-    Result<FormatReport> finish() override {
-        if (!started_)
-            pending_.append(kRegisteredInfoMarker, kRegisteredInfoMarkerSize);
-        pending_.append(kRegisteredInfoMarker, kRegisteredInfoMarkerSize);
-        if (!flush())
-            return Result<FormatReport>::failure(failed().errorText());
-        return report_;
-    }
+        : BufferedPointWriter(output, options.fileName) {}
 
 private:
-    static constexpr qsizetype kPieceRecords = 128;
+    void appendStart() override { pending().append(kMarker); }
 
-    bool flush() {
-        const bool written = output_.write(pending_) == pending_.size();
-        pending_.resize(0);
-        return written;
+    void appendPoint(const Point& point) override {
+        AppendRegisteredRecord(pending(), RegisteredRecordFromRow(point.name, point.latitude,
+                                                                  point.longitude, point.symbol));
+        if (point.name.size() > kRegisteredInfoNameUnits)
+            report().namesCut = true;
     }
-    Status failed() const { return Status::failure(CannotWriteText(options_.fileName)); }
 
-    QIODevice& output_;
-    WriteOptions options_;
-    FormatReport report_;
-    QByteArray pending_;
-    bool started_ = false;
+    void appendEnd() override { pending().append(kMarker); }
 };
 
 class RegisteredInfoFormat : public PointFormat {
@@ -132,39 +110,42 @@ public:
     Result<FormatReport> read(QIODevice& input, const ReadOptions& options,
                               const PointSink& sink) const override {
         FormatReport report;
-        if (!HasRegisteredInfoShape(input))
-            report.warnings << QStringLiteral(
-                                   "%1 は RegisteredInfo.bin の形 (15 02、536 バイトの"
-                                   "記録、15 02) になっていません。読めた分を変換しました")
-                                   .arg(options.fileName);
-        // A copy that stopped part-way: the last record is missing bytes.
-        if (!HasWholeRegisteredRecords(input.size()))
-            report.warnings << EndsInsideRecordWarning(options.fileName);
-        const QString readAtText = FormatDateTime(options.readAt);
-        bool wanted = true;
-        const bool complete = ReadRegisteredRecords(input, [&](const RegisteredRecord& record) {
-            if (!wanted)
-                return;
-            if (IsReservedDeviceName(record.name)) {
-                ++report.deviceEntries;
-                return;
-            }
-            ++report.points;
-            wanted = sink(PointOfRecord(record, readAtText, report.textReplaced));
-        });
-        if (!complete)
+        if (!ReadRegisteredInfoInto(input, options, sink, report))
             return Result<FormatReport>::failure(
                 QStringLiteral("%1 を最後まで読めませんでした").arg(options.fileName));
         return report;
     }
 
-    std::unique_ptr<PointWriter> writer(QIODevice& output,
-                                        const WriteOptions& options) const override {
-        return std::make_unique<RegisteredInfoWriter>(output, options);
+    Result<std::unique_ptr<PointWriter>> writer(QIODevice& output,
+                                                const WriteOptions& options) const override {
+        return {std::make_unique<RegisteredInfoWriter>(output, options)};
     }
 };
 
 } // namespace
+
+bool ReadRegisteredInfoInto(QIODevice& input, const ReadOptions& options, const PointSink& sink,
+                            FormatReport& report) {
+    if (!HasRegisteredInfoShape(input))
+        report.warnings << QStringLiteral("%1 は RegisteredInfo.bin の形 (15 02、536 バイトの"
+                                          "記録、15 02) になっていません。読めた分を変換しました")
+                               .arg(options.fileName);
+    // A copy that stopped part-way: the last record is missing bytes.
+    if (!HasWholeRegisteredRecords(input.size()))
+        report.warnings << EndsInsideRecordWarning(options.fileName);
+    const QString readAtText = FormatDateTime(options.readAt);
+    bool wanted = true;
+    return ReadRegisteredRecords(input, [&](const RegisteredRecord& record) {
+        if (!wanted)
+            return;
+        if (IsReservedDeviceName(record.name)) {
+            ++report.deviceEntries;
+            return;
+        }
+        ++report.points;
+        wanted = sink(PointOfRecord(record, readAtText, report.textReplaced));
+    });
+}
 
 bool HasRegisteredInfoShape(QIODevice& input) {
     const qint64 size = input.size();

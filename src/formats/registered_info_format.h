@@ -12,6 +12,12 @@ namespace pinwright {
 // The input is left at its start.
 bool HasRegisteredInfoShape(QIODevice& input);
 
+// The reading of the format's read(), for a caller that keeps what was
+// read when the reading fails part way: `report` tells what was read
+// however the reading ends. False when it failed part way.
+bool ReadRegisteredInfoInto(QIODevice& input, const ReadOptions& options, const PointSink& sink,
+                            FormatReport& report);
+
 // The DiNAVI RegisteredInfo.bin ("bin"). Read as the editor's import reads
 // it: the device's home and office entries left out (counted in
 // deviceEntries), every other record a point on WGS84 with six decimals,

@@ -17,7 +17,7 @@ namespace {
 
 // The converted file of every target is compared with the file that the
 // editor's own route gives for the same points: the whole list read first
-// (a device file through the staging file of the import, a point list as
+// (a device file through the import of a RegisteredInfo.bin, a point list as
 // its whole text), then written in one go.
 class ConvertStreaming : public CliTest {
 protected:
@@ -73,11 +73,9 @@ protected:
     PointList editorPoints(const QString& input) const {
         PointList points;
         if (input.endsWith(QStringLiteral(".bin"))) {
-            QDir().mkpath(homePath(QStringLiteral("staging")));
-            const Result<PointFileImported> read =
-                ImportPointsFromFile(points, input, PointFileKind::RegisteredInfo, 0,
-                                     homePath(QStringLiteral("staging/tmp.txt")),
-                                     QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));
+            const Result<PointFileImported> read = ImportPointsFromFile(
+                points, input, PointFileKind::RegisteredInfo, PointLoadMode::Replace,
+                QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));
             EXPECT_TRUE(read.ok()) << read.errorText().toStdString();
             return points;
         }
@@ -92,7 +90,8 @@ protected:
             return PageFileBytes(points, adjusted);
         }
         WriteOptions options;
-        options.templateText = PoiTemplateText(LoadPoiTemplateFile(templatePath()).value());
+        options.formatOptions =
+            PoiOptions{PoiTemplateText(LoadPoiTemplateFile(templatePath()).value())};
         // The same file name: GPX and KML name their document after it.
         QDir().mkpath(homePath(QStringLiteral("editor")));
         const QString path = homePath(QStringLiteral("editor/converted.") + format.id());

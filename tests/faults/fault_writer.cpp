@@ -16,7 +16,8 @@
 #include "editor/model/point_record.h"
 #include "editor/model/settings_file.h"
 #include "faults/fault_files.h"
-#include "formats/poi_export.h"
+#include "formats/format_table.h"
+#include "formats/poi_format.h"
 #include "formats/registered_info_rows.h"
 #include "sdcard/write_card.h"
 
@@ -64,10 +65,13 @@ int main(int argc, char** argv) {
         return Report(written.ok(), written.errorText());
     }
     if (what == QStringLiteral("export")) {
-        const Status written = WriteShiftJisLines(
-            words[1], PoiFilePieces(FaultPoiTemplate(), PointsOfGrid(PageOf(generation))),
-            LineEnd::CrLf);
-        return Report(written.ok(), written.errorText());
+        // As the editor exports: through the table's .poi writer.
+        WriteOptions options;
+        options.formatOptions = PoiOptions{PoiTemplateText(FaultPoiTemplate())};
+        const Result<FormatReport> written =
+            WritePointsFile(*StandardFormats().byId(QStringLiteral("poi")), words[1],
+                            PointsOfGrid(PageOf(generation)), options);
+        return Report(written.ok(), written.ok() ? QString() : written.errorText());
     }
     if (what == QStringLiteral("card") && words.size() == 4) {
         const SystemClock clock;

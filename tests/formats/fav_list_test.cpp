@@ -1,11 +1,18 @@
+#include "base/shift_jis.h"
 #include "formats/fav_list.h"
+#include "formats/format_table.h"
 #include "support/qt_printers.h"
 
+#include <QBuffer>
 #include <gtest/gtest.h>
 
 using namespace pinwright;
 
-TEST(FavList, WritesFiveCellsAndTheDigitOneWithoutTheSymbol) {
+namespace {
+
+// A page of the rows the export must write as they are: a full point, a
+// blank row and a name with a comma.
+PointList pageOfThreeRows() {
     PointList points(3);
     points[0] = {QStringLiteral("東京駅"),
                  QStringLiteral("35.681236"),
@@ -17,11 +24,36 @@ TEST(FavList, WritesFiveCellsAndTheDigitOneWithoutTheSymbol) {
     // Point 2 stays blank; point 3 holds a name with a comma, written as it is.
     points[2].name = QStringLiteral("A,B");
     points[2].symbol = QStringLiteral("5");
+    return points;
+}
 
+QByteArray writtenByTheTable(const PointList& points) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const Result<FormatReport> written =
+        WritePoints(*StandardFormats().byId(QStringLiteral("favlist")), buffer, points, {});
+    EXPECT_TRUE(written && !written->textReplaced);
+    return buffer.data();
+}
+
+} // namespace
+
+TEST(FavList, WritesFiveCellsAndTheDigitOneWithoutTheSymbol) {
+    const PointList points = pageOfThreeRows();
     EXPECT_EQ(FavListLines(points),
               (QStringList{QStringLiteral("東京駅,35.681236,139.767125,6259,2008/05/01 13:45:00,1"),
                            QStringLiteral(",,,,,1"), QStringLiteral("A,B,,,,,1")}));
     EXPECT_TRUE(FavListLines(PointList{}).isEmpty());
+}
+
+TEST(FavList, TheTablesWriterWritesTheLinesInShiftJisWithLf) {
+    EXPECT_EQ(
+        writtenByTheTable(pageOfThreeRows()),
+        EncodeShiftJis(QStringLiteral("東京駅,35.681236,139.767125,6259,2008/05/01 13:45:00,1\n"
+                                      ",,,,,1\n"
+                                      "A,B,,,,,1\n"))
+            .bytes);
+    EXPECT_EQ(writtenByTheTable({}), QByteArray());
 }
 
 TEST(FavList, FolderPartKeepsTheLastSeparator) {

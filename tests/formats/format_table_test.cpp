@@ -216,7 +216,7 @@ TEST(FormatTable, PoiFilesReadBackThroughTheTemplateWithinTheirResolution) {
     const PointList points{MakePoint(QStringLiteral("東京駅"), 35.681236, 139.767125, kReadAt, 3),
                            MakePoint(QStringLiteral("a / b"), 34.5, 135.25, kReadAt, 0)};
     WriteOptions writeOptions;
-    writeOptions.templateText = PoiTemplateText(sections);
+    writeOptions.formatOptions = PoiOptions{PoiTemplateText(sections)};
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     ASSERT_TRUE(
@@ -225,7 +225,7 @@ TEST(FormatTable, PoiFilesReadBackThroughTheTemplateWithinTheirResolution) {
 
     ReadOptions options;
     options.fileName = QStringLiteral("spot.poi");
-    options.templateText = writeOptions.templateText;
+    options.formatOptions = writeOptions.formatOptions;
     options.readAt = kReadAt;
     QBuffer in;
     in.setData(out.data());

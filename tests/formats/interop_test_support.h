@@ -63,7 +63,10 @@ inline Result<FormatReport> WritePoints(const PointFormat& format, const PointLi
                                         const WriteOptions& options = WriteOptions()) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    auto writer = format.writer(buffer, options);
+    auto made = format.writer(buffer, options);
+    if (!made)
+        return Result<FormatReport>::failure(made.errorText());
+    const auto& writer = made.value();
     for (const Point& point : points) {
         const Status status = writer->write(point);
         if (!status)

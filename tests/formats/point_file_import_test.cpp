@@ -48,34 +48,34 @@ TEST(PointFileImport, ReplacesOrAppendsBothKinds) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("T1,35.000000,135.000000,6259,2008/05/01 13:45:00,3,0\n");
     }
-    const QString staging = dir.filePath(QStringLiteral("tmp"));
     const QString binary = fixture("three_records_office_second.bin");
 
-    for (const int mode : {0, 1}) {
+    for (const PointLoadMode mode : {PointLoadMode::Replace, PointLoadMode::Append}) {
         PointList grid(1);
         grid[0].name = QStringLiteral("old");
 
-        auto imported =
-            ImportPointsFromFile(grid, text, PointFileKindOf(text), mode, staging, kReadAt);
+        auto imported = ImportPointsFromFile(grid, text, PointFileKindOf(text), mode, kReadAt);
         EXPECT_TRUE(imported.ok()) << imported.errorText().toStdString();
-        imported = ImportPointsFromFile(grid, binary, PointFileKindOf(binary), 1, staging, kReadAt);
+        imported = ImportPointsFromFile(grid, binary, PointFileKindOf(binary),
+                                        PointLoadMode::Append, kReadAt);
         EXPECT_TRUE(imported.ok() && imported->complete);
 
         const QStringList expected =
-            mode == 0 ? QStringList{QStringLiteral("T1"), QStringLiteral("東京駅"),
-                                    QStringLiteral("自宅(PC)")}
-                      : QStringList{QStringLiteral("old"), QStringLiteral("T1"),
-                                    QStringLiteral("東京駅"), QStringLiteral("自宅(PC)")};
-        EXPECT_EQ(names(grid), expected) << mode;
+            mode == PointLoadMode::Replace
+                ? QStringList{QStringLiteral("T1"), QStringLiteral("東京駅"),
+                              QStringLiteral("自宅(PC)")}
+                : QStringList{QStringLiteral("old"), QStringLiteral("T1"), QStringLiteral("東京駅"),
+                              QStringLiteral("自宅(PC)")};
+        EXPECT_EQ(names(grid), expected) << static_cast<int>(mode);
     }
 }
 
 TEST(PointFileImport, UnopenableBinaryIsAnError) {
     QTemporaryDir dir;
     PointList grid;
-    const auto imported = ImportPointsFromFile(grid, dir.filePath(QStringLiteral("absent.dat")),
-                                               PointFileKind::RegisteredInfo, 0,
-                                               dir.filePath(QStringLiteral("tmp")), kReadAt);
+    const auto imported =
+        ImportPointsFromFile(grid, dir.filePath(QStringLiteral("absent.dat")),
+                             PointFileKind::RegisteredInfo, PointLoadMode::Replace, kReadAt);
     EXPECT_FALSE(imported.ok());
     EXPECT_FALSE(imported.errorText().isEmpty());
     EXPECT_TRUE(grid.empty());

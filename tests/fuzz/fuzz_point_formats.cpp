@@ -48,7 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         QBuffer buffer(&written);
         buffer.open(QIODevice::WriteOnly);
-        const std::unique_ptr<PointWriter> writer = format->writer(buffer, {});
+        Result<std::unique_ptr<PointWriter>> made = format->writer(buffer, {});
+        FUZZ_CHECK(made.ok());
+        const std::unique_ptr<PointWriter>& writer = made.value();
         for (const Point& point : read.value())
             FUZZ_CHECK(writer->write(point).ok());
         FUZZ_CHECK(writer->finish().ok());

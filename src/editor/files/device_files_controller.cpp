@@ -385,7 +385,7 @@ void DeviceFilesController::ImportPointFile(const QString& path, ImportMode mode
     ReadOptions options;
     options.readAt = context_.ports().clock.now();
     options.defaultSymbol = static_cast<int>(NumericValue(defaultSymbol_));
-    options.templateText = PoiTemplateTextOf(context_.programFolder());
+    options.formatOptions = PoiOptions{PoiTemplateTextOf(context_.programFolder())};
     Result<PointsRead> read = ReadPointsFile(path, options);
     if (!read) {
         if (IsQuietFormat(*format))
@@ -437,7 +437,7 @@ void DeviceFilesController::exportInChosenFormat() {
             context_.showNotice(loaded.errorText());
             return;
         }
-        writeOptions.templateText = PoiTemplateText(loaded.value());
+        writeOptions.formatOptions = PoiOptions{PoiTemplateText(loaded.value())};
     }
     const Result<FormatReport> written =
         WritePointsFile(*format, exportFileName_, PointsOfGrid(grid_), writeOptions);
