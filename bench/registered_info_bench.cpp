@@ -1,6 +1,6 @@
 // Reading a 100,000-record RegisteredInfo.bin into a page, and building the
 // file image of a 100,000-row page.
-#include "formats/point_file_import.h"
+#include "formats/registered_info_import.h"
 #include "formats/registered_info.h"
 #include "formats/registered_info_rows.h"
 
@@ -45,10 +45,8 @@ void Read100000RecordsIntoAPage(benchmark::State& state) {
     }
     const QDateTime readAt(QDate(2008, 5, 1), QTime(13, 45, 0));
     for (auto _ : state) {
-        PointList grid;
-        const auto imported = ImportPointsFromFile(grid, path, PointFileKind::RegisteredInfo,
-                                                   PointLoadMode::Replace, readAt);
-        if (!imported || grid.size() != kPoints)
+        const auto imported = ImportRegisteredInfoFile(path, readAt);
+        if (!imported || imported->points.size() != kPoints)
             state.SkipWithError("the page did not receive every point");
     }
 }

@@ -31,19 +31,19 @@ const std::array<QString, 256>& SymbolTexts() {
     return texts;
 }
 
-// A point as the staging line of the record holds it once read back: the
+// A point as the page line of the record holds it once read back: the
 // line's fields, the name in the characters that Shift-JIS has. Made field
-// by field, as StagingLineOf makes them, without the line.
+// by field, as PageLineOfRecord makes them, without the line.
 Point PointOfRecord(const RegisteredRecord& record, const QString& readAtText, bool& replaced) {
     double latitude = record.latitude;
     double longitude = record.longitude;
     TransformDatum(latitude, longitude, DatumId::Tokyo, DatumDirection::ToWgs84);
     Point point;
-    // The staging name has no comma: it is the first field whole.
+    // The page name has no comma: it is the first field whole.
     if (IsStorableAsItIs(record.name)) {
         point.name = record.name;
     } else {
-        point.name = StagingNameOf(record.name);
+        point.name = PageNameOfDeviceName(record.name);
         if (point.name != record.name)
             replaced = true;
     }

@@ -52,17 +52,17 @@ QByteArray BuildRegisteredInfoImage(const PointList& points) {
     return image;
 }
 
-QString StagingNameOf(const QString& deviceName) {
+QString PageNameOfDeviceName(const QString& deviceName) {
     QString name = WithControlCharactersBlank(deviceName);
     name.replace(QLatin1Char(','), QChar(0xFF0C));
     return name;
 }
 
-QString StagingLineOf(const RegisteredRecord& record, const QString& readAtText) {
+QString PageLineOfRecord(const RegisteredRecord& record, const QString& readAtText) {
     double latitude = record.latitude;
     double longitude = record.longitude;
     TransformDatum(latitude, longitude, DatumId::Tokyo, DatumDirection::ToWgs84);
-    QString line = StagingNameOf(record.name);
+    QString line = PageNameOfDeviceName(record.name);
     line.reserve(line.size() + 64 + readAtText.size());
     line += u',';
     line += FormatFixed(latitude, 6);

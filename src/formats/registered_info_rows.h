@@ -37,12 +37,12 @@ bool HasNamesOverFieldSize(const PointList& points);
 // The staging text of a device name: a comma would split the page-file line
 // and a line break would end it, so commas become "，" and CR, LF and every
 // other control character a blank.
-QString StagingNameOf(const QString& deviceName);
+QString PageNameOfDeviceName(const QString& deviceName);
 
 // The page-file line of one record read from a device (without its LF):
 // name, latitude and longitude on WGS84 with six decimals, scale 6259, the
 // moment of the read (as FormatDateTime writes it, formatted once for all
 // records), the symbol in decimal and "0".
-QString StagingLineOf(const RegisteredRecord& record, const QString& readAtText);
+QString PageLineOfRecord(const RegisteredRecord& record, const QString& readAtText);
 
 } // namespace pinwright

@@ -6,7 +6,7 @@
 #include "formats/poi_export.h"
 #include "formats/poi_format.h"
 #include "formats/point_duplicates.h"
-#include "formats/point_file_import.h"
+#include "formats/registered_info_import.h"
 #include "formats/registered_info.h"
 #include "formats/text_encoding.h"
 
@@ -71,13 +71,11 @@ protected:
 
     // The points of an input as the editor's route reads them whole.
     PointList editorPoints(const QString& input) const {
-        PointList points;
         if (input.endsWith(QStringLiteral(".bin"))) {
-            const Result<PointFileImported> read = ImportPointsFromFile(
-                points, input, PointFileKind::RegisteredInfo, PointLoadMode::Replace,
-                QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));
+            Result<RegisteredInfoImport> read =
+                ImportRegisteredInfoFile(input, QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));
             EXPECT_TRUE(read.ok()) << read.errorText().toStdString();
-            return points;
+            return read ? std::move(read->points) : PointList{};
         }
         return PointsOfPageLines(SplitLines(DecodeDetectedText(readBytes(input)), LineRule::LfOnly))
             .points;

@@ -1,9 +1,10 @@
+#include "base/number_format.h"
 #include "base/shift_jis.h"
 #include "formats/format_table.h"
 #include "formats/poi_format.h"
 #include "formats/registered_info.h"
 #include "formats/registered_info_check.h"
-#include "formats/registered_info_staging.h"
+#include "formats/registered_info_rows.h"
 #include "support/qt_printers.h"
 
 #include <QBuffer>
@@ -165,16 +166,19 @@ TEST(FormatTable, DeviceFilesReadAsTheStagingLinesOfTheImport) {
     EXPECT_EQ(read->report.deviceEntries, 1);
     EXPECT_TRUE(read->report.warnings.isEmpty());
 
-    // The staging file of the editor's import holds the same texts.
-    QTemporaryDir dir;
-    const QString staging = dir.filePath(QStringLiteral("tmp"));
-    ASSERT_TRUE(ReadRegisteredInfoIntoStaging(path, staging, kReadAt).staged);
+    // Each point holds the texts of its record's page line, the home and
+    // office entries left out.
     QStringList lines;
     for (const Point& point : read->points)
         lines << QStringList{point.name, point.latitude, point.longitude,    point.scale,
                              point.date, point.symbol,   QStringLiteral("0")}
                      .join(u',');
-    EXPECT_EQ(lines, SplitLines(DecodeShiftJis(fileBytes(staging)), LineRule::LfOnly));
+    QStringList recordLines;
+    for (const RegisteredRecord& record : DecodeRegisteredInfo(fileBytes(path)))
+        if (!IsReservedDeviceName(record.name))
+            recordLines << PageLineOfRecord(record, FormatDateTime(kReadAt));
+    EXPECT_EQ(lines, recordLines);
+    EXPECT_EQ(lines.size(), 2);
 
     // Written back, then read: the two one-way datum shifts do not cancel
     // exactly, but the bytes are the export's.

@@ -4,7 +4,6 @@
 #include "formats/registered_info.h"
 #include "formats/registered_info_import.h"
 #include "formats/registered_info_rows.h"
-#include "formats/registered_info_staging.h"
 #include "support/qt_printers.h"
 
 #include <QDir>
@@ -144,29 +143,3 @@ TEST_F(RegisteredInfoImportTest, AFileThatCannotBeOpenedIsAnError) {
     }
 }
 
-// The import through the staging file read the same points: this goes
-// with the staging file.
-TEST_F(RegisteredInfoImportTest, PointsAreThoseOfTheStagingFileByteForByte) {
-    std::vector<RegisteredRecord> records;
-    for (const NameCase& c : kNameCases)
-        records.push_back({static_cast<std::uint8_t>(records.size() * 37), c.device,
-                           30.0 + 0.123456789 * double(records.size()),
-                           130.0 + 0.987654321 * double(records.size())});
-    records.push_back({6, QStringLiteral("会社"), 35, 135});
-    const QString many = write(QStringLiteral("many.bin"), EncodeRegisteredInfo(records));
-    const QString staging = dir.filePath(QStringLiteral("tmp"));
-    for (const QString& path :
-         {many, fixture("three_records_office_second.bin"), fixture("full_name.bin")}) {
-        const StagingRead staged = ReadRegisteredInfoIntoStaging(path, staging, kReadAt);
-        ASSERT_TRUE(staged.staged);
-        const Result<PageLinesRead> page = ReadPageFile(staging);
-        ASSERT_TRUE(page);
-        const auto read = ImportRegisteredInfoFile(path, kReadAt);
-        ASSERT_TRUE(read);
-        EXPECT_EQ(linesOf(read->points), linesOf(page->points)) << path.toStdString();
-        EXPECT_TRUE(read->points == page->points) << path.toStdString();
-        EXPECT_EQ(read->namesAltered, staged.namesAltered) << path.toStdString();
-        EXPECT_EQ(read->deviceEntries, staged.reservedSkipped);
-        EXPECT_EQ(read->complete, staged.complete);
-    }
-}

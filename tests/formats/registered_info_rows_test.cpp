@@ -41,7 +41,7 @@ TEST(RegisteredInfoRows, WritesTheTokyoDatumAndReadsBackWithTheKnownDrift) {
     ASSERT_EQ(records.size(), 1u);
     EXPECT_NEAR(records[0].latitude, 34.996803, 5e-7);
     EXPECT_NEAR(records[0].longitude, 135.002796, 5e-7);
-    EXPECT_EQ(StagingLineOf(records[0], FormatDateTime(kReadAt)),
+    EXPECT_EQ(PageLineOfRecord(records[0], FormatDateTime(kReadAt)),
               QStringLiteral("P,35.000001,135.000000,6259,2008/05/01 13:45:00,3,0"));
 }
 
@@ -84,8 +84,8 @@ TEST(RegisteredInfoRows, SymbolByteIsTheLeadingNumberOfTheCell) {
 }
 
 TEST(RegisteredInfoRows, StagingLinesStayInTheLineFormat) {
-    EXPECT_EQ(StagingNameOf(QStringLiteral("A,B\r\nC")), QStringLiteral("A，B  C"));
-    const QString line = StagingLineOf({5, QStringLiteral("x,y\nz"), 34.996803, 135.002796},
+    EXPECT_EQ(PageNameOfDeviceName(QStringLiteral("A,B\r\nC")), QStringLiteral("A，B  C"));
+    const QString line = PageLineOfRecord({5, QStringLiteral("x,y\nz"), 34.996803, 135.002796},
                                        FormatDateTime(kReadAt));
     EXPECT_EQ(line.split(u',').size(), 7);
     EXPECT_FALSE(line.contains(u'\n'));

@@ -40,7 +40,6 @@ inline const QString kNamesCutAtFieldSize =
     QStringLiteral("256文字を超える名称は、256文字までにして書き出しました。");
 inline const QString kCharactersReplacedOnSave =
     QStringLiteral("Shift-JISにない文字を「?」に置き換えて保存しました");
-inline const QString kSideFileFailed = QStringLiteral("bzn.tmpを書き込めませんでした。");
 
 // .poi export.
 inline const QString kPoiIntroduction = QStringLiteral(

@@ -23,11 +23,10 @@
 #include "formats/poi_drive_rule.h"
 #include "formats/poi_export.h"
 #include "formats/poi_format.h"
-#include "formats/point_file_import.h"
 #include "formats/registered_info.h"
 #include "formats/registered_info_check.h"
 #include "formats/registered_info_rows.h"
-#include "formats/registered_info_staging.h"
+#include "formats/registered_info_import.h"
 #include "maplinks/geo_uri.h"
 #include "sdcard/card_names.h"
 
@@ -179,35 +178,30 @@ bool DeviceFilesController::confirmPageOverwrite() {
 }
 
 void DeviceFilesController::ImportRegisteredInfo(const QString& path, ImportMode mode) {
-    if (!ReadRegisteredInfo(path)) {
+    std::optional<RegisteredInfoImport> read = ReadRegisteredInfo(path);
+    if (!read) {
         context_.showNotice(sdCard_.drive() + kImportErrorSuffix);
         return;
     }
-    if (PointFileModeOf(mode) == ReplaceRows)
+    if (mode == ImportMode::Replace)
         pages_.history().keepBackup(pages_.currentPageIndex());
-    PageStep step(pages_.history(),
-                  StepNameOf(mode));
-    const Result<PointFileLoaded> loaded = pinwright::LoadPointFile(
-        grid_, PointFileModeOf(mode), StagingFilePath(context_.programFolder()));
-    // Whatever was loaded is kept, so the page file follows the grid even
-    // when the reading stopped early.
+    // Whatever was read is kept, even when the reading stopped early.
+    PageStep step(pages_.history(), StepNameOf(mode));
+    PutPointsIntoGrid(grid_, PointFileModeOf(mode), std::move(read->points));
     pages_.savePage(pages_.currentPageIndex());
-    if (!loaded)
-        context_.showNotice(sdCard_.drive() + kImportErrorSuffix);
 }
 
-bool DeviceFilesController::ReadRegisteredInfo(const QString& path) {
-    const StagingRead read = ReadRegisteredInfoIntoStaging(
-        path, StagingFilePath(context_.programFolder()), context_.ports().clock.now());
-    if (!read.opened || !read.staged)
-        return false;
+std::optional<RegisteredInfoImport> DeviceFilesController::ReadRegisteredInfo(const QString& path) {
+    Result<RegisteredInfoImport> read = ImportRegisteredInfoFile(path, context_.ports().clock.now());
+    if (!read)
+        return std::nullopt;
     const TwipsPoint besideNewButton =
         context_.besideWindow(NewButtonSpot(newButton_).left, NewButtonSpot(newButton_).top);
-    if (read.namesAltered)
+    if (read->namesAltered)
         context_.dialogs().showMessageDialog(kNamesReplaced, false, besideNewButton);
-    if (read.complete && read.reservedSkipped > 0)
+    if (read->complete && read->deviceEntries > 0)
         context_.dialogs().showMessageDialog(kHomeOfficeSkipped, false, besideNewButton);
-    return true;
+    return std::move(read.value());
 }
 
 // --- DiNAVI export ------------------------------------------------------------
@@ -231,10 +225,6 @@ bool DeviceFilesController::chooseExportFile(const FileDialogOptions& options,
     return true;
 }
 
-QByteArray DeviceFilesController::BuildRegisteredInfo() const {
-    return BuildRegisteredInfoImage(PointsOfGrid(grid_));
-}
-
 void DeviceFilesController::WriteRegisteredInfo() {
     FileDialogOptions options;
     options.title = kSaveDialogTitle;
@@ -248,14 +238,15 @@ void DeviceFilesController::WriteRegisteredInfo() {
     if (!chooseExportFile(options, kNoFileName, kAskOverwriteSuffix))
         return;
     RememberDialogFolder(context_.programFolder(), DialogFileKind::RegisteredInfo, exportFileName_);
-    const Status written = WriteFileSafely(exportFileName_, BuildRegisteredInfo());
+    const Result<FormatReport> written = WritePointsFile(
+        *StandardFormats().byId(QStringLiteral("bin")), exportFileName_, PointsOfGrid(grid_), {});
     if (!written) {
         context_.showNotice(exportFileName_ + kSaveFailedSuffix + QStringLiteral("\r\n") +
                             written.errorText());
         return;
     }
     statusText_.setCaption(PointsExportedText(exportFileName_, grid_.Rows() - 1));
-    if (HasNamesOverFieldSize(PointsOfGrid(grid_)))
+    if (written->namesCut)
         context_.showNotice(kNamesCutAtFieldSize);
 }
 
@@ -273,22 +264,22 @@ void DeviceFilesController::writeFavList() {
     if (!chooseExportFile(options, kNoFileNameFavList, kAskOverwriteFavListSuffix))
         return;
     RememberDialogFolder(context_.programFolder(), DialogFileKind::FavList, exportFileName_);
-    // The side file only remembers the folder; the export goes on without it.
-    const Status side =
-        WriteShiftJisLines(QDir(context_.programFolder()).filePath(kFavListSideFileName),
-                           {FolderPartOf(exportFileName_)}, LineEnd::CrLf);
-    if (!side)
-        context_.showNotice(kSideFileFailed + QStringLiteral("\r\n") + side.errorText());
-    bool lostCharacters = false;
-    const Status written = WriteShiftJisLines(exportFileName_, FavListLines(PointsOfGrid(grid_)),
-                                              LineEnd::Lf, &lostCharacters);
+    // The writer also keeps the list's folder in the side file; the export
+    // goes on without it, saying so.
+    WriteOptions writeOptions;
+    writeOptions.formatOptions = FavListOptionsFor(context_.programFolder(), exportFileName_);
+    const Result<FormatReport> written =
+        WritePointsFile(*StandardFormats().byId(QStringLiteral("favlist")), exportFileName_,
+                        PointsOfGrid(grid_), writeOptions);
     if (!written) {
         context_.showNotice(exportFileName_ + kSaveFailedSuffix + QStringLiteral("\r\n") +
                             written.errorText());
         return;
     }
+    for (const QString& warning : written->warnings)
+        context_.showNotice(warning);
     statusText_.setCaption(PointsExportedText(exportFileName_, grid_.Rows() - 1));
-    if (lostCharacters)
+    if (written->textReplaced)
         context_.showNotice(kCharactersReplacedOnSave);
 }
 
@@ -305,7 +296,7 @@ void DeviceFilesController::writePoiFile() {
     };
 
     // The introduction has no "キャンセル", but closing its window answers 1.
-    if (notice(kPoiIntroduction) == 1)
+    if (notice(kPoiIntroduction) == MessageAnswer::Cancel)
         return;
 
     FileDialogOptions options;
@@ -341,16 +332,17 @@ void DeviceFilesController::writePoiFile() {
         notice(loaded.errorText());
         return;
     }
-    bool lostCharacters = false;
-    const Status written =
-        WriteShiftJisLines(exportFileName_, PoiFilePieces(loaded.value(), PointsOfGrid(grid_)),
-                           LineEnd::CrLf, &lostCharacters);
+    WriteOptions writeOptions;
+    writeOptions.formatOptions = PoiOptions{PoiTemplateText(loaded.value())};
+    const Result<FormatReport> written =
+        WritePointsFile(*StandardFormats().byId(QStringLiteral("poi")), exportFileName_,
+                        PointsOfGrid(grid_), writeOptions);
     if (!written) {
         notice(exportFileName_ + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText());
         return;
     }
     statusText_.setCaption(PointsExportedText(exportFileName_, grid_.Rows() - 1));
-    if (lostCharacters)
+    if (written->textReplaced)
         notice(kCharactersReplacedOnSave);
     notice(exportFileName_ + kSavedSuffix);
 }

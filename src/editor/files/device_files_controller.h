@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ports/dialogs.h"
+#include "formats/registered_info_import.h"
 #include "editor/context/editor_context.h"
 #include "editor/model/controls.h"
 #include "editor/model/grid.h"
@@ -10,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace pinwright {
 
@@ -43,9 +45,10 @@ public:
     // the page's rows or added after them.
     void importFromFile(ImportMode mode);
     void importFromCard(ImportMode mode);
-    // Converts a RegisteredInfo.bin into the staging file and shows the
-    // home/office notice. False when the file could not be read or staged.
-    bool ReadRegisteredInfo(const QString& path);
+    // Reads a RegisteredInfo.bin and tells of names altered on the way in
+    // and of the device's home and office entries left out. Nothing when the
+    // file cannot be opened.
+    std::optional<RegisteredInfoImport> ReadRegisteredInfo(const QString& path);
     // The import of a chosen file, its format found by its content (then its
     // extension).
     void ImportPointFile(const QString& path, ImportMode mode);
@@ -63,7 +66,6 @@ public:
     // nothing is to be written.
     bool chooseExportFile(const FileDialogOptions& options, const QString& noNameNotice,
                           const QString& overwriteSuffix);
-    QByteArray BuildRegisteredInfo() const;
     void WriteRegisteredInfo();
     // BZN-350's FavList.txt.
     void writeFavList();
