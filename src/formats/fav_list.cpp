@@ -11,14 +11,6 @@ QString FavListLine(const QString& name, const QString& latitude, const QString&
            QLatin1Char('1');
 }
 
-QStringList FavListLines(const PointList& points) {
-    QStringList lines;
-    lines.reserve(static_cast<qsizetype>(points.size()));
-    for (const Point& point : points)
-        lines << FavListLine(point.name, point.latitude, point.longitude, point.scale, point.date);
-    return lines;
-}
-
 QString FolderPartOf(const QString& path) {
     qsizetype last = path.lastIndexOf(QLatin1Char('/'));
     if (QDir::separator() != QLatin1Char('/'))

@@ -13,7 +13,6 @@ namespace pinwright {
 // format has no quoting: a comma inside a cell gives the line more fields.
 QString FavListLine(const QString& name, const QString& latitude, const QString& longitude,
                     const QString& scale, const QString& date);
-QStringList FavListLines(const PointList& points);
 
 // The folder part of a chosen path, up to and including its last separator,
 // as the side file "bzn.tmp" keeps it.

@@ -78,11 +78,4 @@ QString PageLineOfRecord(const RegisteredRecord& record, const QString& readAtTe
     return line;
 }
 
-bool HasNamesOverFieldSize(const PointList& points) {
-    for (const Point& point : points)
-        if (point.name.size() > kRegisteredInfoNameUnits)
-            return true;
-    return false;
-}
-
 } // namespace pinwright

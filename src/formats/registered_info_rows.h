@@ -30,9 +30,6 @@ RegisteredRecord RegisteredRecordFromRow(const QString& name, const QString& lat
 // BuildRegisteredInfoImage: the file image of the points, every point included.
 QByteArray BuildRegisteredInfoImage(const PointList& points);
 
-// True when some point's name is longer than the device's name field, so
-// that the file holds it cut short.
-bool HasNamesOverFieldSize(const PointList& points);
 
 // The staging text of a device name: a comma would split the page-file line
 // and a line break would end it, so commas become "，" and CR, LF and every

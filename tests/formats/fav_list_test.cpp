@@ -38,14 +38,6 @@ QByteArray writtenByTheTable(const PointList& points) {
 
 } // namespace
 
-TEST(FavList, WritesFiveCellsAndTheDigitOneWithoutTheSymbol) {
-    const PointList points = pageOfThreeRows();
-    EXPECT_EQ(FavListLines(points),
-              (QStringList{QStringLiteral("東京駅,35.681236,139.767125,6259,2008/05/01 13:45:00,1"),
-                           QStringLiteral(",,,,,1"), QStringLiteral("A,B,,,,,1")}));
-    EXPECT_TRUE(FavListLines(PointList{}).isEmpty());
-}
-
 TEST(FavList, TheTablesWriterWritesTheLinesInShiftJisWithLf) {
     EXPECT_EQ(
         writtenByTheTable(pageOfThreeRows()),
