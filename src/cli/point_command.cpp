@@ -3,7 +3,7 @@
 #include "base/file_exists.h"
 #include "base/program_folder.h"
 #include "cli/cli_arguments.h"
-#include "maplinks/japan_extent.h"
+#include "coords/japan_extent.h"
 #include "maplinks/map_link_settings.h"
 #include "maplinks/pasted_lines_reading.h"
 #include "maplinks/pasted_point_texts.h"
@@ -66,7 +66,7 @@ int printPoint(const QString& text, CliConsole& console) {
     if (points.size() > 1)
         return reportSeveralPoints(points, console);
     const GeoPoint& point = points.front();
-    if (!IsInJapanExtent(point))
+    if (!IsInJapanExtent(point.lat, point.lon))
         console.warning(OutsideJapanText(point));
     console.printLine(PointPairText(point));
     return int(ExitSuccess);

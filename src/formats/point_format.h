@@ -53,6 +53,10 @@ struct ReadOptions {
     QDateTime readAt;        // the date given to points whose file has none
     int defaultSymbol = 0;   // the symbol given to points whose file has none
     bool tokyoDatum = false; // coordinates of the input are on the Tokyo datum
+    // A user's import of a point list (not the editor loading its own
+    // pages): a line whose latitude or longitude is not a number is left out
+    // with a warning naming it, never taken as a point.
+    bool skipLinesWithoutCoordinates = false;
     // The .poi template (the text of a template file) whose record line a
     // .poi file is read against.
     QString templateText;

@@ -1,7 +1,7 @@
 #include "maplinks/point_from_text.h"
 
+#include "coords/japan_extent.h"
 #include "maplinks/classic_reading.h"
-#include "maplinks/japan_extent.h"
 #include "maplinks/recogniser_list.h"
 #include "maplinks/short_links.h"
 
@@ -20,7 +20,7 @@ std::optional<double> foundValue(double value) {
 
 bool PointReading::outsideJapan() const {
     const std::optional<GeoPoint> read = point();
-    return read && !IsInJapanExtent(*read);
+    return read && !IsInJapanExtent(read->lat, read->lon);
 }
 
 PointReading ReadPointFromText(const QString& text, const QString& gooMapDomain) {
