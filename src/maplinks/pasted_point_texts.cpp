@@ -2,6 +2,7 @@
 #include "maplinks/pasted_point_texts.h"
 
 #include "base/number_format.h"
+#include "maplinks/short_links.h"
 
 #include <QStringList>
 
@@ -24,6 +25,23 @@ QString OutsideJapanText(const GeoPoint& point) {
     return QStringLiteral("日本の範囲 (北緯20〜46度、東経122〜154度) の外の地点です。"
                           "機器では表示できません: %1")
         .arg(PointPairText(point));
+}
+
+QString NoPointAddedText(const PointReading& reading) {
+    switch (reading.kind) {
+    case RecognitionKind::SeveralPoints:
+        return SeveralPointsText(reading.points);
+    case RecognitionKind::ShortLink:
+        return ShortLinkNotFollowedText();
+    case RecognitionKind::NoPoint:
+    case RecognitionKind::Point:
+        break;
+    }
+    // A text taken by a shape that names no point says why; a geo: address
+    // refused is told in one line.
+    if (!reading.found() && !reading.description.isEmpty())
+        return QString(reading.description).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    return NoPointFoundText();
 }
 
 QString PastedLinesSummaryText(int pointsAdded, int linesWithoutPoint) {

@@ -113,8 +113,13 @@ TEST(SeveralPairs, ALineWithSeveralPointsAddsNoneAndListsThem) {
         {"a=128452450&b=503161650&c=124874334&d=487894323",
          {{128452450 / 3600000.0, 503161650 / 3600000.0 - 0.00004},
           {124874334 / 3600000.0, 487894323 / 3600000.0 - 0.00004}}},
+        // Marked degrees, minutes and seconds: two points, no correction.
+        {"35°40'52.4\"N 139°46'1.6\"E から 34°41'14.3\"N 135°31'34.3\"E",
+         {{dms(35, 40, 52.4), dms(139, 46, 1.6)}, {dms(34, 41, 14.3), dms(135, 31, 34.3)}}},
         // The same point twice (under a metre apart) is one point.
         {"35.681236,139.767125 35.681237,139.767126", {}},
+        // One marked pair.
+        {"東京駅 35°40'52.4\"N 139°46'1.6\"E", {}},
         // A latitude replaced before its longitude is still one pair.
         {"35.1,36.2,139.5", {}},
     };
@@ -194,6 +199,25 @@ TEST(PastedPointTexts, SayWhatHappened) {
     EXPECT_EQ(PastedLinesSummaryText(3, 0), QStringLiteral("3 地点を追加しました"));
     EXPECT_EQ(PastedLinesSummaryText(3, 2),
               QStringLiteral("3 地点を追加しました (地点のない行: 2 行)"));
+}
+
+TEST(PastedPointTexts, NoPointAddedSaysWhy) {
+    const struct {
+        const char* text;
+        const char* contains;
+    } cases[] = {
+        {"35.6,139.7 35.7,139.8", "35.700000,139.799960"},
+        {"https://maps.app.goo.gl/Ab3dEf9hJk", "短縮URL"},
+        {"https://www.google.com/maps/dir/?api=1&destination=Osaka+Castle",
+         "Google マップの経路: 目的地に緯度経度がありません"},
+        {"geo:35.6,139.7;crs=jgd2011", "jgd2011"},
+        {"no point here", "緯度経度が見つかりませんでした"},
+    };
+    for (const auto& c : cases) {
+        const QString said = NoPointAddedText(ReadPointFromText(QString::fromUtf8(c.text), kGoo));
+        EXPECT_TRUE(said.contains(QString::fromUtf8(c.contains))) << said.toStdString();
+        EXPECT_FALSE(said.contains(u'\n')) << c.text;
+    }
 }
 
 } // namespace
