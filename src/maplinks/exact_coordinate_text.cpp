@@ -128,6 +128,22 @@ bool isWhole(const QString& number) {
     return !number.contains(u'.');
 }
 
+// Two whole numbers with nothing to say they are degrees ("1/2", "3, 4")
+// are a fraction, a date or a count as often as a place: not a pair.
+bool isTwoWholeNumbers(const Tokens& tokens) {
+    int numbers = 0;
+    for (const Token& token : tokens) {
+        if (token.kind == TokenKind::Mark || token.kind == TokenKind::Hemisphere)
+            return false;
+        if (token.kind == TokenKind::Number) {
+            if (!isWhole(token.text))
+                return false;
+            ++numbers;
+        }
+    }
+    return numbers == 2;
+}
+
 std::optional<Value> valueOf(Tokens tokens) {
     QString letter;
     if (!tokens.empty() && tokens.front().kind == TokenKind::Hemisphere) {
@@ -190,6 +206,8 @@ std::optional<Value> valueOf(Tokens tokens) {
 std::optional<GeoPoint> ReadExactCoordinatePair(const QString& text) {
     const std::optional<Tokens> tokens = tokensOf(normalised(text));
     if (!tokens)
+        return std::nullopt;
+    if (isTwoWholeNumbers(*tokens))
         return std::nullopt;
     const auto parts = halves(*tokens);
     if (!parts)

@@ -59,6 +59,10 @@ TEST(ExactCoordinateText, ABarePairIsReadAsWritten) {
         {"35.5 40 139.5 46", std::nullopt}, // minutes after decimal degrees
         {"-35.6 S, 139.7", std::nullopt},   // a sign and a southern letter
         {"0,0", std::nullopt},
+        // Two whole numbers without marks or letters: a fraction or a count.
+        {"1/2", std::nullopt},
+        {"35, 139", std::nullopt},
+        {"N35 E139", GeoPoint{35, 139}},
     };
     for (const ExactCase& c : cases) {
         SCOPED_TRACE(c.text);
