@@ -55,6 +55,7 @@ DecodedCsv DecodeCsvFile(const QByteArray& bytes) {
     const bool fewBadLines = qint64(badLines.size()) * 100 <= lines * kMostBadLinesPercent;
     decoded.utf8 = bom || (validMultiByte && fewBadLines);
     if (!decoded.utf8) {
+        decoded.utf8LinesReadAsShiftJis = validMultiByte;
         decoded.text = DecodeShiftJis(bytes);
         return decoded;
     }
@@ -72,6 +73,11 @@ QString ReplacedBytesReason(const std::vector<qint64>& lines) {
         list += QStringLiteral(" ほか %1 行").arg(lines.size() - kLinesNamed);
     return QStringLiteral("UTF-8 として読めないバイトを「\uFFFD」に置き換えました (%1 行目)")
         .arg(list);
+}
+
+QString MixedEncodingReason() {
+    return QStringLiteral("UTF-8 の行もありますが、UTF-8 として読めない行が多いため Shift-JIS "
+                          "として読みました。名称が正しいか確かめてください");
 }
 
 } // namespace pinwright

@@ -14,6 +14,9 @@ struct DecodedCsv {
     // Lines (1-based) whose bytes were not UTF-8, their bad bytes replaced
     // by U+FFFD; empty unless the file was taken as UTF-8 despite them.
     std::vector<qint64> replacedLines;
+    // Read as Shift-JIS although some lines are valid multi-byte UTF-8:
+    // too many others are not. The reader says so.
+    bool utf8LinesReadAsShiftJis = false;
 };
 
 // UTF-8 when the bytes start with its byte order mark, or when they hold a
@@ -25,5 +28,8 @@ DecodedCsv DecodeCsvFile(const QByteArray& bytes);
 
 // What the reader warns of the lines whose bytes were replaced, naming them.
 QString ReplacedBytesReason(const std::vector<qint64>& lines);
+
+// What the reader warns of a file with UTF-8 lines read as Shift-JIS.
+QString MixedEncodingReason();
 
 } // namespace pinwright

@@ -88,6 +88,8 @@ Result<FormatReport> ReadCsv(QIODevice& input, const ReadOptions& options, const
     PointCollector collector(options, sink);
     if (!decoded.replacedLines.empty())
         collector.warn(0, ReplacedBytesReason(decoded.replacedLines));
+    if (decoded.utf8LinesReadAsShiftJis)
+        collector.warn(0, MixedEncodingReason());
     const int year = options.readAt.date().year();
     bool pending = layout->firstRecordIsPoint;
     while (!collector.stopped() && (pending || records.next(fields, line))) {

@@ -179,10 +179,11 @@ TEST(CsvEncoding, Utf8WithAStrayByteIsNeverReadAsShiftJis) {
         QByteArray bytes;
         bool utf8;
         std::vector<qint64> replaced;
+        bool mixed = false; // UTF-8 lines read as Shift-JIS, with a warning
     } cases[] = {
         {fileOf(200, {57}), true, {57}},
         {fileOf(200, {57, 120}), true, {57, 120}},
-        {fileOf(200, {5, 6, 7}), false, {}},
+        {fileOf(200, {5, 6, 7}), false, {}, true},
         {fileOf(10, {}), true, {}},
         {QByteArray("name,lat,lon\nplain,35.5,139.5\n"), false, {}},
         {EncodeShiftJis(QStringLiteral("名称,緯度,経度\n東京駅,35.5,139.5\n")).bytes, false, {}},
@@ -191,6 +192,7 @@ TEST(CsvEncoding, Utf8WithAStrayByteIsNeverReadAsShiftJis) {
         const DecodedCsv decoded = DecodeCsvFile(c.bytes);
         EXPECT_EQ(decoded.utf8, c.utf8);
         EXPECT_EQ(decoded.replacedLines, c.replaced);
+        EXPECT_EQ(decoded.utf8LinesReadAsShiftJis, c.mixed);
         if (c.utf8) {
             EXPECT_TRUE(decoded.text.contains(QStringLiteral("Café 8")));
         }
@@ -205,6 +207,11 @@ TEST(CsvEncoding, Utf8WithAStrayByteIsNeverReadAsShiftJis) {
     EXPECT_TRUE(read.result->warnings[0].contains(QStringLiteral("57")))
         << read.result->warnings[0].toStdString();
     EXPECT_TRUE(read.result->warnings[0].contains(QStringLiteral("cafe.csv")));
+
+    const ReadOutcome mixed = ReadBytes(*MakeCsvFormat(), fileOf(200, {5, 6, 7}), Options("m.csv"));
+    ASSERT_TRUE(mixed.result.ok());
+    ASSERT_EQ(mixed.result->warnings.size(), 1);
+    EXPECT_TRUE(mixed.result->warnings[0].contains(QStringLiteral("Shift-JIS")));
 }
 
 TEST(CsvCoordinateCell, ReadsWhatOtherProgramsWrite) {
