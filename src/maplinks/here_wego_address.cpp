@@ -52,9 +52,7 @@ std::optional<Recognition> placeCode(const QString& code, const QString& source)
 // coordinates and name, read here without the network.
 std::optional<Recognition> RecogniseHereWeGoAddress(const PastedText& pasted) {
     const QString& text = pasted.decoded;
-    if (!NamesDomain(text, QStringLiteral("here.com")) &&
-        !NamesDomain(text, QStringLiteral("wego.here.com")) &&
-        !NamesDomain(text, QStringLiteral("share.here.com")))
+    if (!NamesDomain(text, QStringLiteral("here.com")))
         return std::nullopt;
     const QString source = QStringLiteral("HERE WeGoのアドレス");
     static const QRegularExpression place(QStringLiteral("/p/s-([A-Za-z0-9_=+/-]+)"));
