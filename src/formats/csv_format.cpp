@@ -27,6 +27,15 @@ bool IsBlankRecord(const QStringList& fields) {
     return true;
 }
 
+// The next record that holds anything; false at the end.
+bool NextRecordWithText(CsvRecordReader& records, QStringList& fields, qint64& line) {
+    while (records.next(fields, line)) {
+        if (!IsBlankRecord(fields))
+            return true;
+    }
+    return false;
+}
+
 // A record without a header row: its first two cells are a latitude and a
 // longitude in range.
 bool IsCoordinateRecord(const QStringList& fields, QChar delimiter) {
@@ -74,18 +83,34 @@ Result<FormatReport> ReadCsv(QIODevice& input, const ReadOptions& options, const
             options.fileName, records.unterminatedQuoteLine(),
             QStringLiteral("引用符（\"）が閉じられないままファイルが終わっています")));
     };
-    bool haveRecord = false;
-    while (!haveRecord && records.next(fields, line))
-        haveRecord = !IsBlankRecord(fields);
+    bool haveRecord = NextRecordWithText(records, fields, line);
     if (records.unterminatedQuote())
         return quoteError();
-    const Result<CsvLayout> layout =
-        LayoutOf(fields, haveRecord, line, delimiter, options.fileName);
+    Result<CsvLayout> layout = LayoutOf(fields, haveRecord, line, delimiter, options.fileName);
+    // A title line before the header: the header may come second.
+    qint64 titleLine = 0;
+    if (!layout.ok() && haveRecord) {
+        const qint64 firstLine = line;
+        QStringList second;
+        if (NextRecordWithText(records, second, line)) {
+            const Result<CsvLayout> below =
+                LayoutOf(second, true, line, delimiter, options.fileName);
+            if (below.ok()) {
+                layout = below;
+                fields = second;
+                titleLine = firstLine;
+            }
+        }
+    }
+    if (records.unterminatedQuote())
+        return quoteError();
     if (!layout.ok())
         return Result<FormatReport>::failure(layout.errorText());
     const CsvColumns& columns = layout->columns;
 
     PointCollector collector(options, sink);
+    if (titleLine > 0)
+        collector.warn(titleLine, QStringLiteral("見出しの前の行を表題として読み飛ばしました"));
     if (!decoded.replacedLines.empty())
         collector.warn(0, ReplacedBytesReason(decoded.replacedLines));
     if (decoded.utf8LinesReadAsShiftJis)
@@ -226,14 +251,19 @@ public:
         CsvRecordReader reader(text, delimiter);
         QStringList fields;
         qint64 line = 0;
-        bool haveRecord = false;
-        while (!haveRecord && reader.next(fields, line))
-            haveRecord = !IsBlankRecord(fields);
-        if (!haveRecord)
+        if (!NextRecordWithText(reader, fields, line))
             return 0;
         const CsvColumns columns = ColumnsOfHeader(fields);
         if (columns.hasCoordinates())
             return 80;
+        // A title line, then the header.
+        if (!IsCoordinateRecord(fields, delimiter)) {
+            CsvRecordReader below(text, delimiter);
+            QStringList second;
+            NextRecordWithText(below, second, line);
+            if (NextRecordWithText(below, second, line) && ColumnsOfHeader(second).hasCoordinates())
+                return 70;
+        }
         // Grid coordinates: the reader names the grid it cannot read.
         if (!columns.grid.isEmpty())
             return 60;

@@ -26,7 +26,10 @@ QChar DetectCsvDelimiter(QStringView text) {
     bool quoted = false;
     bool lineHasText = false;
     const auto endLine = [&] {
-        if (lineHasText) {
+        // A line without any candidate (a title, one column) says nothing.
+        const bool hasCandidate =
+            std::any_of(std::begin(counts), std::end(counts), [](int count) { return count > 0; });
+        if (lineHasText && hasCandidate) {
             for (int i = 0; i < kCount; ++i)
                 least[i] = least[i] < 0 ? counts[i] : std::min(least[i], counts[i]);
             ++sampled;

@@ -132,6 +132,17 @@ TEST(CsvOtherPrograms, DateAndTimeFromOneColumnOrTwo) {
     }
 }
 
+TEST(CsvOtherPrograms, ATitleLineBeforeTheHeaderIsPassedOverWithAWarning) {
+    const Result<PointsRead> read = ReadCsvFixture("title_before_header.csv");
+    ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
+    EXPECT_EQ(read->format->id(), QStringLiteral("csv"));
+    ASSERT_EQ(read->points.size(), 1u);
+    EXPECT_EQ(read->points[0].longitude, QStringLiteral("139.767125"));
+    ASSERT_EQ(read->report.warnings.size(), 1);
+    EXPECT_TRUE(read->report.warnings[0].contains(QStringLiteral("1 行目")))
+        << read->report.warnings[0].toStdString();
+}
+
 TEST(CsvOtherPrograms, GridCoordinatesAloneAreRefusedNamingTheGrid) {
     const struct {
         const char* file;
@@ -252,6 +263,7 @@ TEST(CsvText, FindsTheSeparatorOnEveryLine) {
     EXPECT_EQ(DetectCsvDelimiter(u"name\tlat\tlon\nA\t1,5\t2,5"), u'\t');
     EXPECT_EQ(DetectCsvDelimiter(u"\n\nname,lat,lon\nA|B,1,2"), u',');
     EXPECT_EQ(DetectCsvDelimiter(u"35.5, 139.5, x\n35.6, 139.6, y"), u',');
+    EXPECT_EQ(DetectCsvDelimiter(u"My points\nname;lat;lon\nA;1,5;2,5"), u';');
 }
 
 } // namespace
