@@ -154,6 +154,10 @@ TEST(CsvOtherPrograms, GridCoordinatesAloneAreRefusedNamingTheGrid) {
         EXPECT_TRUE(read.errorText().contains(QString::fromUtf8(c.grid)))
             << read.errorText().toStdString();
     }
+    const ReadOutcome swiss =
+        ReadBytes(*MakeCsvFormat(), "name,swiss_e,swiss_n\nBern,600000,200000\n");
+    ASSERT_FALSE(swiss.result.ok());
+    EXPECT_TRUE(swiss.result.errorText().contains(QStringLiteral("Swiss grid")));
 }
 
 TEST(CsvOtherPrograms, ATxtWithALatitudeHeaderIsCsvLookingPastBlankLines) {
