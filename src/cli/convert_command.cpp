@@ -4,8 +4,10 @@
 #include "base/file_texts.h"
 #include "base/program_folder.h"
 #include "cli/cli_arguments.h"
+#include "formats/default_symbol_setting.h"
 #include "formats/format_table.h"
 #include "formats/import_summary.h"
+#include "formats/outside_japan.h"
 #include "formats/page_file.h"
 #include "formats/poi_export.h"
 #include "formats/poi_format.h"
@@ -40,6 +42,10 @@ Result<PoiTemplate> poiTemplateFor(const CliArguments& arguments) {
     if (arguments.has(kTemplate))
         return LoadPoiTemplateFile(arguments.value(kTemplate));
     return LoadPoiTemplate(ProgramFolder());
+}
+
+QString shownInput(const QString& path) {
+    return path == kStandardStream ? QStringLiteral("標準入力") : QDir::toNativeSeparators(path);
 }
 
 QString oneLine(QString text) {
@@ -180,6 +186,10 @@ int runConvert(const CliCommand& self, const QStringList& words, CliConsole& con
     readOptions.readAt = QDateTime::currentDateTime();
     readOptions.tokyoDatum = tokyoDatum;
     readOptions.formatOptions = poiOptions;
+    // Points without a symbol get the one the editor gives new points.
+    readOptions.defaultSymbol = DefaultSymbolOfProgramFolder(ProgramFolder());
+    readOptions.skipLinesWithoutCoordinates = true;
+    OutsideJapanCount outsideJapan;
     WriteOptions writeOptions;
     writeOptions.formatOptions = poiOptions;
     writeOptions.encoding = arguments.value(kEncoding);
@@ -210,6 +220,7 @@ int runConvert(const CliCommand& self, const QStringList& words, CliConsole& con
         [&](Point&& point) {
             if (known && !known->takeIfNew(point))
                 return true;
+            outsideJapan.take(point);
             // Without an output the input is still read to its end, so that
             // its errors and warnings come first as they always have.
             if (!writer)
@@ -226,6 +237,8 @@ int runConvert(const CliCommand& self, const QStringList& words, CliConsole& con
         return ExitFailure;
     }
     reportRead(read->report, console);
+    if (const QString warning = outsideJapan.warning(shownInput(input)); !warning.isEmpty())
+        console.warning(warning);
     if (!writer) {
         console.error(noWriterText);
         return ExitFailure;

@@ -1,6 +1,9 @@
 #include "base/shift_jis.h"
-#include "formats/coordinate_text.h"
+#include "formats/csv_columns.h"
+#include "formats/csv_coordinate_cell.h"
+#include "formats/csv_encoding.h"
 #include "formats/csv_text.h"
+#include "formats/csv_timestamp.h"
 #include "formats/format_texts.h"
 #include "formats/interop_dates.h"
 #include "formats/interop_formats.h"
@@ -11,47 +14,6 @@
 namespace pinwright {
 
 namespace {
-
-// Which column holds what, by the header row's names in English or Japanese.
-struct CsvColumns {
-    int name = -1;
-    int latitude = -1;
-    int longitude = -1;
-    int date = -1;
-    int symbol = -1;
-    int description = -1;
-
-    bool hasCoordinates() const { return latitude >= 0 && longitude >= 0; }
-};
-
-CsvColumns ColumnsOf(const QStringList& header) {
-    static const struct {
-        int CsvColumns::*column;
-        std::initializer_list<const char16_t*> names;
-    } kNames[] = {
-        {&CsvColumns::name, {u"name", u"名称", u"名前", u"title"}},
-        {&CsvColumns::latitude, {u"lat", u"latitude", u"緯度"}},
-        {&CsvColumns::longitude, {u"lon", u"lng", u"long", u"longitude", u"経度"}},
-        {&CsvColumns::date, {u"date", u"日付", u"time"}},
-        {&CsvColumns::symbol, {u"symbol", u"記号"}},
-        {&CsvColumns::description, {u"description", u"desc", u"説明", u"メモ"}},
-    };
-    CsvColumns columns;
-    for (int i = 0; i < header.size(); ++i) {
-        const QString cell = header.at(i).trimmed();
-        for (const auto& entry : kNames) {
-            if (columns.*entry.column >= 0)
-                continue;
-            for (const char16_t* name : entry.names) {
-                if (cell.compare(QStringView(name), Qt::CaseInsensitive) == 0) {
-                    columns.*entry.column = i;
-                    break;
-                }
-            }
-        }
-    }
-    return columns;
-}
 
 QString Cell(const QStringList& fields, int column) {
     return column >= 0 && column < fields.size() ? fields.at(column) : QString();
@@ -65,10 +27,55 @@ bool IsBlankRecord(const QStringList& fields) {
     return true;
 }
 
+// The next record that holds anything; false at the end.
+bool NextRecordWithText(CsvRecordReader& records, QStringList& fields, qint64& line) {
+    while (records.next(fields, line)) {
+        if (!IsBlankRecord(fields))
+            return true;
+    }
+    return false;
+}
+
+// A record without a header row: its first two cells are a latitude and a
+// longitude in range.
+bool IsCoordinateRecord(const QStringList& fields, QChar delimiter) {
+    if (fields.size() < 2)
+        return false;
+    const auto lat = ReadCsvCoordinateCell(fields.at(0), delimiter);
+    const auto lon = ReadCsvCoordinateCell(fields.at(1), delimiter);
+    return lat && lon && IsWgs84Coordinate(*lat, *lon);
+}
+
+// How the first record that holds anything is taken: as the header, or as
+// the first point of a file without one. An error when it is neither.
+struct CsvLayout {
+    CsvColumns columns;
+    bool firstRecordIsPoint = false;
+};
+
+Result<CsvLayout> LayoutOf(const QStringList& first, bool haveRecord, qint64 line, QChar delimiter,
+                           const QString& fileName) {
+    CsvLayout layout{ColumnsOfHeader(first), false};
+    if (layout.columns.hasCoordinates())
+        return layout;
+    if (haveRecord && IsCoordinateRecord(first, delimiter))
+        return CsvLayout{ColumnsWithoutHeader(), true};
+    if (!layout.columns.grid.isEmpty())
+        return Result<CsvLayout>::failure(ReadErrorText(
+            fileName, line,
+            QStringLiteral(
+                "%1 の座標だけのファイルには対応していません（緯度と経度の列が必要です）")
+                .arg(layout.columns.grid)));
+    return Result<CsvLayout>::failure(ReadErrorText(
+        fileName, haveRecord ? line : 0,
+        QStringLiteral("見出し行に緯度と経度の列がありません（name,lat,lon,date,symbol "
+                       "または 名称,緯度,経度 のような見出しが必要です）")));
+}
+
 Result<FormatReport> ReadCsv(QIODevice& input, const ReadOptions& options, const PointSink& sink) {
-    const QString text = DecodeCsvBytes(input.readAll());
-    const QChar delimiter = DetectCsvDelimiter(text);
-    CsvRecordReader records(text, delimiter);
+    const DecodedCsv decoded = DecodeCsvFile(input.readAll());
+    const QChar delimiter = DetectCsvDelimiter(decoded.text);
+    CsvRecordReader records(decoded.text, delimiter);
     QStringList fields;
     qint64 line = 0;
     auto quoteError = [&] {
@@ -76,38 +83,62 @@ Result<FormatReport> ReadCsv(QIODevice& input, const ReadOptions& options, const
             options.fileName, records.unterminatedQuoteLine(),
             QStringLiteral("引用符（\"）が閉じられないままファイルが終わっています")));
     };
-    bool haveHeader = false;
-    while (!haveHeader && records.next(fields, line))
-        haveHeader = !IsBlankRecord(fields);
+    bool haveRecord = NextRecordWithText(records, fields, line);
     if (records.unterminatedQuote())
         return quoteError();
-    const CsvColumns columns = ColumnsOf(fields);
-    if (!columns.hasCoordinates())
-        return Result<FormatReport>::failure(ReadErrorText(
-            options.fileName, haveHeader ? line : 0,
-            QStringLiteral("見出し行に緯度と経度の列がありません（name,lat,lon,date,symbol "
-                           "または 名称,緯度,経度 のような見出しが必要です）")));
+    Result<CsvLayout> layout = LayoutOf(fields, haveRecord, line, delimiter, options.fileName);
+    // A title line before the header: the header may come second.
+    qint64 titleLine = 0;
+    if (!layout.ok() && haveRecord) {
+        const qint64 firstLine = line;
+        QStringList second;
+        if (NextRecordWithText(records, second, line)) {
+            const Result<CsvLayout> below =
+                LayoutOf(second, true, line, delimiter, options.fileName);
+            if (below.ok()) {
+                layout = below;
+                fields = second;
+                titleLine = firstLine;
+            }
+        }
+    }
+    if (records.unterminatedQuote())
+        return quoteError();
+    if (!layout.ok())
+        return Result<FormatReport>::failure(layout.errorText());
+    const CsvColumns& columns = layout->columns;
 
     PointCollector collector(options, sink);
+    if (titleLine > 0)
+        collector.warn(titleLine, QStringLiteral("見出しの前の行を表題として読み飛ばしました"));
+    if (!decoded.replacedLines.empty())
+        collector.warn(0, ReplacedBytesReason(decoded.replacedLines));
+    if (decoded.utf8LinesReadAsShiftJis)
+        collector.warn(0, MixedEncodingReason());
     const int year = options.readAt.date().year();
-    while (!collector.stopped() && records.next(fields, line)) {
+    bool pending = layout->firstRecordIsPoint;
+    while (!collector.stopped() && (pending || records.next(fields, line))) {
+        pending = false;
         if (IsBlankRecord(fields))
             continue;
-        const auto lat = ReadCoordinateText(Cell(fields, columns.latitude));
-        const auto lon = ReadCoordinateText(Cell(fields, columns.longitude));
+        const auto lat = ReadCsvCoordinateCell(Cell(fields, columns.latitude), delimiter);
+        const auto lon = ReadCsvCoordinateCell(Cell(fields, columns.longitude), delimiter);
         if (!lat || !lon) {
             ++collector.skipped().noPosition;
             continue;
         }
         FoundPoint found;
         found.line = line;
-        found.name = Cell(fields, columns.name);
+        // Without a header the cells are often written ", " apart.
+        found.name = layout->firstRecordIsPoint ? Cell(fields, columns.name).trimmed()
+                                                : Cell(fields, columns.name);
         found.latitude = *lat;
         found.longitude = *lon;
-        found.date = ReadTimestamp(Cell(fields, columns.date), ZonelessTime::Local, year,
-                                   collector.localTimes());
+        found.date = ReadCsvTimestamp(Cell(fields, columns.date), Cell(fields, columns.time),
+                                      columns.utc, year, collector.localTimes());
         found.symbol = SymbolFromText(Cell(fields, columns.symbol));
-        found.description = Cell(fields, columns.description);
+        found.description = layout->firstRecordIsPoint ? Cell(fields, columns.description).trimmed()
+                                                       : Cell(fields, columns.description);
         collector.add(std::move(found));
     }
     if (records.unterminatedQuote())
@@ -207,19 +238,45 @@ public:
         // A ".txt" holding CSV is recognised by its header row, not its name.
         return {QStringLiteral("csv"), QStringLiteral("tsv")};
     }
-    // A header row naming a latitude and a longitude column.
+    // A header row naming a latitude and a longitude column, or first
+    // records that are a latitude and a longitude, blank lines passed over.
     int sniff(QByteArrayView head) const override {
-        // The head may end inside a character; its first line is all that counts.
-        qsizetype end = 0;
-        while (end < head.size() && head.at(end) != '\n' && head.at(end) != '\r')
-            ++end;
-        const QString firstLine = DecodeCsvBytes(head.first(end).toByteArray());
-        CsvRecordReader reader(firstLine, DetectCsvDelimiter(firstLine));
+        // The head may end inside a character or a record: its last line is
+        // left out.
+        qsizetype end = head.size();
+        while (end > 0 && head.at(end - 1) != '\n' && head.at(end - 1) != '\r')
+            --end;
+        const QString text = DecodeCsvBytes((end > 0 ? head.first(end) : head).toByteArray());
+        const QChar delimiter = DetectCsvDelimiter(text);
+        CsvRecordReader reader(text, delimiter);
         QStringList fields;
         qint64 line = 0;
-        if (!reader.next(fields, line))
+        if (!NextRecordWithText(reader, fields, line))
             return 0;
-        return ColumnsOf(fields).hasCoordinates() ? 80 : 0;
+        const CsvColumns columns = ColumnsOfHeader(fields);
+        if (columns.hasCoordinates())
+            return 80;
+        // A title line, then the header.
+        if (!IsCoordinateRecord(fields, delimiter)) {
+            CsvRecordReader below(text, delimiter);
+            QStringList second;
+            NextRecordWithText(below, second, line);
+            if (NextRecordWithText(below, second, line) && ColumnsOfHeader(second).hasCoordinates())
+                return 70;
+        }
+        // Grid coordinates: the reader names the grid it cannot read.
+        if (!columns.grid.isEmpty())
+            return 60;
+        // Without a header: the first records are pairs, then text.
+        int pairs = 0;
+        for (int records = 0; records < 3; ++records) {
+            if (!IsBlankRecord(fields) && !IsCoordinateRecord(fields, delimiter))
+                return 0;
+            pairs += IsBlankRecord(fields) ? 0 : 1;
+            if (!reader.next(fields, line))
+                break;
+        }
+        return pairs >= 2 ? 55 : pairs == 1 ? 40 : 0;
     }
     bool canRead() const override { return true; }
     bool canWrite() const override { return true; }

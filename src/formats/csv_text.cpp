@@ -1,43 +1,66 @@
 #include "formats/csv_text.h"
 
-#include "base/shift_jis.h"
+#include "formats/csv_encoding.h"
 
-#include <QStringDecoder>
+#include <algorithm>
+#include <iterator>
 
 namespace pinwright {
 
 QString DecodeCsvBytes(const QByteArray& bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(QByteArrayView(bytes).sliced(3));
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    return DecodeShiftJis(bytes);
+    return DecodeCsvFile(bytes).text;
 }
 
 QChar DetectCsvDelimiter(QStringView text) {
-    int commas = 0;
-    int semicolons = 0;
-    int tabs = 0;
+    // The separator is the candidate found most often on every one of the
+    // first lines that hold anything: the least count over those lines
+    // decides, so that a decimal comma or a stray "|" in one name does not.
+    // On a tie the comma comes last: with another separator beside it, a
+    // comma is a decimal comma.
+    constexpr QChar kCandidates[] = {u'\t', u';', u'|', u','};
+    constexpr int kCount = 4;
+    constexpr int kLinesSampled = 10;
+    int least[kCount] = {-1, -1, -1, -1};
+    int counts[kCount] = {};
+    int sampled = 0;
     bool quoted = false;
+    bool lineHasText = false;
+    const auto endLine = [&] {
+        // A line without any candidate (a title, one column) says nothing.
+        const bool hasCandidate =
+            std::any_of(std::begin(counts), std::end(counts), [](int count) { return count > 0; });
+        if (lineHasText && hasCandidate) {
+            for (int i = 0; i < kCount; ++i)
+                least[i] = least[i] < 0 ? counts[i] : std::min(least[i], counts[i]);
+            ++sampled;
+        }
+        std::fill(std::begin(counts), std::end(counts), 0);
+        lineHasText = false;
+    };
     for (const QChar c : text) {
         if (c == u'"')
             quoted = !quoted;
-        else if (!quoted && (c == u'\n' || c == u'\r'))
-            break;
-        else if (!quoted && c == u',')
-            ++commas;
-        else if (!quoted && c == u';')
-            ++semicolons;
-        else if (!quoted && c == u'\t')
-            ++tabs;
+        if (!quoted && (c == u'\n' || c == u'\r')) {
+            endLine();
+            if (sampled == kLinesSampled)
+                break;
+            continue;
+        }
+        if (!c.isSpace())
+            lineHasText = true;
+        if (quoted)
+            continue;
+        for (int i = 0; i < kCount; ++i)
+            counts[i] += c == kCandidates[i] ? 1 : 0;
     }
-    if (tabs > commas && tabs >= semicolons)
-        return u'\t';
-    if (semicolons > commas)
-        return u';';
-    return u',';
+    if (sampled < kLinesSampled)
+        endLine();
+    int best = 0;
+    for (int i = 1; i < kCount; ++i) {
+        if (least[i] > least[best])
+            best = i;
+    }
+    return least[best] > 0 ? kCandidates[best] : u',';
 }
 
 CsvRecordReader::CsvRecordReader(QStringView text, QChar delimiter)

@@ -9,13 +9,12 @@ namespace pinwright {
 
 // The pieces of CSV (RFC 4180) as spreadsheets write it.
 
-// CSV bytes as text: UTF-8 when they start with its byte order mark or are
-// valid UTF-8 throughout, otherwise Shift-JIS (code page 932, Excel's
-// "CSV" in Japanese Windows).
+// CSV bytes as text, in the encoding DecodeCsvFile decides.
 QString DecodeCsvBytes(const QByteArray& bytes);
 
-// The field separator of a file, by its first line: whichever of ",", ";" and
-// tab occurs most outside quotes; "," when none does.
+// The field separator of a file, by its first lines that hold anything:
+// whichever of tab, ";", "|" and "," occurs on every one of them most often
+// outside quotes, the comma last on a tie; "," when none does.
 QChar DetectCsvDelimiter(QStringView text);
 
 // Reads records one at a time. Quoted fields may hold the separator, doubled

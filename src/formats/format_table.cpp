@@ -111,9 +111,19 @@ Result<const PointFormat*> FormatTable::readerFor(QIODevice& input, const QStrin
     for (const auto& format : formats_)
         if (format->canRead())
             names << format->displayName();
+    // The extension names a format the content is not: say which, and why.
+    QString reason;
+    if (byExtension)
+        reason = QStringLiteral(
+                     ": 拡張子は「%1」のものですが、内容がその形ではなく、ほかの形式でもありません")
+                     .arg(byExtension->displayName());
+    if (byExtension && byExtension->id() == u"txt")
+        reason +=
+            QStringLiteral(" (地点リストの行は「名称,緯度,経度,縮尺,日付,記号,0」、"
+                           "CSV には緯度と経度の列の見出しか、緯度,経度 で始まる行が要ります)");
     return Result<const PointFormat*>::failure(
-        QStringLiteral("%1 は読み込める形式のファイルではありません (読み込める形式: %2)")
-            .arg(Shown(path), names.join(QStringLiteral("、"))));
+        QStringLiteral("%1 は読み込める形式のファイルではありません%2 (読み込める形式: %3)")
+            .arg(Shown(path), reason, names.join(QStringLiteral("、"))));
 }
 
 QStringList FormatTable::readableIds() const {

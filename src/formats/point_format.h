@@ -57,6 +57,10 @@ struct ReadOptions {
     // What only one format knows, in a type of that format's own (the .poi
     // template as PoiOptions); every other format passes it over.
     std::any formatOptions;
+    // A user's import of a point list (not the editor loading its own
+    // pages): a line whose latitude or longitude is not a number is left out
+    // with a warning naming it, never taken as a point.
+    bool skipLinesWithoutCoordinates = false;
 };
 
 // How a writer is to shape its output.

@@ -22,17 +22,30 @@ bool IsNumberText(const QString& text) {
     return ok;
 }
 
-// True when the first line that holds anything is a page-file line: six or
-// more fields, the second and third numbers.
-bool StartsWithPointLine(QByteArrayView head) {
+// A page-file line: six or more fields, the second and third numbers.
+bool IsPointLine(const QString& line) {
+    const QStringList fields = line.split(u',');
+    return fields.size() >= 6 && IsNumberText(fields[1]) && IsNumberText(fields[2]);
+}
+
+// How the first lines that hold anything look: blank lines are passed over,
+// and a first line that is no point line (a title, a header) does not
+// decide alone.
+enum class HeadLines { Empty, PointLines, OtherText };
+
+HeadLines LinesOfHead(QByteArrayView head) {
+    constexpr int kLinesLooked = 3;
     const QString text = DecodeDetectedText(head.toByteArray());
+    int looked = 0;
     for (const QString& line : SplitLines(text, LineRule::LfOnly)) {
         if (line.trimmed().isEmpty())
             continue;
-        const QStringList fields = line.split(u',');
-        return fields.size() >= 6 && IsNumberText(fields[1]) && IsNumberText(fields[2]);
+        if (IsPointLine(line))
+            return HeadLines::PointLines;
+        if (++looked == kLinesLooked)
+            break;
     }
-    return false;
+    return looked == 0 ? HeadLines::Empty : HeadLines::OtherText;
 }
 
 class PointListWriter : public BufferedPointWriter {
@@ -77,11 +90,17 @@ public:
     int sniff(QByteArrayView head) const override {
         if (!LooksLikeText(head))
             return 0;
-        if (StartsWithPointLine(head))
+        switch (LinesOfHead(head)) {
+        case HeadLines::PointLines:
             return 70;
-        // Any other text may be a point list that stops at once: only its
-        // extension says so.
-        return 10;
+        case HeadLines::Empty:
+            // An empty list: only its extension says so.
+            return 10;
+        case HeadLines::OtherText:
+            break;
+        }
+        // Text without a point line is no point list, whatever its name.
+        return 0;
     }
 
     bool canRead() const override { return true; }

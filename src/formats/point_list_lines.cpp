@@ -3,6 +3,7 @@
 #include "base/file_texts.h"
 #include "base/shift_jis.h"
 #include "base/shift_jis_units.h"
+#include "formats/interop_points.h"
 #include "formats/page_file.h"
 #include "formats/text_encoding.h"
 
@@ -10,6 +11,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -110,6 +112,16 @@ public:
                 restAfterStop_ = text.sliced(std::min(end + 1, text.size()));
                 return false;
             }
+            if (options_.skipLinesWithoutCoordinates &&
+                (!isNumber(fields[1]) || !isNumber(fields[2]))) {
+                ++report_.skipped.noPosition;
+                report_.warnings << FileLineText(
+                    options_.fileName, lineNumber_,
+                    QStringLiteral(
+                        "緯度または経度が数値ではないため、この行は読み込みませんでした"));
+                start = end + 1;
+                continue;
+            }
             Point point{fields[0].toString(),
                         fields[1].toString(),
                         fields[2].toString(),
@@ -134,6 +146,13 @@ public:
     FormatReport& report() { return report_; }
 
 private:
+    // A coordinate cell that holds a number and nothing else.
+    static bool isNumber(QStringView field) {
+        bool ok = false;
+        const double value = field.trimmed().toDouble(&ok);
+        return ok && std::isfinite(value);
+    }
+
     // The scale and the date mostly repeat from line to line: the text of
     // the line before is shared instead of made again.
     static QString repeated(QStringView field, QString& last) {

@@ -13,8 +13,10 @@ namespace pinwright {
 // PointsOfPageLines gives for the whole text, in order, moved into `sink`;
 // a line with fewer than six fields ends the reading (with the warning of
 // PageStopWarning when text follows it). With ReadOptions::tokyoDatum the
-// coordinates are moved to WGS84 first. `input` is open, seekable and at
-// its start; memory stays that of one piece whatever the size of the input.
+// coordinates are moved to WGS84 first. With
+// ReadOptions::skipLinesWithoutCoordinates a line whose latitude or
+// longitude is not a number is skipped, counted and warned of by its line. `input` is open,
+// seekable and at its start; memory stays that of one piece whatever the size of the input.
 Result<FormatReport> ReadPointListLines(QIODevice& input, const ReadOptions& options,
                                         const PointSink& sink);
 

@@ -52,7 +52,7 @@ std::optional<DmsValue> valueOf(const QRegularExpressionMatch& match) {
 
 } // namespace
 
-std::optional<SiteReading> ReadJapaneseDmsText(const QString& text) {
+std::optional<GeoPoint> ReadJapaneseDmsText(const QString& text) {
     const QString normal = text.normalized(QString::NormalizationForm_KC);
     if (!normal.contains(QStringLiteral("度")) && !normal.contains(QChar(0x2032)))
         return std::nullopt;
@@ -83,7 +83,7 @@ std::optional<SiteReading> ReadJapaneseDmsText(const QString& text) {
     const GeoPoint point{*lat, *lon};
     if (!IsOnEarth(point))
         return std::nullopt;
-    return SiteReading{point, QStringLiteral("度分秒の文字列")};
+    return point;
 }
 
 } // namespace pinwright

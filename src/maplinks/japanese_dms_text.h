@@ -1,6 +1,9 @@
 #pragma once
 
-#include "maplinks/site_reading.h"
+#include "maplinks/geo_point.h"
+
+#include <QString>
+#include <optional>
 
 namespace pinwright {
 
@@ -11,6 +14,6 @@ namespace pinwright {
 // (N, S, E, W), otherwise by its size (over 90 only a longitude), so either
 // order is read. Degrees alone ("北緯35.681236度") need the word. The text
 // gives no datum; it is taken as WGS 84.
-std::optional<SiteReading> ReadJapaneseDmsText(const QString& text);
+std::optional<GeoPoint> ReadJapaneseDmsText(const QString& text);
 
 } // namespace pinwright

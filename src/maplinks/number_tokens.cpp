@@ -45,6 +45,23 @@ NumberTokens CutNumberTokens(const QString& text) {
     return tokens;
 }
 
+std::vector<QString> AllNumberTokens(const QString& text) {
+    std::vector<QString> tokens(1);
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9') {
+            tokens.back().append(c);
+        } else if (c == u'.') {
+            if (tokens.back().size() >= 2)
+                tokens.back().append(c);
+        } else if (isSeparator(c) && !tokens.back().isEmpty()) {
+            tokens.emplace_back();
+        }
+    }
+    if (tokens.back().isEmpty())
+        tokens.pop_back();
+    return tokens;
+}
+
 void ReadTokenCoordinates(const NumberTokens& tokens, double& lat, double& lon) {
     for (const QString& token : tokens) {
         const double x = NumericValue(token);

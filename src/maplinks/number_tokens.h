@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace pinwright {
 
@@ -13,6 +14,10 @@ namespace pinwright {
 inline constexpr int kNumberTokenSlots = 11;
 using NumberTokens = std::array<QString, kNumberTokenSlots>;
 NumberTokens CutNumberTokens(const QString& text);
+
+// Every number token of the text cut by the same rules, with no limit on
+// their count: for finding how many pairs a text holds.
+std::vector<QString> AllNumberTokens(const QString& text);
 
 // Classifies every slot by the coordinate ranges, in degrees or in
 // milliseconds of arc; a later slot in a range replaces an earlier value.

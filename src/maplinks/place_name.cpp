@@ -8,11 +8,6 @@
 
 namespace pinwright {
 
-namespace {
-
-// An address part as a name: "+" is a blank there, %XX an escaped byte of
-// UTF-8. Coordinates, as numbers or in degrees, minutes and seconds (the
-// name of a dropped pin), are not a name.
 QString NameFromAddressPart(const QString& part) {
     QString withBlanks = part;
     withBlanks.replace(u'+', u' ');
@@ -25,8 +20,6 @@ QString NameFromAddressPart(const QString& part) {
         return {};
     return name;
 }
-
-} // namespace
 
 QString GoogleMapsPlaceName(const QString& text) {
     static const QRegularExpression place(QStringLiteral("/maps/place/([^/?#\\s]+)"));

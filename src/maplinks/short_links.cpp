@@ -31,4 +31,9 @@ QString ShortLinkNotice() {
                           "ブラウザで開いて、表示されたURLを貼り付けてください");
 }
 
+QString ShortLinkNotFollowedText() {
+    return QStringLiteral(
+        "短縮URLはたどりません。ブラウザで開き、表示された地図のURLを貼り付けてください");
+}
+
 } // namespace pinwright

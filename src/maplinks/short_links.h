@@ -15,4 +15,7 @@ bool IsShortLinkOnly(const QString& text);
 // What the paste box says when it was given a short link.
 QString ShortLinkNotice();
 
+// The same in one line, for a status line or a terminal.
+QString ShortLinkNotFollowedText();
+
 } // namespace pinwright

@@ -75,6 +75,37 @@ bool IsOnEarth(const GeoPoint& point) {
            !(point.lat == 0 && point.lon == 0);
 }
 
+std::optional<GeoPoint> PairParameter(const QString& text, const QString& key) {
+    const std::optional<QString> value = QueryValue(text, key);
+    if (!value)
+        return std::nullopt;
+    return LatLonPair(*value);
+}
+
+std::optional<GeoPoint> CapturedPair(const QString& text, const QRegularExpression& pattern,
+                                     bool lonFirst) {
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const double first = match.captured(1).toDouble();
+    const double second = match.captured(2).toDouble();
+    const GeoPoint point = lonFirst ? GeoPoint{second, first} : GeoPoint{first, second};
+    if (!IsOnEarth(point))
+        return std::nullopt;
+    return point;
+}
+
+QString BracketLabel(const QString& text) {
+    static const QRegularExpression label(
+        QStringLiteral("[-+]?\\d+(?:\\.\\d+)?\\s*,[\\s+]*[-+]?\\d+(?:\\.\\d+)?\\s*\\(([^()]*)\\)"));
+    const QRegularExpressionMatch match = label.match(text);
+    if (!match.hasMatch())
+        return {};
+    QString name = match.captured(1);
+    name.replace(u'+', u' ');
+    return name.trimmed();
+}
+
 std::optional<GeoPoint> LatLonParameters(const QString& text, const QString& latKey,
                                          const QString& lonKey) {
     const std::optional<QString> lat = QueryValue(text, latKey);

@@ -2,6 +2,7 @@
 
 #include "maplinks/geo_point.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <optional>
 
@@ -33,6 +34,17 @@ std::optional<GeoPoint> LatLonParameters(const QString& text, const QString& lat
 // "lat,lon" with blanks or "+" allowed after the comma and anything after
 // the second number's end (",16z", "&...").
 std::optional<GeoPoint> LatLonPair(const QString& text);
+
+// A "lat,lon" parameter value, as LatLonPair reads it.
+std::optional<GeoPoint> PairParameter(const QString& text, const QString& key);
+
+// The two numbers the pattern captures (groups 1 and 2) as latitude and
+// longitude; `lonFirst` when the address writes the longitude first.
+std::optional<GeoPoint> CapturedPair(const QString& text, const QRegularExpression& pattern,
+                                     bool lonFirst = false);
+
+// The label a link writes in brackets after its pair: "35.68,139.76(東京駅)".
+QString BracketLabel(const QString& text);
 
 // A pair that can be a point on Earth: |lat| ≤ 90, |lon| ≤ 180, not 0,0.
 bool IsOnEarth(const GeoPoint& point);

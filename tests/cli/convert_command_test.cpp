@@ -339,3 +339,74 @@ TEST_F(Convert, FailuresLeaveNoOutputAndSaySo) {
 
 } // namespace
 } // namespace pinwright::testing
+
+namespace pinwright::testing {
+namespace {
+
+class ConvertOtherPrograms : public CliTest {};
+
+// Points without a symbol get the editor's default symbol, from the program
+// folder's pinwright.ini (3 before the editor first ran).
+TEST_F(ConvertOtherPrograms, PointsWithoutASymbolGetTheEditorsDefault) {
+    const QString csv = homePath("in.csv");
+    writeBytes(csv, "name,lat,lon\nA,35.5,139.5\n");
+    const QString out = homePath("out.txt");
+    const struct {
+        const char* settings; // nullptr: no pinwright.ini
+        const char* symbol;
+    } cases[] = {{nullptr, "3"},
+                 {"C:\\pw\\\r\n7\r\n", "7"},
+                 {"C:\\pw\\\r\n2.6\r\n", "3"},
+                 {"C:\\pw\\\r\n\r\n", "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings ? c.settings : "none");
+        QFile::remove(homePath("pinwright.ini"));
+        if (c.settings)
+            writeBytes(homePath("pinwright.ini"), c.settings);
+        const CliRun result = run({"convert", csv, out});
+        ASSERT_EQ(result.exitCode, 0) << result.errText().toStdString();
+        const QStringList fields = DecodeShiftJis(readBytes(out)).split(u'\n').first().split(u',');
+        ASSERT_EQ(fields.size(), 7);
+        EXPECT_EQ(fields[5], QString::fromUtf8(c.symbol));
+        EXPECT_EQ(QFile::exists(homePath("pinwright.ini")), c.settings != nullptr)
+            << "convert creates no settings";
+    }
+}
+
+TEST_F(ConvertOtherPrograms, PointsOutsideJapanAreKeptWithAWarning) {
+    const QString csv = homePath("trip.csv");
+    writeBytes(csv, "name,lat,lon\nTokyo,35.681236,139.767125\nSydney,-33.8568,151.2153\n"
+                    "London,51.5,-0.12\n");
+    const QString out = homePath("out.txt");
+    const CliRun result = run({"convert", csv, out});
+    ASSERT_EQ(result.exitCode, 0) << result.errText().toStdString();
+    EXPECT_EQ(DecodeShiftJis(readBytes(out)).count(u'\n'), 3);
+    EXPECT_TRUE(result.errText().contains(QStringLiteral("日本の範囲")))
+        << result.errText().toStdString();
+    EXPECT_TRUE(result.errText().contains(QStringLiteral("2 件")));
+    EXPECT_TRUE(result.errText().contains(QStringLiteral("Sydney")));
+
+    writeBytes(csv, "name,lat,lon\nTokyo,35.681236,139.767125\n");
+    EXPECT_FALSE(run({"convert", csv, out}).errText().contains(QStringLiteral("日本の範囲")));
+}
+
+// An imported point list leaves out a line whose coordinates are not
+// numbers and names it.
+TEST_F(ConvertOtherPrograms, PointListLinesWithoutCoordinatesAreSkippedByLine) {
+    const QString list = homePath("list.txt");
+    writeBytes(list, "A,35.000000,135.000000,6259,2008/05/01 13:45:00,3,0\n"
+                     "B,north,east,6259,2008/05/01 13:45:00,3,0\n"
+                     "C,35.100000,135.100000,6259,2008/05/01 13:45:00,3,0\n");
+    const QString out = homePath("out.txt");
+    const CliRun result = run({"convert", list, out});
+    ASSERT_EQ(result.exitCode, 0) << result.errText().toStdString();
+    const QString written = DecodeShiftJis(readBytes(out));
+    EXPECT_TRUE(written.startsWith(u"A,"));
+    EXPECT_FALSE(written.contains(u"B,"));
+    EXPECT_TRUE(written.contains(u"C,"));
+    EXPECT_TRUE(result.errText().contains(QStringLiteral("2 行目")))
+        << result.errText().toStdString();
+}
+
+} // namespace
+} // namespace pinwright::testing

@@ -8,8 +8,11 @@ TEST_F(CliTest, PointPrintsWhatThePasteBoxWouldAdd) {
         QStringList arguments;
         QByteArray out;
     } cases[] = {
-        // Plain text: WGS84 with the longitude correction of -0.00004.
-        {{"point", "35.681236,139.767125"}, "35.681236,139.767085\n"},
+        // A bare pair: WGS84 as written.
+        {{"point", "35.681236,139.767125"}, "35.681236,139.767125\n"},
+        // Other words beside the pair: the classic reading with its
+        // longitude correction of -0.00004.
+        {{"point", "東京駅 35.681236,139.767125"}, "35.681236,139.767085\n"},
         // A mapion address drops the correction.
         {{"point", "https://www.mapion.co.jp/m2/35.681236,139.767125,16"},
          "35.681236,139.767125\n"},
@@ -28,8 +31,8 @@ TEST_F(CliTest, PointPrintsWhatThePasteBoxWouldAdd) {
 }
 
 TEST_F(CliTest, PointWithoutAPointSaysSoAndExitsWithOne) {
-    for (const QString& text : {QStringLiteral("26.0"), QStringLiteral("東京駅"),
-                                QStringLiteral("48.0,150.0"), QStringLiteral("?MAP=E646N5")}) {
+    for (const QString& text :
+         {QStringLiteral("26.0"), QStringLiteral("東京駅"), QStringLiteral("?MAP=E646N5")}) {
         const CliRun result = run({"point", text});
         EXPECT_EQ(result.exitCode, 1) << text.toStdString();
         EXPECT_TRUE(result.out.isEmpty());
@@ -72,6 +75,57 @@ TEST_F(CliTest, PointReadsTodaysMapAddressesAndExplainsShortLinks) {
     EXPECT_TRUE(shortLink.out.isEmpty());
     EXPECT_TRUE(shortLink.errText().contains(QStringLiteral("ブラウザ")))
         << shortLink.errText().toStdString();
+}
+
+} // namespace
+} // namespace pinwright::testing
+
+namespace pinwright::testing {
+namespace {
+
+TEST_F(CliTest, PointReadsLineByLineAndListsSeveralPoints) {
+    const struct {
+        QStringList arguments;
+        QStringList listed; // the pairs on standard error, one a line
+    } cases[] = {
+        // Two pairs on one line.
+        {{"point", "35.681236,139.767125 34.687315,135.526201"},
+         {"35.681236,139.767085", "34.687315,135.526161"}},
+        // Two lines, one point each: as the paste box, each line is a point.
+        {{"point", "35.681236,139.767125\n34.687315,135.526201"},
+         {"35.681236,139.767125", "34.687315,135.526201"}},
+    };
+    for (const auto& c : cases) {
+        const CliRun result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, 1) << result.errText().toStdString();
+        EXPECT_TRUE(result.out.isEmpty());
+        const QStringList errLines = result.errText().split(u'\n', Qt::SkipEmptyParts);
+        for (const QString& pair : c.listed)
+            EXPECT_TRUE(errLines.contains(pair)) << result.errText().toStdString();
+        EXPECT_TRUE(result.errText().contains(QStringLiteral("複数の地点")));
+    }
+}
+
+TEST_F(CliTest, PointSaysWhatItRecognisedAndWarnsOutsideJapan) {
+    const CliRun route = run({"point", "https://www.google.com/maps/dir/35.681236,139.767125/"
+                                       "34.687315,135.526201/@35.2,137.6,8z"});
+    EXPECT_EQ(route.exitCode, 0);
+    EXPECT_EQ(route.out, "34.687315,135.526201\n");
+    EXPECT_TRUE(route.errText().contains(QStringLiteral("Google マップの経路: 目的地")))
+        << route.errText().toStdString();
+    EXPECT_FALSE(route.errText().contains(QStringLiteral("日本の範囲")));
+
+    const CliRun sydney = run({"point", "-33.8568, 151.2153"});
+    EXPECT_EQ(sydney.exitCode, 0);
+    EXPECT_EQ(sydney.out, "-33.856800,151.215300\n");
+    EXPECT_TRUE(sydney.errText().contains(QStringLiteral("日本の範囲")))
+        << sydney.errText().toStdString();
+
+    // Beyond the classic ranges, a bare pair is still a point.
+    const CliRun corner = run({"point", "48.0,150.0"});
+    EXPECT_EQ(corner.exitCode, 0);
+    EXPECT_EQ(corner.out, "48.000000,150.000000\n");
+    EXPECT_TRUE(corner.errText().contains(QStringLiteral("日本の範囲")));
 }
 
 } // namespace

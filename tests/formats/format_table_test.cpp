@@ -97,11 +97,12 @@ TEST(FormatTable, ContentFirstThenTheExtension) {
         {cutShort, "R_ResisteredInfo.bin", "bin"},
         {cutShort, "x.dat", "bin"},
         {cutShort, "x.txt", "error"},
-        // Point lines are a point list under any name; other text only as .txt.
+        // Point lines are a point list under any name; other text is none,
+        // not even as .txt; an empty .txt is an empty list.
         {kPointLines, "list.txt", "txt"},
         {kPointLines, "list.dat", "txt"},
         {utf8Lines, "-", "txt"},
-        {prose, "notes.txt", "txt"},
+        {prose, "notes.txt", "error"},
         {QByteArray(), "empty.txt", "txt"},
         {prose, "notes.bin", "error"},
         {prose, "notes.md", "error"},

@@ -1,15 +1,14 @@
 // The paste box: the whole reading of pasted text, and every recogniser of
-// a map site, of Japanese degree text and of the classic forms on its own.
+// the list on its own (map sites, coordinate texts, the classic forms).
 // A point that is found lies on the earth, and reading the same text twice
 // gives the same point.
 #include "fuzz/fuzz_support.h"
 #include "maplinks/classic_reading.h"
-#include "maplinks/japanese_dms_text.h"
-#include "maplinks/japanese_map_addresses.h"
+#include "maplinks/exact_coordinate_text.h"
 #include "maplinks/point_from_text.h"
+#include "maplinks/recogniser_list.h"
 #include "maplinks/short_links.h"
 #include "maplinks/url_text.h"
-#include "maplinks/web_map_addresses.h"
 
 #include <cmath>
 #include <optional>
@@ -21,11 +20,14 @@ namespace {
 
 const QString kGoo = QStringLiteral("map.goo.ne.jp");
 
-void CheckSiteReading(const std::optional<SiteReading>& reading) {
-    if (reading) {
-        FUZZ_CHECK(IsOnEarth(reading->point));
-        FUZZ_CHECK(!reading->shape.isEmpty());
-    }
+void CheckRecognition(const std::optional<Recognition>& found) {
+    if (!found)
+        return;
+    FUZZ_CHECK(!found->shape.isEmpty());
+    if (found->kind == RecognitionKind::Point)
+        FUZZ_CHECK(IsOnEarth(found->point));
+    if (found->kind == RecognitionKind::SeveralPoints)
+        FUZZ_CHECK(found->points.size() >= 2);
 }
 
 } // namespace
@@ -44,13 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(latAgain == lat || (std::isnan(latAgain) && std::isnan(lat)));
     FUZZ_CHECK(again.shape == reading.shape);
 
-    const QString decoded = PercentDecoded(text);
-    for (const SiteRecogniser recognise :
-         {ReadGoogleMapsAddress, ReadOpenStreetMapAddress, ReadGsiMapsAddress, ReadAppleMapsAddress,
-          ReadBingMapsAddress, ReadYahooJapanMapAddress, ReadMapionAddress, ReadMapfanAddress,
-          ReadItsmoAddress, ReadNavitimeAddress})
-        CheckSiteReading(recognise(decoded));
-    CheckSiteReading(ReadJapaneseDmsText(text));
+    const PastedText pasted{text, PercentDecoded(text), kGoo};
+    for (const Recogniser recognise : PastedLineRecognisers())
+        CheckRecognition(recognise(pasted));
+    if (const std::optional<GeoPoint> exact = ReadExactCoordinatePair(text))
+        FUZZ_CHECK(IsOnEarth(*exact));
 
     if (const std::optional<GeoPoint> classic = ReadClassicPoint(text, kGoo)) {
         // The classic forms take only values near Japan (before the datum

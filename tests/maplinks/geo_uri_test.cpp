@@ -33,6 +33,8 @@ TEST(GeoUriTest, AddressesGiveTheirPointOrAreRefused) {
         {"geo:91,139", std::nullopt},
         {"geo:35,180.5", std::nullopt},
         {"geo:0,0?q=Tokyo+Station", GeoPoint{0, 0}},
+        {"geo:0,0?q=35.681236,139.767125(Tokyo+Station)", station}, // the q= pin
+        {"geo:35,139?q=35.681236%2C139.767125", station},           // wins over the path
         {"geo:", std::nullopt},
         {"https://example.com/?ll=35.6,139.7", std::nullopt},
     };

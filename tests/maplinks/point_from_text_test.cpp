@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "routeResult?start=%7B%22lat%22%3A128452450%2C%22lon%22%3A503161650"
                     "%2C%22name%22%3A%22%E6%9D%B1%E4%BA%AC%E9%A7%85%22%7D&goal=%7B%22lon%22%"
                     "3A503083558%2C%22lat%22%3A128370891%7D",
-                    GeoPoint{128452450 / 3600000.0, 503161650 / 3600000.0}},
+                    GeoPoint{128370891 / 3600000.0, 503083558 / 3600000.0}},
         AddressCase{"japanese_dms", "北緯35度40分52.4秒 東経139度46分1.6秒", kDms},
         AddressCase{"japanese_dms_longitude_first", "東経139度46分1.6秒、北緯35度40分52.4秒", kDms},
         AddressCase{"japanese_dms_full_width", "３５度４０分５２．４秒　１３９度４６分１．６秒",
@@ -151,10 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
                     GeoPoint{35.681236, 139.767085}}),
     [](const ::testing::TestParamInfo<AddressCase>& info) { return std::string(info.param.what); });
 
-// Whatever today's shapes do not match reads exactly as the classic reading.
+// Whatever today's shapes and the bare pairs do not match reads exactly as
+// the classic reading.
 TEST(PointFromText, OtherTextKeepsTheClassicReading) {
     const char* texts[] = {
-        "35.681236,139.767125",
         "mapion 35.681236,139.767125",
         "mapfan 35.681236,139.767125",
         "mapion mapfan 35.681236,139.767125",
@@ -163,18 +163,14 @@ TEST(PointFromText, OtherTextKeepsTheClassicReading) {
         "35%C2%B040'52.4%22N 139%C2%B046'1.6%22E",
         "35°40’52.4\"N 139°46’1.6\"E",
         "http://example.jp/map?MAP=E139.46.1.6N35.40.52.4",
-        "3.5,139.767125",
         "26.0",
-        "48.0,150.0",
         "35.1,36.2,139.5",
         "1,2,3,4,5,6,7,8,9,35.5,139.5",
-        "35°40'52.4N 139°46'1.6E",
         "35°4x'52.4\"N 139°46'1.6\"E",
         "http://www.mapfan.com/index.cgi?lat=35.681236&lon=139.767125",
         "http://www.its-mo.com/z-128452450-503161650-16.htm",
         "http://map.goo.ne.jp/map.php?MAP=E139.46.1.6N35.40.52.4",
         "http://www.navitime.co.jp/?lat=35.681236&lon=139.767125",
-        "35°N 139°E",
     };
     for (const char* utf8 : texts) {
         const QString text = QString::fromUtf8(utf8);
