@@ -23,6 +23,7 @@
 #include "formats/poi_drive_rule.h"
 #include "formats/poi_export.h"
 #include "formats/poi_format.h"
+#include "formats/outside_japan.h"
 #include "formats/registered_info.h"
 #include "formats/registered_info_check.h"
 #include "formats/registered_info_rows.h"
@@ -377,6 +378,9 @@ void DeviceFilesController::ImportPointFile(const QString& path, ImportMode mode
     ReadOptions options;
     options.readAt = context_.ports().clock.now();
     options.defaultSymbol = static_cast<int>(NumericValue(defaultSymbol_));
+    // Lines of a user's point list that hold no coordinates are left out
+    // with a warning, never taken as points.
+    options.skipLinesWithoutCoordinates = true;
     options.formatOptions = PoiOptions{PoiTemplateTextOf(context_.programFolder())};
     Result<PointsRead> read = ReadPointsFile(path, options);
     if (!read) {
@@ -389,6 +393,12 @@ void DeviceFilesController::ImportPointFile(const QString& path, ImportMode mode
     if (mode == ImportMode::Replace)
         pages_.history().keepBackup(pages_.currentPageIndex());
     int added = 0;
+    // The device cannot show a point outside Japan: the notice says so.
+    OutsideJapanCount outsideJapan;
+    for (const Point& point : read->points)
+        outsideJapan.take(point);
+    if (const QString warning = outsideJapan.warning(shown); !warning.isEmpty())
+        read->report.warnings << warning;
     {
         PageStep step(pages_.history(),
                       StepNameOf(mode));
@@ -397,6 +407,7 @@ void DeviceFilesController::ImportPointFile(const QString& path, ImportMode mode
         pages_.savePage(pages_.currentPageIndex());
     }
     const FormatReport& report = read->report;
+
     if (!IsQuietFormat(*format) || report.skipped.total() > 0 || !report.warnings.isEmpty())
         context_.showNotice(ImportNoticeText(shown, read->format->displayName(), added, report));
 }

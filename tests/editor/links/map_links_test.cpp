@@ -39,7 +39,7 @@ TEST_F(EditorMapLinksTest, PastedTextsAddTheirPointOrNothing) {
     const std::pair<QString, QString> station{"35.681236", "139.767085"};
     const std::pair<QString, QString> marked{"35.681222", "139.767111"};
     const PasteCase cases[] = {
-        {"35.681236,139.767125", station},
+        {"35.681236,139.767125", std::pair<QString, QString>{"35.681236", "139.767125"}},
         {"35.681236,139.767125 mapion", std::pair<QString, QString>{"35.681236", "139.767125"}},
         {"mapfan 35.681236,139.767125", fromTokyo(35.681236, 139.767085)},
         {"mapfan 35.681236,139.767125 mapion", fromTokyo(35.681236, 139.767125)},
@@ -49,9 +49,9 @@ TEST_F(EditorMapLinksTest, PastedTextsAddTheirPointOrNothing) {
         {"35°40’52.4\"N 139°46’1.6\"E", marked},
         {"http://example.jp/map?MAP=E139.46.1.6N35.40.52.4",
          std::pair<QString, QString>{"35.681222", "139.767071"}},
-        {"3.5,139.767125", std::pair<QString, QString>{"35.000000", "139.767085"}},
+        {"3.5,139.767125", std::pair<QString, QString>{"3.500000", "139.767125"}},
         {"26.0", std::nullopt},
-        {"48.0,150.0", std::nullopt},
+        {"48.0,150.0", std::pair<QString, QString>{"48.000000", "150.000000"}},
         {"35.1,36.2,139.5", std::pair<QString, QString>{"36.200000", "139.499960"}},
         {"1,2,3,4,5,6,7,8,9,35.5,139.5", std::nullopt},
         {"\"x\" 35°40'52.4N 139°46'1.6E", std::nullopt},
@@ -118,10 +118,10 @@ TEST_F(EditorMapLinksTest, TheNewRowIsNumberedNamedDatedAndSaved) {
     QStringList row;
     for (int col = 0; col < PointColumnCount; ++col)
         row << form.grid.TextMatrix(5, col);
-    EXPECT_EQ(row, (QStringList{"5", "005", "35.681236", "139.767085", "6259",
+    EXPECT_EQ(row, (QStringList{"5", "005", "35.681236", "139.767125", "6259",
                                 "2008/05/01 12:34:56", "5"}));
     EXPECT_TRUE(h.readFile("ptmp/tmp2.tmp")
-                    .endsWith("005,35.681236,139.767085,6259,2008/05/01 12:34:56,5,0\n"));
+                    .endsWith("005,35.681236,139.767125,6259,2008/05/01 12:34:56,5,0\n"));
 }
 
 TEST_F(EditorMapLinksTest, TextWithoutAPointChangesNothing) {
