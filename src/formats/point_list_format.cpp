@@ -31,7 +31,7 @@ bool IsPointLine(const QString& line) {
 // How the first lines that hold anything look: blank lines are passed over,
 // and a first line that is no point line (a title, a header) does not
 // decide alone.
-enum class HeadLines { Empty, PointLines, OtherText };
+enum class HeadLines { Empty, PointLines, PointLinesAfterOther, OtherText };
 
 HeadLines LinesOfHead(QByteArrayView head) {
     constexpr int kLinesLooked = 3;
@@ -41,7 +41,7 @@ HeadLines LinesOfHead(QByteArrayView head) {
         if (line.trimmed().isEmpty())
             continue;
         if (IsPointLine(line))
-            return HeadLines::PointLines;
+            return looked == 0 ? HeadLines::PointLines : HeadLines::PointLinesAfterOther;
         if (++looked == kLinesLooked)
             break;
     }
@@ -93,6 +93,11 @@ public:
         switch (LinesOfHead(head)) {
         case HeadLines::PointLines:
             return 70;
+        case HeadLines::PointLinesAfterOther:
+            // Point lines after a title: a point list by its name, but not
+            // sure enough to take a file named as another format (a .poi's
+            // records have as many fields).
+            return 20;
         case HeadLines::Empty:
             // An empty list: only its extension says so.
             return 10;

@@ -2,7 +2,9 @@
 #include "base/shift_jis.h"
 #include "formats/page_file.h"
 #include "formats/registered_info.h"
+#include "formats/registered_info_check.h"
 #include "formats/registered_info_import.h"
+#include "base/number_format.h"
 #include "formats/registered_info_rows.h"
 #include "support/qt_printers.h"
 
@@ -65,6 +67,26 @@ const struct NameCase {
     {QString::fromUcs4(U"\u845b\U000E0100"), QString::fromUcs4(U"\u845b"), true},
     {QString(256, u'名'), QString(256, u'名'), false},
 };
+
+// Each point read holds the texts of its record's page line, the device's
+// home and office entries left out.
+TEST_F(RegisteredInfoImportTest, PointsAreThePageLinesOfTheRecords) {
+    const QString path = fixture("three_records_office_second.bin");
+    const Result<RegisteredInfoImport> read = ImportRegisteredInfoFile(path, kReadAt);
+    ASSERT_TRUE(read) << read.errorText().toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList expected;
+    for (const RegisteredRecord& record : DecodeRegisteredInfo(file.readAll()))
+        if (!IsReservedDeviceName(record.name))
+            expected << PageLineOfRecord(record, FormatDateTime(kReadAt));
+    QStringList lines;
+    for (const QString& line : linesOf(read->points))
+        lines << line + QStringLiteral("0");
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(read->deviceEntries, 1);
+    EXPECT_TRUE(read->complete);
+}
 
 } // namespace
 
@@ -129,8 +151,11 @@ TEST_F(RegisteredInfoImportTest, AnyNameIsReadAsTheDeviceFileAndAFileCutShortAsF
         EXPECT_TRUE(read->complete);
         ASSERT_EQ(read->points.size(), 2u) << name;
         EXPECT_EQ(read->points[0].name, QStringLiteral("A"));
-        ASSERT_EQ(read->warnings.size(), 1);
+        // The shape, and that the copy stops inside a record.
+        ASSERT_EQ(read->warnings.size(), 2);
         EXPECT_TRUE(read->warnings[0].contains(QString::fromLatin1(name)));
+        EXPECT_EQ(read->warnings[1], EndsInsideRecordWarning(QDir::toNativeSeparators(
+                                         dir.filePath(QString::fromLatin1(name)))));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "editor/links/map_links_controller.h"
 
+#include "maplinks/pasted_point_texts.h"
+
 #include "base/number_format.h"
 #include "base/numeric_value.h"
 #include "editor/pages/pages_controller.h"
@@ -36,6 +38,16 @@ std::unique_ptr<HttpClient> NewMapcodeClient(const MapLinkSettings& settings) {
     return std::make_unique<CurlHttpClient>(
         HttpTimeouts{std::chrono::seconds(settings.connectTimeoutSeconds),
                      std::chrono::seconds(settings.totalTimeoutSeconds)});
+}
+
+// What the status line says of a point taken from pasted text, with the
+// warning that the device cannot show a point outside Japan.
+QString AddedPointText(const PointReading& reading, const GeoPoint& point,
+                       const QString& placeName) {
+    QString text = PointAddedText(reading.source, point.lat, point.lon, placeName);
+    if (reading.outsideJapan())
+        text += QStringLiteral("　") + OutsideJapanText(point);
+    return text;
 }
 
 } // namespace
@@ -75,7 +87,9 @@ void MapLinksController::AddUrl(const QString& text, const QString& name) {
     const PointReading reading = ReadPointFromText(text, settings_.gooMapDomain);
     const std::optional<GeoPoint> point = reading.point();
     if (!point) {
-        statusText_.setCaption(NoPointFoundText());
+        // Several points, a short link, a recognised address without a
+        // point: the status line says which.
+        statusText_.setCaption(NoPointAddedText(reading));
         // A short link leads to the address only in the browser.
         if (ContainsShortLink(text))
             context_.dialogs().showMessageDialog(
@@ -83,13 +97,11 @@ void MapLinksController::AddUrl(const QString& text, const QString& name) {
                 context_.besideWindow(kPasteNoticeCorner.left, kPasteNoticeCorner.top));
         return;
     }
-    const double lat = point->lat;
-    const double lon = point->lon;
     // A name the address carries is kept, made storable as every cell text is.
     const QString placeName = StorableCellText(reading.placeName);
-    appendPastedPoint(lat, lon, placeName.isEmpty() ? name : placeName);
+    appendPastedPoint(point->lat, point->lon, placeName.isEmpty() ? name : placeName);
     pages_.savePage(pages_.currentPageIndex());
-    statusText_.setCaption(PointAddedText(reading.source, lat, lon, placeName));
+    statusText_.setCaption(AddedPointText(reading, *point, placeName));
 }
 
 void MapLinksController::AddPoint(double lat, double lon, const QString& name) {
@@ -114,28 +126,33 @@ void MapLinksController::appendPastedPoint(double lat, double lon, const QString
 
 void MapLinksController::AddPastedLines(const QStringList& lines) {
     int added = 0;
+    int withoutPoint = 0;
     bool shortLink = false;
     QString lastAdded;
+    QString lastRefused;
     for (const QString& line : lines) {
         const PointReading reading = ReadPointFromText(line, settings_.gooMapDomain);
         const std::optional<GeoPoint> point = reading.point();
         if (!point) {
             shortLink = shortLink || ContainsShortLink(line);
+            ++withoutPoint;
+            lastRefused = NoPointAddedText(reading);
             continue;
         }
         const QString placeName = StorableCellText(reading.placeName);
         appendPastedPoint(point->lat, point->lon,
                           placeName.isEmpty() ? FormatZeroPadded(grid_.Rows(), 3) : placeName);
-        lastAdded = PointAddedText(reading.source, point->lat, point->lon, placeName);
+        lastAdded = AddedPointText(reading, *point, placeName);
         ++added;
     }
     if (added > 0) {
         pages_.savePage(pages_.currentPageIndex());
-        statusText_.setCaption(added == 1 ? lastAdded
-                                          : QStringLiteral("%1 地点を追加しました").arg(added));
+        statusText_.setCaption(added == 1 && withoutPoint == 0
+                                   ? lastAdded
+                                   : PastedLinesSummaryText(added, withoutPoint));
         return;
     }
-    statusText_.setCaption(NoPointFoundText());
+    statusText_.setCaption(withoutPoint == 1 ? lastRefused : NoPointFoundText());
     if (shortLink)
         context_.dialogs().showMessageDialog(
             ShortLinkNotice(), false,

@@ -65,13 +65,13 @@ int WidestUnbreakableRun(const QString& text, const QFontMetrics& metrics) {
 } // namespace
 
 MessageDialog::MessageDialog(const QString& text, bool withCancel, QWidget* parent)
-    : QDialog(parent), label1_(new QLabel(this)), withCancel_(withCancel) {
+    : QDialog(parent), text_(new QLabel(this)), withCancel_(withCancel) {
     setObjectName(QStringLiteral("messageDialog"));
     setWindowTitle(QStringLiteral(" "));
-    label1_->setObjectName(QStringLiteral("messageText"));
-    label1_->setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label1_->setWordWrap(true);
+    text_->setObjectName(QStringLiteral("messageText"));
+    text_->setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text_->setWordWrap(true);
 
     const QString captions[] = {QStringLiteral("OK"), QStringLiteral("キャンセル")};
     for (int index = 0; index < 2; ++index) {
@@ -97,20 +97,20 @@ void MessageDialog::fitToText() {
     // Up to two lines the dialog keeps its size; a longer text first gets
     // the width of its longest line, within limits, then the height it needs.
     int width = baseWidth;
-    if (label1_->heightForWidth(baseWidth) > baseHeight) {
-        const QFontMetrics metrics(label1_->font());
+    if (text_->heightForWidth(baseWidth) > baseHeight) {
+        const QFontMetrics metrics(text_->font());
         int longestLine = 0;
-        for (const QString& line : label1_->text().split(u'\n'))
+        for (const QString& line : text_->text().split(u'\n'))
             longestLine = std::max(longestLine, metrics.horizontalAdvance(line));
         // A run that cannot wrap gets the width it needs, up to the screen.
         const int wanted =
             std::max(std::min(longestLine, static_cast<int>(baseWidth * kMostWidening)),
-                     WidestUnbreakableRun(label1_->text(), metrics));
+                     WidestUnbreakableRun(text_->text(), metrics));
         width = std::clamp(wanted + 2, baseWidth, std::max(baseWidth, room.width() - extraWidth));
     }
-    const int height = std::clamp(label1_->heightForWidth(width), baseHeight,
+    const int height = std::clamp(text_->heightForWidth(width), baseHeight,
                                   std::max(baseHeight, room.height() - extraHeight));
-    label1_->setGeometry(TwipsToPixels(kLabelLeft), TwipsToPixels(kLabelTop), width, height);
+    text_->setGeometry(TwipsToPixels(kLabelLeft), TwipsToPixels(kLabelTop), width, height);
     grownBy_ = QSize(width - baseWidth, height - baseHeight);
     setFixedSize(TwipsToPixels(kClientWidth) + grownBy_.width(),
                  TwipsToPixels(kClientHeight) + grownBy_.height());

@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace pinwright {
 
-// The editor's message dialog: a text (driveLabel) and the button array
+// The editor's message dialog: a text and its buttons,
 // "OK" (index 0) and "キャンセル" (index 1, hidden for a notice).
 // The pressed button's index is the answer. Closing the dialog through
 // its close box or Escape answers "キャンセル" for a question and "OK" for
@@ -38,7 +38,7 @@ private:
     void fitToText();
     void placeButtons();
 
-    QLabel* label1_;
+    QLabel* text_;
     std::array<QPushButton*, 2> command1_{};
     bool withCancel_;
     int answer_ = 0;

@@ -72,6 +72,31 @@ TEST_F(EditorMapLinksTest, PastedTextsAddTheirPointOrNothing) {
     }
 }
 
+TEST_F(EditorMapLinksTest, TheStatusLineSaysWhatWasAddedOrWhyNothingWas) {
+    const struct {
+        const char* text;
+        int rowsAdded;
+        const char* said; // a part of the status line
+    } cases[] = {
+        // Two pairs far apart: neither is taken, both are listed.
+        {"35.681236,139.767125 34.702485,135.495951", 0, "複数の地点 (2 地点)"},
+        // A point the device cannot show is taken, with the warning.
+        {"-33.856784, 151.215297", 1, "日本の範囲"},
+        // A short link is not followed.
+        {"https://maps.app.goo.gl/abcDEF123", 0, "短縮URL"},
+        // Several lines: how many points came in and how many lines held none.
+        {"35.681236,139.767125\nここには地点がない\n34.702485,135.495951", 2,
+         "2 地点を追加しました (地点のない行: 1 行)"},
+    };
+    for (const auto& c : cases) {
+        const int before = form.grid.Rows();
+        paste(QString::fromUtf8(c.text));
+        EXPECT_EQ(form.grid.Rows() - before, c.rowsAdded) << c.text;
+        EXPECT_TRUE(form.StatusText.Caption().contains(QString::fromUtf8(c.said)))
+            << c.text << " -> " << form.StatusText.Caption().toStdString();
+    }
+}
+
 TEST_F(EditorMapLinksTest, SeveralLinesAddOnePointForEachLineThatHoldsOne) {
     paste("35.681236,139.767125 mapion\r\n"
           "\n"

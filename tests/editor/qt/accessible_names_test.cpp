@@ -101,7 +101,7 @@ TEST(AccessibleNamesTest, EveryControlOfTheDialogsHasAName) {
 
     MessageDialog message(QStringLiteral("書き込みました"), true);
     EXPECT_EQ(WithoutAccessibleName(&message), "");
-    EXPECT_EQ(message.findChild<QLabel*>("driveLabel")->accessibleName(), "メッセージ");
+    EXPECT_EQ(message.findChild<QLabel*>("messageText")->accessibleName(), "メッセージ");
 
     QWidget parent;
     QtProgressDialog progress;
