@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/shift_jis.h"
 #include "editor/map/map_presenter.h"
 #include "editor/model/point_record.h"
 #include "fakes/editor_harness.h"
@@ -12,18 +13,19 @@ using pinwright::testing::EditorHarness;
 namespace {
 
 // Row 2 has no coordinate and row 4 the empty position 0,0: neither is drawn.
-const QByteArray kPage = "東京駅,35.681236,139.767125,6259,2008/05/01 13:45:00,3,0\n"
+const QString kPage = QStringLiteral("東京駅,35.681236,139.767125,6259,2008/05/01 13:45:00,3,0\n"
                          "未定,,,6259,2008/05/01 13:45:00,1,0\n"
                          "大阪駅,34.702485,135.495951,6259,2008/05/01 13:45:00,0,0\n"
                          "空,0,0,6259,2008/05/01 13:45:00,2,0\n"
-                         "札幌駅,43.068661,141.350755,6259,2008/05/01 13:45:00,6,0\n";
-const QByteArray kOtherPage = "名古屋駅,35.170915,136.881537,6259,2008/05/01 13:45:00,4,0\n";
+                         "札幌駅,43.068661,141.350755,6259,2008/05/01 13:45:00,6,0\n");
+const QString kOtherPage =
+    QStringLiteral("名古屋駅,35.170915,136.881537,6259,2008/05/01 13:45:00,4,0\n");
 
 class MapPresenterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        h.writeFile("ptmp/tmp0.tmp", kPage);
-        h.writeFile("ptmp/tmp1.tmp", kOtherPage);
+        h.writeFile("ptmp/tmp0.tmp", EncodeShiftJis(kPage).bytes);
+        h.writeFile("ptmp/tmp1.tmp", EncodeShiftJis(kOtherPage).bytes);
         ASSERT_TRUE(form.start());
         map.gridChanged();
     }
