@@ -3,11 +3,11 @@
 
 #include "base/number_format.h"
 #include "editor/context/window_place.h"
+#include "editor/history/page_step.h"
 #include "editor/links/map_links_controller.h"
 #include "editor/model/point_record.h"
 #include "editor/pages/pages_controller.h"
 #include "editor/rows/row_editing_controller.h"
-#include "editor/history/page_step.h"
 #include "map/web_mercator.h"
 
 #include <utility>
@@ -47,8 +47,8 @@ MapPresenter::MapPresenter(EditorContext& context, PagesController& pages,
         setConsent(consent() == MapNetworkConsent::Allowed ? MapNetworkConsent::Refused
                                                            : MapNetworkConsent::Allowed);
     };
-    viewMenu_.add(QStringLiteral("clearTileCacheItem"), QStringLiteral("キャッシュを消去")).onClick =
-        [this] { call(clearTileCache); };
+    viewMenu_.add(QStringLiteral("clearTileCacheItem"), QStringLiteral("キャッシュを消去"))
+        .onClick = [this] { call(clearTileCache); };
     viewMenu_.addSeparator();
     viewMenu_.add(QStringLiteral("mapDragLockItem"), QStringLiteral("地図で移動しない")).onClick =
         [this] { setDragLocked(!dragLocked()); };

@@ -88,11 +88,11 @@ public:
     void saveWindowSettings() const;
 
     // --- For the view -------------------------------------------------------
-    std::function<void()> markersChanged;   // draw the markers and description again
-    std::function<void()> currentRowMoved;  // highlight it and keep it in view
-    std::function<void()> fitRequested;     // show every marker of the page
-    std::function<void()> settingsChanged;  // shown, lock or consent changed
-    std::function<void()> clearTileCache;   // "キャッシュを消去"
+    std::function<void()> markersChanged;  // draw the markers and description again
+    std::function<void()> currentRowMoved; // highlight it and keep it in view
+    std::function<void()> fitRequested;    // show every marker of the page
+    std::function<void()> settingsChanged; // shown, lock or consent changed
+    std::function<void()> clearTileCache;  // "キャッシュを消去"
 
 private:
     static void call(const std::function<void()>& hook) {

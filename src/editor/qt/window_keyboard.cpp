@@ -25,7 +25,7 @@ struct Mnemonic {
     char letter;
 };
 constexpr Mnemonic kMenuBarMnemonics[] = {
-    {"fileMenu", 'F'}, {"editMenu", 'E'}, {"numberingMenu", 'N'}, {"exitItem", 'X'}};
+    {"fileMenu", 'F'}, {"editMenu", 'E'}, {"viewMenu", 'V'}, {"numberingMenu", 'N'}, {"exitItem", 'X'}};
 
 // Keys shown beside the row menu's items; the grid answers them.
 struct ShownKey {

@@ -14,10 +14,10 @@ namespace {
 
 // Row 2 has no coordinate and row 4 the empty position 0,0: neither is drawn.
 const QString kPage = QStringLiteral("東京駅,35.681236,139.767125,6259,2008/05/01 13:45:00,3,0\n"
-                         "未定,,,6259,2008/05/01 13:45:00,1,0\n"
-                         "大阪駅,34.702485,135.495951,6259,2008/05/01 13:45:00,0,0\n"
-                         "空,0,0,6259,2008/05/01 13:45:00,2,0\n"
-                         "札幌駅,43.068661,141.350755,6259,2008/05/01 13:45:00,6,0\n");
+                                     "未定,,,6259,2008/05/01 13:45:00,1,0\n"
+                                     "大阪駅,34.702485,135.495951,6259,2008/05/01 13:45:00,0,0\n"
+                                     "空,0,0,6259,2008/05/01 13:45:00,2,0\n"
+                                     "札幌駅,43.068661,141.350755,6259,2008/05/01 13:45:00,6,0\n");
 const QString kOtherPage =
     QStringLiteral("名古屋駅,35.170915,136.881537,6259,2008/05/01 13:45:00,4,0\n");
 
@@ -175,8 +175,8 @@ TEST_F(MapPresenterTest, AddingOnTheMapIsAnUndoableRowAsAddMakesIt) {
     const QByteArray fileBefore = page();
     map.addPointAt({35.360556, 138.727778});
     ASSERT_EQ(grid.Rows(), 7);
-    EXPECT_EQ(cells(6), (QStringList{"006", "35.360556", "138.727778", "6259",
-                                     "2024/06/01 09:30:00", "5"}));
+    EXPECT_EQ(cells(6),
+              (QStringList{"006", "35.360556", "138.727778", "6259", "2024/06/01 09:30:00", "5"}));
     EXPECT_TRUE(page().startsWith(fileBefore));
     EXPECT_EQ(map.description(), QStringLiteral("ページ1の地点4件"));
     undo();

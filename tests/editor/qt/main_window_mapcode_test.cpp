@@ -196,7 +196,7 @@ TEST_F(MainWindowMapcodeTest, ClosingTheWindowAbortsTheRunAndKeepsWhatWasFound) 
 
     EXPECT_LT(took, 10s);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_TRUE(h.form->Ended());
+    EXPECT_TRUE(h.form->ended());
     EXPECT_EQ(list(), QStringList{"P1=1 1*1"});
     EXPECT_EQ(h.dialogs.formMsgs.size(), 1u) << "only the question before sending";
     EXPECT_TRUE(h.shell.opened.isEmpty());

@@ -132,7 +132,7 @@ TEST(Form1Startup, EndingThroughTheMenuLeavesTheSettingsAlone) {
     h.form->sdCard().setDrive("E");
     h.form->exitItem.click();
     EXPECT_EQ(ends, 1);
-    EXPECT_TRUE(h.form->Ended());
+    EXPECT_TRUE(h.form->ended());
     h.form->close(); // the window goes away afterwards
     EXPECT_EQ(h.readFile("pinwright.ini"), "D:\\maps\\\r\n4\r\n");
     EXPECT_EQ(unhooks, 0);
@@ -184,7 +184,7 @@ TEST(Form1Startup, AMissingMapTemplateFileEndsTheProgram) {
     h.form->onEnd = [&] { ++ends; };
     EXPECT_FALSE(h.form->start());
     EXPECT_EQ(ends, 1);
-    EXPECT_TRUE(h.form->Ended());
+    EXPECT_TRUE(h.form->ended());
     EXPECT_EQ(h.dialogs.messageBoxes, QStringList{"mapdata03.txtがありません"});
     EXPECT_FALSE(h.exists("tabcaption0.txt")) << "start-up stopped there";
 }
