@@ -6,6 +6,7 @@
 #include "editor/qt/duplicates_dialog.h"
 #include "editor/qt/grid_view.h"
 #include "editor/qt/grid_wheel_input.h"
+#include "editor/qt/map_view.h"
 #include "editor/qt/search_bar.h"
 #include "editor/qt/tab_strip_view.h"
 #include "editor/qt/twips.h"
@@ -26,6 +27,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <tuple>
@@ -79,6 +81,7 @@ MainWindow::MainWindow(MainPresenter& form, QWidget* parent) : QMainWindow(paren
     // and the names screen readers say.
     InstallWindowKeyboard(this, form_);
     ApplyAccessibleNames(this);
+    showMapSettings();
     form_.onEnd = [this] {
         savePlace();
         QCoreApplication::exit(0);
@@ -93,6 +96,7 @@ MainWindow::MainWindow(MainPresenter& form, QWidget* parent) : QMainWindow(paren
 }
 
 MainWindow::~MainWindow() {
+    form_.map().settingsChanged = nullptr;
     form_.duplicates().openDialog = nullptr;
     form_.onEnd = nullptr;
     form_.processPendingEvents = nullptr;
@@ -114,9 +118,17 @@ void MainWindow::buildControls() {
     auto* columns = new QHBoxLayout;
     columns->setSpacing(TwipsToPixels(kRunnerLabel.left - (kGrid.left + kGrid.width)));
     rows->addLayout(columns, 1);
-    auto* gridColumn = new QVBoxLayout;
+    // The page's grid and its map side by side, the line between them movable.
+    mapSplitter_ = new QSplitter(Qt::Horizontal, client);
+    mapSplitter_->setObjectName(QStringLiteral("mapSplitter"));
+    mapSplitter_->setChildrenCollapsible(false);
+    columns->addWidget(mapSplitter_, 1);
+    auto* gridSide = new QWidget(mapSplitter_);
+    gridSide->setObjectName(QStringLiteral("gridSide"));
+    auto* gridColumn = new QVBoxLayout(gridSide);
+    gridColumn->setContentsMargins(0, 0, 0, 0);
     gridColumn->setSpacing(0);
-    columns->addLayout(gridColumn, 1);
+    mapSplitter_->addWidget(gridSide);
 
     tabs_ = new TabStripView(form_.tabs, client);
     tabs_->setMinimumHeight(TwipsToPixels(kTabs.height));
@@ -134,7 +146,13 @@ void MainWindow::buildControls() {
     grid_->setMinimumSize(TwipsToPixels(kGridMinimumWidth), TwipsToPixels(kGridMinimumHeight));
     gridArea_->addWidget(grid_, 1);
     grid_->wheelHandler = MakeGridWheelHandler(form_.grid);
-    gridArea_->insertWidget(0, new SearchBar(form_.search(), client));
+    auto* searchBar = new SearchBar(form_.search(), client);
+    gridArea_->insertWidget(0, searchBar);
+    // The search bar's hits show on the map too.
+    searchBar->hitsChanged = [this](const std::vector<SearchHit>& hits) {
+        form_.map().setSearchHits(hits);
+    };
+    buildMap(gridSide);
 
     // The button panel keeps its controls where the layout places them;
     // the panel itself moves with the window's right edge.
@@ -250,6 +268,46 @@ void MainWindow::buildControls() {
     form_.grid.setPosition(kGrid.left, kGrid.top);
 }
 
+void MainWindow::buildMap(QWidget* gridSide) {
+    map_ = new MapView(form_.map(), form_.ports().shell, form_.programFolder(), mapSplitter_);
+    mapSplitter_->addWidget(map_);
+    mapSplitter_->setStretchFactor(0, 1);
+    mapSplitter_->setStretchFactor(1, 1);
+    gridSide->setMinimumWidth(gridSide->minimumSizeHint().width());
+    if (!form_.map().splitterSizes().isEmpty())
+        mapSplitter_->setSizes(form_.map().splitterSizes());
+    else // the grid at its own width first, the map in the rest
+        mapSplitter_->setSizes({gridSide->sizeHint().width(), 1});
+    connect(mapSplitter_, &QSplitter::splitterMoved, this,
+            [this] { form_.map().setSplitterSizes(mapSplitter_->sizes()); });
+    // Every change of the grid's rows draws the markers again.
+    QAbstractItemModel* rows = grid_->model();
+    const auto changed = [this] { map_->gridChanged(); };
+    connect(rows, &QAbstractItemModel::modelReset, map_, changed);
+    connect(rows, &QAbstractItemModel::dataChanged, map_, changed);
+    connect(rows, &QAbstractItemModel::rowsInserted, map_, changed);
+    connect(rows, &QAbstractItemModel::rowsRemoved, map_, changed);
+    connect(rows, &QAbstractItemModel::layoutChanged, map_, changed);
+    form_.map().settingsChanged = [this] { showMapSettings(); };
+    map_->setVisible(form_.map().shown());
+}
+
+void MainWindow::showMapSettings() {
+    MapPresenter& map = form_.map();
+    map_->setVisible(map.shown());
+    map_->settingsChanged();
+    const std::pair<const char*, bool> checks[] = {
+        {"mapShownItem", map.shown()},
+        {"mapNetworkItem", map.consent() == MapNetworkConsent::Allowed},
+        {"mapDragLockItem", map.dragLocked()},
+    };
+    for (const auto& [name, on] : checks)
+        if (auto* action = findChild<QAction*>(QString::fromLatin1(name))) {
+            action->setCheckable(true);
+            action->setChecked(on);
+        }
+}
+
 void MainWindow::reportPlaces() {
     QWidget* client = centralWidget();
     const auto corner = [client](const QWidget* widget) {
@@ -273,7 +331,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::buildMenus() {
-    for (Menu* model : {&form_.fileMenu, &form_.editMenu, &form_.numberingMenu})
+    for (Menu* model : {&form_.fileMenu, &form_.editMenu, &form_.map().viewMenu(), &form_.numberingMenu})
         BindMenu(*model, menuBar()->addMenu(model->Caption()));
     QAction* end = menuBar()->addAction(form_.exitItem.Caption());
     BindMenuItem(form_.exitItem, end);
@@ -334,6 +392,9 @@ void MainWindow::savePlace() const {
     for (int col = 0; col < grid.Cols(); ++col)
         place.columnWidths << grid.ColWidth(col);
     WriteWindowPlace(WindowPlacePath(form_.programFolder()), place);
+    if (map_->isVisible())
+        form_.map().setSplitterSizes(mapSplitter_->sizes());
+    form_.map().saveWindowSettings();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

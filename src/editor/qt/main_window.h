@@ -6,6 +6,7 @@
 
 class QMenu;
 class QPushButton;
+class QSplitter;
 class QVBoxLayout;
 
 namespace pinwright {
@@ -13,6 +14,7 @@ namespace pinwright {
 class Button;
 class MainPresenter;
 class GridView;
+class MapView;
 class TabStripView;
 
 // The editor's main window (MainPresenter): every control of the window, arranged by
@@ -26,6 +28,7 @@ public:
 
     MainPresenter& form() { return form_; }
     GridView* gridView() const { return grid_; }
+    MapView* mapView() const { return map_; }
     // The column around the grid: a widget inserted at index 0 shows over it.
     QVBoxLayout* gridArea() const { return gridArea_; }
 
@@ -50,6 +53,9 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    // The map beside the grid and the "表示" menu's checks.
+    void buildMap(QWidget* gridSide);
+    void showMapSettings();
     void reportGeometry();
     // Tells the models where the tabs, the grid and the buttons now are.
     void reportPlaces();
@@ -59,6 +65,8 @@ private:
     TabStripView* tabs_ = nullptr;
     QVBoxLayout* gridArea_ = nullptr;
     QWidget* panel_ = nullptr;
+    MapView* map_ = nullptr;
+    QSplitter* mapSplitter_ = nullptr;
     std::vector<std::pair<Button*, QPushButton*>> buttons_;
 };
 

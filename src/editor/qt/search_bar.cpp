@@ -66,6 +66,8 @@ void SearchBar::search() {
                               .arg(hit.row)
                               .arg(hit.name));
     hitList_->setEnabled(!hits_.empty());
+    if (hitsChanged)
+        hitsChanged(hits_);
     if (searchedText_.trimmed().isEmpty())
         count_->clear();
     else

@@ -3,6 +3,7 @@
 #include "editor/pages/search_controller.h"
 
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -25,6 +26,8 @@ public:
     // Runs the search for the text in the box.
     void search();
     const std::vector<SearchHit>& hits() const { return hits_; }
+    // Told the hits of every search.
+    std::function<void(const std::vector<SearchHit>&)> hitsChanged;
 
 private:
     void goToHit(int index);

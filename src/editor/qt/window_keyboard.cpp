@@ -25,7 +25,7 @@ struct Mnemonic {
     char letter;
 };
 constexpr Mnemonic kMenuBarMnemonics[] = {
-    {"fileMenu", 'F'}, {"editMenu", 'E'}, {"numberingMenu", 'N'}, {"exitItem", 'X'}};
+    {"fileMenu", 'F'}, {"editMenu", 'E'}, {"viewMenu", 'V'}, {"numberingMenu", 'N'}, {"exitItem", 'X'}};
 
 // Keys shown beside the row menu's items; the grid answers them.
 struct ShownKey {
@@ -141,7 +141,7 @@ void OpenGridMenuByKeyboard(QMainWindow* window, MainPresenter& form) {
 void OrderTabStops(QMainWindow* window) {
     const std::pair<const char*, int> order[] = {
         {"tabs", -1},     {"SearchText", -1},  {"SearchAllPages", -1}, {"SearchButton", -1},
-        {"SearchHits", -1}, {"grid", -1}, {"symbolChoice", -1},         {"blankRowButton", -1},
+        {"SearchHits", -1}, {"grid", -1}, {"mapView", -1}, {"symbolChoice", -1},         {"blankRowButton", -1},
         {"rowButtons", 0},    {"rowButtons", 1},     {"rowButtons", 2},        {"addNumbersButton", -1},
         {"removeNumbersButton", -1},  {"mapChoice", -1},      {"showMapButton", -1},       {"mapcodeButton", -1},
         {"poiExportButton", -1},  {"fileMenuButton", -1},   {"driveButton", -1},       {"writeCardButton", -1},

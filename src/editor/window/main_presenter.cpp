@@ -14,7 +14,8 @@ MainPresenter::MainPresenter(EditorPorts ports, QString programFolder, QString c
       mapDisplay_(context_, *this, commandLine_, [this] { endProgram(); }),
       sdCard_(context_, rows_, *this),
       deviceFiles_(context_, pages_, sdCard_, mapLinks_, *this, defaultSymbol, dialogFolder),
-      sorting_(pages_, *this), search_(pages_, *this), duplicates_(pages_, *this) {
+      sorting_(pages_, *this), search_(pages_, *this), duplicates_(pages_, *this),
+      map_(context_, pages_, rows_, mapLinks_, *this) {
     PlaceButtonsAsLaidOut(*this);
 
     exitItem.onClick = [this] { endProgram(); };

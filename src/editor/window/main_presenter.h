@@ -8,6 +8,7 @@
 #include "editor/history/history_controller.h"
 #include "editor/links/map_display_controller.h"
 #include "editor/links/map_links_controller.h"
+#include "editor/map/map_presenter.h"
 #include "editor/model/window_controls.h"
 #include "editor/pages/duplicates_controller.h"
 #include "editor/pages/pages_controller.h"
@@ -49,6 +50,7 @@ public:
     SortController& sorting() { return sorting_; }
     SearchController& search() { return search_; }
     DuplicatesController& duplicates() { return duplicates_; }
+    MapPresenter& map() { return map_; }
 
     // --- Start-up and shutdown ----------------------------------------------
     // Runs the window's initialisation. False when the program has ended
@@ -98,6 +100,7 @@ private:
     SortController sorting_;
     SearchController search_;
     DuplicatesController duplicates_;
+    MapPresenter map_;
 };
 
 } // namespace pinwright

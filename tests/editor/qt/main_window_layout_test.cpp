@@ -29,6 +29,9 @@ protected:
         h.writeFile(
             "ptmp/tmp0.tmp",
             EncodeShiftJis("東京駅,35.681236,139.767125,6259,2008/05/01 13:45:00,3,0\n").bytes);
+        // These tests pin the window's own layout; the map beside the grid
+        // is hidden (map_view_test shows it).
+        h.form->map().setShown(false);
         window = std::make_unique<MainWindow>(*h.form);
         ASSERT_TRUE(h.form->start());
         window->show();

@@ -34,6 +34,8 @@ protected:
                     EncodeShiftJis("東京駅,35.681236,139.767125,6259,2008/05/01 13:45:00,3,0\n"
                                    "B,1.000000,2.000000,6259,2008/05/01 13:45:00,5,0\n")
                         .bytes);
+        // The grid's own width is checked: the map beside it is hidden here.
+        h.form->map().setShown(false);
         window = std::make_unique<MainWindow>(*h.form);
         ASSERT_TRUE(h.form->start());
         h.form->window.setCaption("Pinwright001");
@@ -152,7 +154,7 @@ TEST_F(MainWindowTest, TheMenusCarryTheirItemsAndThePopUpsStayOutOfTheMenuBar) {
     QStringList bar;
     for (const QAction* action : window->menuBar()->actions())
         bar << action->text();
-    EXPECT_EQ(bar, (QStringList{"ファイル(&F)", "編集(&E)", "連番をつける(&N)", "終了(&X)"}));
+    EXPECT_EQ(bar, (QStringList{"ファイル(&F)", "編集(&E)", "表示(&V)", "連番をつける(&N)", "終了(&X)"}));
     EXPECT_EQ(
         actionTexts(find<QMenu>("editMenu")),
         (QStringList{"元に戻す", "やり直し", "-", "バックアップから戻す...", "-", "重複を探す…"}));

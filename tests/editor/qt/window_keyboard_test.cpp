@@ -106,7 +106,7 @@ TEST_F(WindowKeyboardTest, TheMenuBarHasMnemonicsWhileThePresenterKeepsItsCaptio
     QStringList bar;
     for (const QAction* action : window->menuBar()->actions())
         bar << action->text();
-    EXPECT_EQ(bar, (QStringList{"ファイル(&F)", "編集(&E)", "連番をつける(&N)", "終了(&X)"}));
+    EXPECT_EQ(bar, (QStringList{"ファイル(&F)", "編集(&E)", "表示(&V)", "連番をつける(&N)", "終了(&X)"}));
     EXPECT_EQ(h.form->fileMenu.Caption(), "ファイル");
     EXPECT_EQ(h.form->exitItem.Caption(), "終了");
 
@@ -257,14 +257,14 @@ TEST_F(WindowKeyboardTest, JapaneseInputOnTheGridGoesWholeIntoTheEditor) {
 TEST_F(WindowKeyboardTest, TabGoesThroughTheControlsInTheOrderTheyAreLaidOut) {
     tabs->setFocus();
     QStringList visited{focusedControl()};
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 21; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << focusedControl();
     }
     // The SD card buttons wait for a drive; the in-place editor is hidden, and
     // so is the search's hit list until a search finds something.
     EXPECT_EQ(visited, (QStringList{"tabs",      "SearchText",  "SearchAllPages", "SearchButton",
-                                    "grid", "symbolChoice",      "blankRowButton",       "rowButtons[0]",
+                                    "grid", "mapView", "symbolChoice",      "blankRowButton",       "rowButtons[0]",
                                     "rowButtons[1]", "rowButtons[2]", "addNumbersButton",      "removeNumbersButton",
                                     "mapChoice",      "showMapButton",    "mapcodeButton",      "poiExportButton",
                                     "fileMenuButton",   "driveButton",    "pasteBox",          "addPointButton",

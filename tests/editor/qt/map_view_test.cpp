@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/shift_jis.h"
+#include "editor/context/window_place.h"
+#include "editor/qt/main_window.h"
+#include "editor/qt/map_view.h"
+#include "editor/qt/qt_app.h"
+#include "fakes/editor_harness.h"
+#include "map/marker_symbols.h"
+#include "support/gui_application.h"
+#include "support/tile_test_server.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QPushButton>
+#include <QSettings>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace pinwright;
+using pinwright::testing::EditorHarness;
+using pinwright::testing::RunEventsUntil;
+using pinwright::testing::TileTestServer;
+
+namespace {
+
+// Two points of different symbols far apart, and one without a coordinate.
+const QString kPage = QStringLiteral("東京駅,35.681236,139.767125,6259,2008/05/01 13:45:00,0,0\n"
+                                     "未定,,,6259,2008/05/01 13:45:00,1,0\n"
+                                     "大阪駅,34.702485,135.495951,6259,2008/05/01 13:45:00,1,0\n");
+
+class MapViewTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { pinwright::testing::EnsureQApplication(); }
+
+    void SetUp() override {
+        // The tile cache of the test's own, never the user's.
+        ASSERT_TRUE(cacheDir.isValid());
+        qputenv("XDG_CACHE_HOME", cacheDir.path().toUtf8());
+        h.writeFile("ptmp/tmp0.tmp", EncodeShiftJis(kPage).bytes);
+    }
+    void TearDown() override {
+        window.reset();
+        qunsetenv("XDG_CACHE_HOME");
+    }
+
+    void writeLayers(bool networkTiles) {
+        QByteArray text = "[local]\nName=テスト地図\nUrl=" + server.urlTemplate().toUtf8() +
+                          "\nMinZoom=2\nMaxZoom=18\nAttribution=テスト\n"
+                          "AttributionUrl=http://127.0.0.1/attribution\n";
+        if (!networkTiles)
+            text.prepend("[General]\nNetworkTiles=false\n");
+        h.writeFile("maplayers.ini", text);
+    }
+
+    void open() {
+        window = std::make_unique<MainWindow>(*h.form);
+        ASSERT_TRUE(h.form->start());
+        window->resize(1100, 640);
+        window->show();
+        map = window->mapView();
+        ASSERT_NE(map, nullptr);
+        // The first tiles and markers come once the window is up.
+        ASSERT_TRUE(RunEventsUntil([&] { return map->shownMarkers().size() == 2; }, 5000));
+    }
+
+    void settle(int ms) const {
+        RunEventsUntil([] { return false; }, ms);
+    }
+
+    QFrame* consentBar() const { return map->findChild<QFrame*>("mapConsentBar"); }
+    QAction* action(const char* name) const {
+        return window->findChild<QAction*>(QString::fromLatin1(name));
+    }
+    QVariant windowIni(const char* key) const {
+        return QSettings(h.path("window.ini"), QSettings::IniFormat).value(key);
+    }
+
+    QTemporaryDir cacheDir;
+    TileTestServer server;
+    EditorHarness h;
+    std::unique_ptr<MainWindow> window;
+    MapView* map = nullptr;
+};
+
+TEST_F(MapViewTest, MarkersAreDrawnAtTheirProjectedPositions) {
+    writeLayers(false);
+    open();
+    EXPECT_EQ(map->objectName(), "mapView");
+    EXPECT_EQ(map->accessibleName(), "地図ビュー");
+    EXPECT_EQ(map->accessibleDescription(), "ページ1の地点2件");
+    const QImage shot = map->viewport()->grab().toImage();
+    const MapViewport& shown = map->mapViewport();
+    struct Expected {
+        GeoPosition position;
+        int symbol;
+    };
+    for (const Expected& expected :
+         {Expected{{35.681236, 139.767125}, 0}, Expected{{34.702485, 135.495951}, 1}}) {
+        const QPointF at = ViewPixelOf(shown, expected.position);
+        ASSERT_TRUE(QRectF(shot.rect()).contains(at)) << at.x() << "," << at.y();
+        const QPoint pixel = (at * shot.devicePixelRatio()).toPoint();
+        EXPECT_EQ(shot.pixelColor(pixel).rgb(), MarkerStyleOf(expected.symbol).fill.rgb())
+            << "symbol " << expected.symbol;
+    }
+    // Along the top edge, where no marker is (the fitted page keeps its
+    // markers off the edges), a grey tile: the network is off.
+    const QPointF top(shown.size.width() / 2.0, 4);
+    EXPECT_EQ(shot.pixelColor((top * shot.devicePixelRatio()).toPoint()).rgb(),
+              kMissingTileColour.rgb());
+    EXPECT_FALSE(consentBar()->isVisible()) << "NetworkTiles=false leaves nothing to ask";
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(MapViewTest, TheConsentBarBlocksRequestsUntilAnswered) {
+    writeLayers(true);
+    open();
+    ASSERT_TRUE(consentBar()->isVisible());
+    settle(500);
+    EXPECT_TRUE(server.requests().isEmpty()) << "asked for tiles before the answer";
+
+    auto* allow = map->findChild<QPushButton*>("mapConsentAllowButton");
+    ASSERT_NE(allow, nullptr);
+    EXPECT_EQ(allow->text(), "地図を表示する");
+    QTest::mouseClick(allow, Qt::LeftButton);
+    EXPECT_FALSE(consentBar()->isVisible());
+    ASSERT_TRUE(RunEventsUntil([&] { return !server.requests().isEmpty(); }, 5000));
+    EXPECT_TRUE(server.requests().first().header("user-agent").startsWith("Pinwright/"));
+    EXPECT_EQ(windowIni("map/network").toString(), "allowed");
+    EXPECT_TRUE(action("mapNetworkItem")->isChecked());
+}
+
+TEST_F(MapViewTest, RefusingKeepsTheMapOffTheNetworkAcrossStarts) {
+    writeLayers(true);
+    open();
+    auto* refuse = map->findChild<QPushButton*>("mapConsentRefuseButton");
+    ASSERT_NE(refuse, nullptr);
+    EXPECT_EQ(refuse->text(), "表示しない");
+    QTest::mouseClick(refuse, Qt::LeftButton);
+    EXPECT_FALSE(consentBar()->isVisible());
+    QTest::keyClick(map, Qt::Key_Plus);
+    QTest::keyClick(map, Qt::Key_Left);
+    settle(500);
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_EQ(windowIni("map/network").toString(), "refused");
+
+    window.reset();
+    h.makeForm();
+    open();
+    EXPECT_FALSE(consentBar()->isVisible());
+    settle(300);
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(MapViewTest, TheViewMenuHidesAndShowsTheMapAndWindowIniKeepsIt) {
+    writeLayers(false);
+    open();
+    EXPECT_TRUE(map->isVisible());
+    QAction* shownItem = action("mapShownItem");
+    ASSERT_NE(shownItem, nullptr);
+    EXPECT_TRUE(shownItem->isCheckable());
+    EXPECT_TRUE(shownItem->isChecked());
+    shownItem->trigger();
+    EXPECT_FALSE(map->isVisible());
+    EXPECT_FALSE(shownItem->isChecked());
+    EXPECT_FALSE(windowIni("map/shown").toBool());
+
+    window->close();
+    window.reset();
+    h.makeForm();
+    window = std::make_unique<MainWindow>(*h.form);
+    ASSERT_TRUE(h.form->start());
+    window->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->mapView()->isVisible());
+    action("mapShownItem")->trigger();
+    EXPECT_TRUE(window->mapView()->isVisible());
+    EXPECT_TRUE(action("mapShownItem")->isChecked());
+}
+
+TEST_F(MapViewTest, TheSplitterIsKeptInWindowIni) {
+    writeLayers(false);
+    open();
+    auto* splitter = window->findChild<QSplitter*>("mapSplitter");
+    ASSERT_NE(splitter, nullptr);
+    const int total = splitter->sizes().value(0) + splitter->sizes().value(1);
+    splitter->setSizes({total - 300, 300});
+    QApplication::processEvents();
+    const QList<int> set = splitter->sizes();
+    window->close();
+    EXPECT_EQ(windowIni("map/splitter").toString(),
+              QStringLiteral("%1,%2").arg(set.value(0)).arg(set.value(1)));
+}
+
+} // namespace
