@@ -1,5 +1,6 @@
 #include "base/shift_jis.h"
 #include "formats/page_file.h"
+#include "support/same_place_cases.h"
 #include "formats/point_duplicates.h"
 #include "support/qt_printers.h"
 
@@ -125,29 +126,21 @@ TEST(PointDuplicates, AddingLeavesOutPointsAlreadyThereUnderTheSameNameWithinAMe
 }
 
 TEST(PointDuplicates, SamePlaceNeedsTheSameNameAndCoordinatesWithinAMetre) {
-    struct Case {
-        const char* name2;
-        const char* lat2;
-        const char* lon2;
-        bool same;
-    };
-    // Against 東京駅 at 35.681236, 139.767125.
-    const Case cases[] = {
-        {"東京駅", "35.681236", "139.767125", true},   // the same texts
-        {"東京駅", "35.6812360", "139.767125", true},  // written another way
-        {"東京駅", "35.681240", "139.767130", true},   // rounded by a device, 0.6 m
-        {"東京駅", "35.681236", "139.767137", false},  // 1.08 m east
-        {"東京駅 ", "35.681236", "139.767125", false}, // another name text
-        {"東京", "35.681236", "139.767125", false},
-        {"東京駅", "", "", false}, // no coordinates to compare
-        {"東京駅", "abc", "139.767125", false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(IsSamePlace(QStringLiteral("東京駅"), QStringLiteral("35.681236"),
-                              QStringLiteral("139.767125"), QString::fromUtf8(c.name2),
-                              QString::fromUtf8(c.lat2), QString::fromUtf8(c.lon2)),
-                  c.same)
-            << c.name2 << " " << c.lat2 << " " << c.lon2;
+    using namespace pinwright::testing;
+    Point tokyo;
+    tokyo.name = QString::fromUtf8(kSamePlaceName);
+    tokyo.latitude = QString::fromUtf8(kSamePlaceLatitude);
+    tokyo.longitude = QString::fromUtf8(kSamePlaceLongitude);
+    for (const SamePlaceCase& c : kSamePlaceCases) {
+        const QString name = QString::fromUtf8(c.name);
+        const QString lat = QString::fromUtf8(c.latitude);
+        const QString lon = QString::fromUtf8(c.longitude);
+        EXPECT_EQ(IsSamePlace(tokyo.name, tokyo.latitude, tokyo.longitude, name, lat, lon), c.same)
+            << c.name << " " << c.latitude << " " << c.longitude;
+        // The rule of an import that adds to a page.
+        EXPECT_EQ(IsDuplicatePoint(PointList{tokyo}, {name, lat, lon}), c.same)
+            << c.name << " " << c.latitude << " " << c.longitude;
+    }
     EXPECT_TRUE(IsSamePlace(QStringLiteral("x"), QString(), QString(), QStringLiteral("x"),
                             QString(), QString()))
         << "the same empty texts are the same, as before";

@@ -1,5 +1,6 @@
 #include "base/shift_jis.h"
 #include "editor/model/page_file.h"
+#include "support/same_place_cases.h"
 #include "editor/model/point_record.h"
 
 #include <QFile>
@@ -150,12 +151,14 @@ TEST_F(PageFileTest, NoFileLeavesTheGridAlone) {
 }
 
 TEST_F(PageFileTest, IsDuplicatePointTakesTheSameNameWithinAMetre) {
+    using namespace pinwright::testing;
     Grid grid = emptyPage();
-    addPoint(grid, {"東京駅", "35.681236", "139.767125", "6259", "d", "3"});
-    EXPECT_TRUE(IsDuplicatePoint(grid, {"東京駅", "35.681236", "139.767125", "1", "e", "5"}));
-    EXPECT_FALSE(IsDuplicatePoint(grid, {"東京駅 ", "35.681236", "139.767125"}));
-    EXPECT_TRUE(IsDuplicatePoint(grid, {"東京駅", "35.681236", "139.76712"})) << "0.5 m west";
-    EXPECT_FALSE(IsDuplicatePoint(grid, {"東京駅", "35.681236", "139.7671"})) << "2.3 m west";
+    addPoint(grid, {kSamePlaceName, kSamePlaceLatitude, kSamePlaceLongitude, "6259", "d", "3"});
+    for (const SamePlaceCase& c : kSamePlaceCases)
+        EXPECT_EQ(IsDuplicatePoint(grid, {QString::fromUtf8(c.name), QString::fromUtf8(c.latitude),
+                                          QString::fromUtf8(c.longitude), "1", "e", "5"}),
+                  c.same)
+            << c.name << " " << c.latitude << " " << c.longitude;
     EXPECT_FALSE(IsDuplicatePoint(emptyPage(), {"東京駅", "35.681236", "139.767125"}));
 }
 
