@@ -3,6 +3,7 @@
 
 #include "sdcard/card_programs.h"
 #include "sdcard/program_build.h"
+#include "support/program_headers.h"
 #include "support/qt_printers.h"
 
 #include <QDir>
@@ -13,49 +14,7 @@
 namespace pinwright {
 namespace {
 
-void Put(QByteArray& bytes, int offset, quint32 value, int size, bool bigEndian = false) {
-    if (bytes.size() < offset + size)
-        bytes.resize(offset + size, '\0');
-    for (int i = 0; i < size; ++i) {
-        const int shift = 8 * (bigEndian ? size - 1 - i : i);
-        bytes[offset + i] = static_cast<char>((value >> shift) & 0xff);
-    }
-}
-
-// The first bytes of an ELF program: identification, type and machine.
-QByteArray ElfHeader(int elfClass, int data, quint16 machine) {
-    QByteArray bytes("\x7f"
-                     "ELF");
-    Put(bytes, 4, static_cast<quint32>(elfClass), 1);
-    Put(bytes, 5, static_cast<quint32>(data), 1);
-    Put(bytes, 6, 1, 1);
-    Put(bytes, 16, 3, 2, data == 2);
-    Put(bytes, 18, machine, 2, data == 2);
-    bytes.resize(64, '\0');
-    return bytes;
-}
-
-// A DOS stub pointing at a PE header with an optional header of the given
-// magic (0x10b PE32, 0x20b PE32+) and subsystem.
-QByteArray PeHeader(quint16 machine, quint16 subsystem, quint16 magic = 0x10b,
-                    quint32 peOffset = 0x80) {
-    QByteArray bytes("MZ");
-    Put(bytes, 0x3c, peOffset, 4);
-    bytes.resize(static_cast<qsizetype>(peOffset), '\0');
-    bytes += QByteArrayLiteral("PE\0\0");
-    Put(bytes, static_cast<int>(peOffset) + 4, machine, 2);
-    Put(bytes, static_cast<int>(peOffset) + 20, magic == 0x20b ? 240 : 224, 2);
-    Put(bytes, static_cast<int>(peOffset) + 24, magic, 2);
-    Put(bytes, static_cast<int>(peOffset) + 24 + 68, subsystem, 2);
-    bytes.resize(static_cast<qsizetype>(peOffset) + 24 + 240, '\0');
-    return bytes;
-}
-
-// The same header with another offset of its PE signature.
-QByteArray WithPeOffset(QByteArray bytes, quint32 peOffset) {
-    Put(bytes, 0x3c, peOffset, 4);
-    return bytes;
-}
+using namespace pinwright::testing;
 
 TEST(ProgramBuildTest, ReadsTheBuildOfProgramHeaders) {
     const QString thisPc = [] {

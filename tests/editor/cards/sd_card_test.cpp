@@ -1,5 +1,6 @@
 #include "editor/cards/drive_designation.h"
 #include "fakes/editor_harness.h"
+#include "support/program_headers.h"
 #include "sdcard/write_card.h"
 
 #include <QDateTime>
@@ -69,16 +70,7 @@ TEST_F(EditorSdCardTest, DesignatedDriveShowsWhichBuildOfTheRunnerCardsGet) {
     EXPECT_EQ(form().runnerLabel.Caption(), QStringLiteral("Quellrunner: 種類が分かりません"));
 
     // A Windows CE ARM runner in the program folder's device programs.
-    QByteArray ce(0x80 + 24 + 224, '\0');
-    ce.replace(0, 2, "MZ");
-    ce[0x3c] = static_cast<char>(0x80);
-    ce.replace(0x80, 4, QByteArrayLiteral("PE\0\0"));
-    ce[0x80 + 4] = static_cast<char>(0xc0);
-    ce[0x80 + 5] = 0x01;
-    ce[0x80 + 20] = static_cast<char>(224);
-    ce[0x80 + 24] = 0x0b;
-    ce[0x80 + 25] = 0x01;
-    ce[0x80 + 24 + 68] = 9;
+    const QByteArray ce = testing::WindowsCeArmHeader();
     h.writeFile(QStringLiteral("devicesd/Quellrunner.exe"), ce);
     h.writeFile(QStringLiteral("devicesd/Copy.QRX"), "copy");
     h.dialogs.driveDialogAnswers = {{Button::Ok, 0}};

@@ -6,38 +6,15 @@
 #include "editor/cards/make_write_sd_card.h"
 #include "sd_card_fixture.h"
 #include "sdcard/simulator_card_question.h"
+#include "support/program_headers.h"
 
 namespace pinwright {
 namespace {
 
 const QByteArray kImage("\x15\x02" + QByteArray(536, 'r') + "\x15\x02");
 
-// The first bytes of a Linux x86-64 program.
-QByteArray LinuxX8664Header() {
-    QByteArray bytes(64, '\0');
-    bytes.replace(0, 4,
-                  "\x7f"
-                  "ELF");
-    bytes[4] = 2;
-    bytes[5] = 1;
-    bytes[18] = 62;
-    return bytes;
-}
-
-// The first bytes of a Windows CE ARM program.
-QByteArray WindowsCeArmHeader() {
-    QByteArray bytes(0x80 + 24 + 224, '\0');
-    bytes.replace(0, 2, "MZ");
-    bytes[0x3c] = static_cast<char>(0x80);
-    bytes.replace(0x80, 4, QByteArrayLiteral("PE\0\0"));
-    bytes[0x80 + 4] = static_cast<char>(0xc0);
-    bytes[0x80 + 5] = 0x01;
-    bytes[0x80 + 20] = static_cast<char>(224);
-    bytes[0x80 + 24] = 0x0b;
-    bytes[0x80 + 25] = 0x01;
-    bytes[0x80 + 24 + 68] = 9;
-    return bytes;
-}
+using pinwright::testing::LinuxX8664Header;
+using pinwright::testing::WindowsCeArmHeader;
 
 class SimulatorCardQuestionTest : public testing::SdCardFixture {
 protected:

@@ -4,6 +4,7 @@
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_app.h"
 #include "fakes/editor_harness.h"
+#include "support/page_lines.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -19,24 +20,15 @@ using pinwright::testing::EditorHarness;
 
 namespace {
 
-QByteArray Line(int k) {
-    const QByteArray n = QByteArray::number(k);
-    return "P" + n + "," + n + ".000000," + n + ".000000,6259,2008/05/01 13:45:00,3,0\n";
-}
-
-QByteArray Points(int count) {
-    QByteArray bytes;
-    for (int k = 1; k <= count; ++k)
-        bytes += Line(k);
-    return bytes;
-}
+using pinwright::testing::NumberedPointLine;
+using pinwright::testing::NumberedPoints;
 
 // The main window on a page of `points` points, shown and active.
 class View {
 public:
     explicit View(int points, const QString& commandLine = QString()) : h(commandLine) {
         pinwright::testing::EnsureQApplication();
-        h.writeFile("ptmp/tmp0.tmp", Points(points));
+        h.writeFile("ptmp/tmp0.tmp", NumberedPoints(points));
         window = std::make_unique<MainWindow>(*h.form);
         ok = h.form->start();
         window->show();
@@ -124,11 +116,11 @@ TEST(GridEditingViewTest, KeyboardShortcutsOnTheGridRunTheRowOperations) {
     view.press(view.grid, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
     view.click(3, 1);
     view.press(view.grid, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
-    EXPECT_EQ(view.page(), Line(1) + Line(2) + Line(1) + Line(3) + Line(4));
+    EXPECT_EQ(view.page(), NumberedPointLine(1) + NumberedPointLine(2) + NumberedPointLine(1) + NumberedPointLine(3) + NumberedPointLine(4));
     view.press(view.grid, Qt::Key_Down, Qt::AltModifier);
-    EXPECT_EQ(view.page(), Line(1) + Line(2) + Line(3) + Line(1) + Line(4));
+    EXPECT_EQ(view.page(), NumberedPointLine(1) + NumberedPointLine(2) + NumberedPointLine(3) + NumberedPointLine(1) + NumberedPointLine(4));
     view.press(view.grid, Qt::Key_Delete);
-    EXPECT_EQ(view.page(), Line(1) + Line(2) + Line(3) + Line(4));
+    EXPECT_EQ(view.page(), NumberedPointLine(1) + NumberedPointLine(2) + NumberedPointLine(3) + NumberedPointLine(4));
 }
 
 TEST(GridEditingViewTest, TheEditorOpensOverTheCellAndEveryWayOutStoresItsText) {
@@ -150,7 +142,7 @@ TEST(GridEditingViewTest, TheEditorOpensOverTheCellAndEveryWayOutStoresItsText) 
     view.press(view.text1, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     EXPECT_FALSE(view.text1->isVisible());
     EXPECT_EQ(view.page(),
-              Line(1) + "Tokyo,2.000000,2.000000,6259,2008/05/01 13:45:00,3,0\n" + Line(3));
+              NumberedPointLine(1) + "Tokyo,2.000000,2.000000,6259,2008/05/01 13:45:00,3,0\n" + NumberedPointLine(3));
 
     // Its own context menu keeps the editor open; clicking another cell
     // stores into the cell it came from.

@@ -3,6 +3,7 @@
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_app.h"
 #include "fakes/editor_harness.h"
+#include "support/page_lines.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,17 +22,8 @@ using pinwright::testing::EditorHarness;
 
 namespace {
 
-QByteArray Line(int k) {
-    const QByteArray n = QByteArray::number(k);
-    return "P" + n + "," + n + ".000000," + n + ".000000,6259,2008/05/01 13:45:00,3,0\n";
-}
-
-QByteArray Points(int count) {
-    QByteArray bytes;
-    for (int k = 1; k <= count; ++k)
-        bytes += Line(k);
-    return bytes;
-}
+using pinwright::testing::NumberedPointLine;
+using pinwright::testing::NumberedPoints;
 
 // The main window on a page of three points, shown and active.
 class WindowKeyboardTest : public ::testing::Test {
@@ -39,8 +31,8 @@ protected:
     static void SetUpTestSuite() { pinwright::testing::EnsureQApplication(); }
 
     void SetUp() override {
-        h.writeFile("ptmp/tmp0.tmp", Points(3));
-        h.writeFile("ptmp/tmp1.tmp", Line(7));
+        h.writeFile("ptmp/tmp0.tmp", NumberedPoints(3));
+        h.writeFile("ptmp/tmp1.tmp", NumberedPointLine(7));
         window = std::make_unique<MainWindow>(*h.form);
         ASSERT_TRUE(h.form->start());
         window->show();
@@ -140,7 +132,7 @@ TEST_F(WindowKeyboardTest, MenusShowTheKeysOfTheirItems) {
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
     cells().userSelect(3, 1, 3, 1);
     QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(page(), Line(1) + Line(2) + Line(1) + Line(3));
+    EXPECT_EQ(page(), NumberedPointLine(1) + NumberedPointLine(2) + NumberedPointLine(1) + NumberedPointLine(3));
 }
 
 TEST_F(WindowKeyboardTest, CtrlTabAndCtrlPageKeysChangeThePageRoundTheTabs) {
@@ -223,7 +215,7 @@ TEST_F(WindowKeyboardTest, F2TypingEnterAndEscapeEditTheCell) {
     EXPECT_FALSE(text1->isVisible());
     EXPECT_EQ(cells().TextMatrix(1, ColName), "tok");
     EXPECT_EQ(cells().Row(), 2);
-    EXPECT_EQ(page(), "tok,1.000000,1.000000,6259,2008/05/01 13:45:00,3,0\n" + Line(2) + Line(3));
+    EXPECT_EQ(page(), "tok,1.000000,1.000000,6259,2008/05/01 13:45:00,3,0\n" + NumberedPointLine(2) + NumberedPointLine(3));
 
     // Escape after typing leaves the cell and the page as they were.
     QTest::keyClick(grid, Qt::Key_X);
@@ -231,7 +223,7 @@ TEST_F(WindowKeyboardTest, F2TypingEnterAndEscapeEditTheCell) {
     QTest::keyClick(text1, Qt::Key_Escape);
     EXPECT_FALSE(text1->isVisible());
     EXPECT_EQ(cells().TextMatrix(2, ColName), "P2");
-    EXPECT_EQ(page(), "tok,1.000000,1.000000,6259,2008/05/01 13:45:00,3,0\n" + Line(2) + Line(3));
+    EXPECT_EQ(page(), "tok,1.000000,1.000000,6259,2008/05/01 13:45:00,3,0\n" + NumberedPointLine(2) + NumberedPointLine(3));
 
     // Enter on the grid opens the editor on the cell below, as before.
     QTest::keyClick(grid, Qt::Key_Return);

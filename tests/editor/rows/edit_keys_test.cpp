@@ -1,6 +1,7 @@
 #include "editor/rows/grid_shortcuts.h"
 #include "editor/model/point_record.h"
 #include "fakes/editor_harness.h"
+#include "support/page_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -9,23 +10,14 @@ using pinwright::testing::EditorHarness;
 
 namespace {
 
-QByteArray Line(int k) {
-    const QByteArray n = QByteArray::number(k);
-    return "P" + n + "," + n + ".000000," + n + ".000000,6259,2008/05/01 13:45:00,3,0\n";
-}
-
-QByteArray Points(int count) {
-    QByteArray bytes;
-    for (int k = 1; k <= count; ++k)
-        bytes += Line(k);
-    return bytes;
-}
+using pinwright::testing::NumberedPointLine;
+using pinwright::testing::NumberedPoints;
 
 class EditorEditKeysTest : public ::testing::Test {
 protected:
     void start(int points) {
-        h.writeFile("ptmp/tmp0.tmp", Points(points));
-        h.writeFile("ptmp/tmp9.tmp", Line(9));
+        h.writeFile("ptmp/tmp0.tmp", NumberedPoints(points));
+        h.writeFile("ptmp/tmp9.tmp", NumberedPointLine(9));
         ASSERT_TRUE(form.start());
         grid.setVisibleRowCount(10);
     }
@@ -75,7 +67,7 @@ TEST_F(EditorEditKeysTest, TypingOnTheGridReplacesTheTextWithTheTypedCharacter) 
         grid.raiseKeyPress(control);
         EXPECT_FALSE(form.cellEditor.Visible()) << control;
     }
-    EXPECT_EQ(page(), Points(3)) << "nothing was stored";
+    EXPECT_EQ(page(), NumberedPoints(3)) << "nothing was stored";
 }
 
 TEST_F(EditorEditKeysTest, EnterStoresTheTextAndMovesDownWithinOneUndoStep) {
@@ -89,10 +81,10 @@ TEST_F(EditorEditKeysTest, EnterStoresTheTextAndMovesDownWithinOneUndoStep) {
     EXPECT_EQ(grid.Row(), 2);
     EXPECT_EQ(grid.Col(), ColLatitude);
     EXPECT_EQ(grid.RowSel(), 2);
-    EXPECT_EQ(page(), "P1,35.500000,1.000000,6259,2008/05/01 13:45:00,3,0\n" + Line(2) + Line(3));
+    EXPECT_EQ(page(), "P1,35.500000,1.000000,6259,2008/05/01 13:45:00,3,0\n" + NumberedPointLine(2) + NumberedPointLine(3));
 
     form.history().undo();
-    EXPECT_EQ(page(), Points(3));
+    EXPECT_EQ(page(), NumberedPoints(3));
     EXPECT_EQ(grid.Row(), 1);
     form.history().redo();
     EXPECT_EQ(grid.Row(), 2) << "redo comes back to the cell below";
@@ -147,7 +139,7 @@ TEST_F(EditorEditKeysTest, PageStepsGoRoundAndSaveAndReadLikeATabClick) {
     form.cellEditor.userEdited("New");
     form.pages().StepPage(-1); // from P1 round to P10, storing the open edit first
     EXPECT_EQ(form.tabs.Tab(), 9);
-    EXPECT_EQ(page(0), "New,1.000000,1.000000,6259,2008/05/01 13:45:00,3,0\n" + Line(2));
+    EXPECT_EQ(page(0), "New,1.000000,1.000000,6259,2008/05/01 13:45:00,3,0\n" + NumberedPointLine(2));
     EXPECT_EQ(grid.Rows(), 2);
     EXPECT_EQ(grid.TextMatrix(1, ColName), "P9");
     EXPECT_EQ(form.tabs.ToolTipText(), form.tabs.Caption());

@@ -1,6 +1,7 @@
 #include "editor/rows/grid_shortcuts.h"
 #include "editor/model/point_record.h"
 #include "fakes/editor_harness.h"
+#include "support/page_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -9,32 +10,21 @@ using pinwright::testing::EditorHarness;
 
 namespace {
 
-// The page line of point `k`: named Pk, at k, k, symbol k % 7.
-QByteArray Line(int k) {
-    const QByteArray n = QByteArray::number(k);
-    return "P" + n + "," + n + ".000000," + n + ".000000,6259,2008/05/01 13:45:00," +
-           QByteArray::number(k % 7) + ",0\n";
-}
+using pinwright::testing::NumberedPointLine;
+using pinwright::testing::NumberedPoints;
 
 // The page file of the points in this order.
 QByteArray Page(std::initializer_list<int> points) {
     QByteArray bytes;
     for (int k : points)
-        bytes += Line(k);
-    return bytes;
-}
-
-QByteArray Points(int count) {
-    QByteArray bytes;
-    for (int k = 1; k <= count; ++k)
-        bytes += Line(k);
+        bytes += NumberedPointLine(k, k % 7);
     return bytes;
 }
 
 class EditorRowsTest : public ::testing::Test {
 protected:
     void start(int points) {
-        h.writeFile("ptmp/tmp0.tmp", Points(points));
+        h.writeFile("ptmp/tmp0.tmp", NumberedPoints(points, true));
         ASSERT_TRUE(form.start());
         grid.setVisibleRowCount(10);
     }
@@ -74,7 +64,7 @@ TEST_F(EditorRowsTest, UpMovesTheSelectedBlockAndKeepsItSelected) {
     expectNumbered();
 
     form.rowButtons[1].click();
-    EXPECT_EQ(page(), Points(8)) << "down is the mirror image";
+    EXPECT_EQ(page(), NumberedPoints(8, true)) << "down is the mirror image";
     EXPECT_EQ(grid.Row(), 3);
     EXPECT_EQ(grid.RowSel(), 5);
 }
@@ -139,7 +129,7 @@ TEST_F(EditorRowsTest, ABlankPointGoesAtTheEndAndTheLastTenRowsComeIntoView) {
         int topRow;
     } cases[] = {{9, 1}, {11, 3}};
     for (const auto& c : cases) {
-        h.writeFile("ptmp/tmp0.tmp", Points(c.points));
+        h.writeFile("ptmp/tmp0.tmp", NumberedPoints(c.points, true));
         h.makeForm();
         ASSERT_TRUE(h.form->start());
         Grid& g = h.form->grid;
@@ -147,7 +137,7 @@ TEST_F(EditorRowsTest, ABlankPointGoesAtTheEndAndTheLastTenRowsComeIntoView) {
         h.form->defaultSymbol = "5";
         h.form->blankRowButton.click();
         EXPECT_EQ(h.readFile("ptmp/tmp0.tmp"),
-                  Points(c.points) + ",0,0,6259,2024/02/29 07:08:09,5,0\n");
+                  NumberedPoints(c.points, true) + ",0,0,6259,2024/02/29 07:08:09,5,0\n");
         EXPECT_EQ(g.TextMatrix(c.points + 1, ColNo), QString::number(c.points + 1));
         EXPECT_EQ(g.TopRow(), c.topRow) << c.points << " points";
     }
@@ -157,7 +147,7 @@ TEST_F(EditorRowsTest, CopiedRowsPasteOnAnotherPageAgainAndAgain) {
     start(8);
     selectRows(2, 3);
     clickGridMenu("copyRowsItem");
-    EXPECT_EQ(page(), Points(8)) << "copy changes nothing";
+    EXPECT_EQ(page(), NumberedPoints(8, true)) << "copy changes nothing";
 
     form.tabs.pressMouse(TabStrip::LeftButton, 1);
     form.tabs.releaseMouse(TabStrip::LeftButton);
@@ -210,7 +200,7 @@ TEST_F(EditorRowsTest, KeyboardShortcutsRunTheSameOperations) {
     EXPECT_TRUE(grid.raiseKeyDown(kKeyDown, kAltMask));
     EXPECT_EQ(page(), Page({1, 3, 2, 4}));
     EXPECT_TRUE(grid.raiseKeyDown(kKeyUp, kAltMask));
-    EXPECT_EQ(page(), Points(4));
+    EXPECT_EQ(page(), NumberedPoints(4, true));
 
     selectRows(1, 1);
     EXPECT_TRUE(grid.raiseKeyDown(kKeyC, kCtrlMask));

@@ -1,5 +1,6 @@
 #include "editor/rows/grid_wheel.h"
 #include "fakes/editor_harness.h"
+#include "support/page_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,7 @@ using pinwright::testing::EditorHarness;
 
 namespace {
 
-QByteArray Points(int count) {
-    QByteArray bytes;
-    for (int k = 1; k <= count; ++k)
-        bytes += "P,1,2,6259,2008/05/01 13:45:00,3,0\n";
-    return bytes;
-}
+using pinwright::testing::NumberedPoints;
 
 // Turns the wheel one notch towards the user, as the view passes it on, and
 // returns the first visible row.
@@ -31,7 +27,7 @@ TEST(EditorWheelTest, TheWheelScrollsUnlessStartedForEditing) {
     } cases[] = {{"", 2}, {"edit", 1}, {"edit2", 2}};
     for (const auto& c : cases) {
         EditorHarness h(QString::fromLatin1(c.commandLine));
-        h.writeFile("ptmp/tmp0.tmp", Points(30));
+        h.writeFile("ptmp/tmp0.tmp", NumberedPoints(30));
         ASSERT_TRUE(h.form->start());
         h.form->grid.setVisibleRowCount(10);
         EXPECT_EQ(TurnTowardsUser(*h.form), c.topRow) << "command line " << c.commandLine;
@@ -40,7 +36,7 @@ TEST(EditorWheelTest, TheWheelScrollsUnlessStartedForEditing) {
 
 TEST(EditorWheelTest, ClosingTheWindowRemovesTheHook) {
     EditorHarness h;
-    h.writeFile("ptmp/tmp0.tmp", Points(30));
+    h.writeFile("ptmp/tmp0.tmp", NumberedPoints(30));
     ASSERT_TRUE(h.form->start());
     h.form->grid.setVisibleRowCount(10);
     ASSERT_EQ(TurnTowardsUser(*h.form), 2);
