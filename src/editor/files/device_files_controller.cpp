@@ -17,6 +17,7 @@
 #include "editor/history/page_step.h"
 #include "editor/context/status_texts.h"
 #include "formats/fav_list.h"
+#include "formats/fav_list_format.h"
 #include "formats/format_table.h"
 #include "formats/import_summary.h"
 #include "formats/page_paths.h"
