@@ -4,7 +4,7 @@
 set -eu
 
 packages="cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
-libbenchmark-dev libcurl4-openssl-dev fonts-noto-cjk xvfb xauth \
+libbenchmark-dev fonts-noto-cjk xvfb xauth \
 g++-mingw-w64-x86-64 wine wine64 \
 libquazip1-qt6-dev gpsbabel time clang libclang-rt-14-dev libfuzzer-14-dev \
 dpkg-dev file desktop-file-utils appstream librsvg2-bin qt6-translations-l10n"

@@ -1,21 +1,12 @@
 #include "base/shift_jis.h"
 
+#include "base/code_page_932.h"
 #include "base/safe_file.h"
 #include "base/shift_jis_append.h"
 #include "base/shift_jis_units.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
-#include <algorithm>
-#include <vector>
-
 namespace pinwright {
 namespace {
-
-constexpr const char* kCodePage = "windows-932";
-
-// Units of text encoded at a time.
-constexpr qsizetype kPieceUnits = 4096;
 
 // Characters that code page 932 lacks, written as the twin Windows uses.
 QChar Twin(QChar c) {
@@ -39,33 +30,6 @@ QChar Twin(QChar c) {
     }
 }
 
-bool IsLeadByte(unsigned char b) {
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
-
-// The converter writes 0xFC 0xFC for a character it cannot map; no code
-// page 932 character has that code, so each such pair is one lost character.
-EncodedText ReplaceSubstitutes(const QByteArray& raw) {
-    EncodedText result;
-    result.bytes.reserve(raw.size());
-    for (qsizetype i = 0; i < raw.size();) {
-        const auto b = static_cast<unsigned char>(raw[i]);
-        if (IsLeadByte(b) && i + 1 < raw.size()) {
-            if (b == 0xFC && static_cast<unsigned char>(raw[i + 1]) == 0xFC) {
-                result.bytes += '?';
-                result.lostCharacters = true;
-            } else {
-                result.bytes += raw.mid(i, 2);
-            }
-            i += 2;
-        } else {
-            result.bytes += raw[i];
-            ++i;
-        }
-    }
-    return result;
-}
-
 // Variation selectors only choose a glyph of the character before them;
 // code page 932 has no way to say that, so they are dropped with their base
 // character kept.
@@ -73,8 +37,8 @@ bool IsVariationSelector(char32_t c) {
     return (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
 }
 
-// Characters that print nothing and that the converter leaves out without
-// saying so (the default-ignorable code points); written as "?" instead.
+// Characters that print nothing (the default-ignorable code points), which
+// a converter may leave out without saying so; written as "?" instead.
 bool IsInvisible(char32_t c) {
     return c == 0x00AD || c == 0x034F || c == 0x061C || (c >= 0x115F && c <= 0x1160) ||
            (c >= 0x17B4 && c <= 0x17B5) || (c >= 0x180B && c <= 0x180F) ||
@@ -93,15 +57,6 @@ char32_t CodePointAt(const QString& text, qsizetype i, qsizetype& length) {
     }
     length = 1;
     return c.unicode();
-}
-
-qsizetype CodePointCount(const QString& text) {
-    qsizetype count = 0;
-    for (qsizetype i = 0, length = 1; i < text.size(); i += length) {
-        CodePointAt(text, i, length);
-        ++count;
-    }
-    return count;
 }
 
 // The text with twins swapped in, variation selectors dropped and invisible
@@ -132,82 +87,37 @@ QString WithoutSilentCharacters(const QString& text, bool& lost) {
     return copied ? result : text;
 }
 
-// The slow and sure way: one character at a time, "?" for each that gives
-// no bytes or no code page 932 form.
-EncodedText EncodeEachCharacter(const QString& text) {
-    EncodedText result;
-    for (qsizetype i = 0, length = 1; i < text.size(); i += length) {
-        CodePointAt(text, i, length);
-        QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
-        const QByteArray bytes = encoder.encode(QStringView(text).mid(i, length));
-        const bool valid = !encoder.hasError() && !bytes.isEmpty() &&
-                           !(bytes.size() == 2 && static_cast<unsigned char>(bytes[0]) == 0xFC &&
-                             static_cast<unsigned char>(bytes[1]) == 0xFC);
-        if (valid) {
-            result.bytes += bytes;
-        } else {
-            result.bytes += '?';
-            result.lostCharacters = true;
-        }
-    }
-    return result;
-}
-
 } // namespace
 
 EncodedText EncodeShiftJisByConverter(const QString& text) {
     bool lost = false;
     const QString mapped = WithoutSilentCharacters(text, lost);
-    // Encoded in pieces through one buffer of the converter's size for a
-    // piece, into bytes reserved for the worst case of two bytes a unit:
-    // the converter alone would reserve its own worst case for the whole text.
-    // Opening a converter costs more than encoding a line: one of each is
-    // kept for the thread, its error count cleared for every text.
-    thread_local QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
-    thread_local QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
-    encoder.resetState();
-    decoder.resetState();
-    QByteArray raw;
-    raw.reserve(mapped.size() * 2);
-    // The buffers are kept for the thread too, sized for the longest piece
-    // so far: a short text costs no memory of a whole piece.
-    thread_local std::vector<char> piece;
-    thread_local std::vector<QChar> decoded;
-    const qsizetype longest = std::min(kPieceUnits, mapped.size());
-    if (const auto size = static_cast<std::size_t>(encoder.requiredSpace(longest));
-        piece.size() < size)
-        piece.resize(size);
-    if (const auto size = static_cast<std::size_t>(decoder.requiredSpace(piece.size()));
-        decoded.size() < size)
-        decoded.resize(size);
-    qsizetype decodedCount = 0;
-    const QStringView all(mapped);
-    for (qsizetype start = 0; start < all.size();) {
-        qsizetype length = std::min(kPieceUnits, all.size() - start);
-        // A surrogate pair stays in one piece.
-        if (start + length < all.size() && all[start + length - 1].isHighSurrogate())
-            --length;
-        char* end = encoder.appendToBuffer(piece.data(), all.mid(start, length));
-        const QByteArrayView bytes(piece.data(), end - piece.data());
-        raw.append(bytes);
-        decodedCount += decoder.appendToBuffer(decoded.data(), bytes) - decoded.data();
-        start += length;
+    EncodedText encoded;
+    encoded.bytes.reserve(mapped.size() * 2);
+    // Character by character: one that the code page lacks, a character
+    // beyond the BMP or a lone surrogate among them, is one "?".
+    for (qsizetype i = 0, length = 1; i < mapped.size(); i += length) {
+        CodePointAt(mapped, i, length);
+        const std::uint16_t code =
+            length == 1 ? code_page_932::CodeOf(mapped[i].unicode()) : code_page_932::kNoCode;
+        if (code == code_page_932::kNoCode) {
+            encoded.bytes += '?';
+            lost = true;
+        } else if (code < 0x100) {
+            encoded.bytes += static_cast<char>(code);
+        } else {
+            encoded.bytes += static_cast<char>(code >> 8);
+            encoded.bytes += static_cast<char>(code & 0xFF);
+        }
     }
-    EncodedText encoded = encoder.hasError() ? ReplaceSubstitutes(raw) : EncodedText{raw, false};
-    // Every character of `mapped` has to come out as one character of the
-    // file; a converter that skipped some silently is not trusted.
-    if (encoder.hasError())
-        decodedCount = DecodeShiftJis(encoded.bytes).size();
-    if (CodePointCount(mapped) != decodedCount)
-        encoded = EncodeEachCharacter(mapped);
-    encoded.lostCharacters = encoded.lostCharacters || lost;
+    encoded.lostCharacters = lost;
     return encoded;
 }
 
 EncodedText EncodeShiftJis(const QString& text) {
     // Most texts are made of characters that each have a form of their own
     // (see ShiftJisUnit): their bytes are looked up unit by unit. Any other
-    // character sends the whole text to the converter.
+    // character sends the whole text the slower way, code point by code point.
     EncodedText encoded;
     ShiftJisNotes notes;
     if (AppendShiftJisDirect(encoded.bytes, text, notes))
@@ -216,8 +126,8 @@ EncodedText EncodeShiftJis(const QString& text) {
 }
 
 QString DecodeShiftJis(const QByteArray& bytes) {
-    // Plain characters by the table; anything else (and no bytes at all, so
-    // that the text is the converter's empty one) by the converter.
+    // Plain characters by the table of characters met; anything else (and
+    // no bytes at all) by the code page's reader.
     if (bytes.isEmpty())
         return DecodeShiftJisByConverter(bytes);
     QString text(bytes.size(), Qt::Uninitialized);
@@ -231,9 +141,7 @@ QString DecodeShiftJis(const QByteArray& bytes) {
 }
 
 QString DecodeShiftJisByConverter(const QByteArray& bytes) {
-    thread_local QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
-    decoder.resetState();
-    return decoder.decode(bytes);
+    return code_page_932::Decode(bytes);
 }
 
 QStringList SplitLines(const QString& text, LineRule rule) {

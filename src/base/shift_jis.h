@@ -28,7 +28,9 @@ struct EncodedText {
 EncodedText EncodeShiftJis(const QString& text);
 
 // Decodes code page 932 bytes; byte sequences that are not characters of the
-// code page decode to replacement characters.
+// code page decode to replacement characters: a pair that the code page leaves
+// unassigned to U+FFFD, a lead byte without its trail byte to U+001A (the
+// byte after it is then read on its own).
 QString DecodeShiftJis(const QByteArray& bytes);
 
 // Where a line ends when a text file is read.

@@ -43,11 +43,6 @@ namespace shift_jis_units {
 // unit met the first time (stored for the program's life, any thread).
 extern std::array<std::atomic<std::uint32_t>, 0x10000> gEntries;
 std::uint32_t LearnUnit(char16_t unit);
-// The same for the bytes of one character: a single byte b at index b, a
-// pair at (lead << 8) | trail. An entry is 0 until met, else bit 31 set,
-// bit 30 for a plain character and the character in bits 0–15.
-extern std::array<std::atomic<std::uint32_t>, 0x10000> gCharacters;
-std::uint32_t LearnCharacter(std::uint16_t index);
 } // namespace shift_jis_units
 
 // The form of a unit: asked of the converter the first time the unit is
@@ -58,19 +53,19 @@ inline ShiftJisUnit ShiftJisUnitOf(char16_t unit) {
 }
 
 // Decodes Shift-JIS bytes into `out`, which has room for bytes.size()
-// units, by a table of the characters met so far (learned from the
-// converter as for ShiftJisUnit): the number of units written, or -1 when
-// some bytes are not a plain character (a byte or pair that the code page
-// leaves unassigned, a pair cut short): those need the converter. What it
-// writes is DecodeShiftJis(bytes).
+// units, by the code page's table: the number of units written, or -1 when
+// some bytes are not a plain character (a pair that the code page leaves
+// unassigned, a lead byte without its trail byte): those need the converter.
+// What it writes is DecodeShiftJis(bytes).
 qsizetype DecodeShiftJisDirect(QByteArrayView bytes, char16_t* out);
 
-// EncodeShiftJis done by the converter alone, for text of any characters;
-// the unit table is made from it. Defined with EncodeShiftJis.
+// EncodeShiftJis done by the converter alone (code point by code point
+// through the code page's table, see base/code_page_932.h), for text of any
+// characters; the unit table is made from it. Defined with EncodeShiftJis.
 EncodedText EncodeShiftJisByConverter(const QString& text);
 
-// DecodeShiftJis done by the converter alone; the character table is made
-// from it. Defined with DecodeShiftJis.
+// DecodeShiftJis done by the converter alone, for bytes of any kind.
+// Defined with DecodeShiftJis.
 QString DecodeShiftJisByConverter(const QByteArray& bytes);
 
 } // namespace pinwright

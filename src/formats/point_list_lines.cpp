@@ -215,21 +215,25 @@ Result<FormatReport> ReadPointListLines(QIODevice& input, const ReadOptions& opt
         return cannotRead();
     // Stateless, each piece being whole characters; a byte order mark after
     // the first is text, as it is to the whole-text decoding.
-    QStringDecoder decoder(*encoding == TextEncoding::Utf8 ? "UTF-8" : "windows-932",
-                           QStringConverter::Flag::Stateless |
-                               QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                    QStringConverter::Flag::ConvertInitialBom);
 
     const bool shiftJis = *encoding == TextEncoding::ShiftJis;
-    // Shift-JIS of plain characters by the table, anything else by the
-    // converter: the same text.
-    const auto decode = [&decoder, shiftJis](QByteArrayView bytes, QString& text) {
-        text.resize(std::max(bytes.size(), decoder.requiredSpace(bytes.size())));
-        qsizetype units = -1;
-        if (shiftJis)
-            units = DecodeShiftJisDirect(bytes, reinterpret_cast<char16_t*>(text.data()));
-        if (units < 0)
-            units = decoder.appendToBuffer(text.data(), bytes) - text.constData();
-        text.truncate(units);
+    // Shift-JIS of plain characters straight into the buffer, anything else
+    // through the whole reader: the same text.
+    const auto decode = [&utf8, shiftJis](QByteArrayView bytes, QString& text) {
+        if (shiftJis) {
+            text.resize(bytes.size());
+            const qsizetype units =
+                DecodeShiftJisDirect(bytes, reinterpret_cast<char16_t*>(text.data()));
+            if (units >= 0)
+                text.truncate(units);
+            else
+                text = DecodeShiftJisByConverter(bytes.toByteArray());
+            return;
+        }
+        text.resize(std::max(bytes.size(), utf8.requiredSpace(bytes.size())));
+        text.truncate(utf8.appendToBuffer(text.data(), bytes) - text.constData());
     };
 
     PointListLines lines(options, sink);

@@ -1,8 +1,8 @@
+#include "base/shift_jis.h"
 #include "formats/poi_template.h"
 #include "support/qt_printers.h"
 
 #include <QFile>
-#include <QStringDecoder>
 #include <gtest/gtest.h>
 
 using namespace pinwright;
@@ -58,9 +58,10 @@ TEST(PoiTemplate, ShippedTemplateIsValid) {
     const QByteArray bytes = file.readAll();
     EXPECT_FALSE(bytes.contains("\n") && bytes.count("\n") != bytes.count("\r\n"))
         << "lines end with CR LF";
-    QStringDecoder decoder("windows-932");
-    const QString text = decoder.decode(bytes);
-    ASSERT_FALSE(decoder.hasError());
+    // Every byte a character of the code page: the text writes back as the same bytes.
+    const QString text = DecodeShiftJis(bytes);
+    ASSERT_FALSE(text.contains(QChar(0xFFFD)) || text.contains(QChar(0x1A)));
+    ASSERT_EQ(EncodeShiftJis(text).bytes, bytes);
     const auto parsed = ParsePoiTemplate(text.split(QStringLiteral("\r\n")));
     ASSERT_TRUE(parsed);
     for (const char* placeholder : {"#NAME#", "#LAT#", "#LON#"})

@@ -1,11 +1,13 @@
-#include "maplinks/curl_http_client.h"
 #include "maplinks/local_http_server.h"
 #include "maplinks/mapcode_list.h"
 #include "maplinks/mapcode_lookup.h"
+#include "maplinks/qt_http_client.h"
+#include "support/core_application.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace pinwright {
@@ -55,13 +57,14 @@ const HttpTimeouts kShortTimeouts{std::chrono::milliseconds(2000), std::chrono::
 
 class MapcodeList : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { testing::EnsureCoreApplication(); }
     QTemporaryDir folder;
     QString path() const { return folder.filePath(QStringLiteral("mapcode.txt")); }
 };
 
 TEST_F(MapcodeList, LooksUpEveryPointAndWritesFourLinesEach) {
     LocalHttpServer server(serviceReply);
-    CurlHttpClient http(kShortTimeouts);
+    QtHttpClient http(kShortTimeouts);
     MapcodeLookup lookup(http, QString::fromLatin1(server.hostAndPort()));
     const std::vector<MapcodeListPoint> points = {
         {QStringLiteral("東京タワー"), 35.658581, 139.745433},
@@ -84,7 +87,16 @@ TEST_F(MapcodeList, LooksUpEveryPointAndWritesFourLinesEach) {
         kPagePath + "?lon=139.796655&lat=35.714765", kPagePath + "?lon=139.500000&lat=35.500000",
         kPagePath + "?lon=140.000000&lat=36.000000", kPagePath + "?lon=139.691700&lat=35.689500",
     };
-    EXPECT_EQ(server.targets(), expectedTargets);
+    // Each point asked once, in order; the request whose connection was
+    // dropped unanswered may be sent once more on a new connection, as HTTP
+    // allows for a GET.
+    const QByteArray dropped = kPagePath + "?lon=140.000000&lat=36.000000";
+    std::vector<QByteArray> asked = server.targets();
+    const auto repeats = std::count(asked.begin(), asked.end(), dropped);
+    EXPECT_GE(repeats, 1);
+    EXPECT_LE(repeats, 2);
+    asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
+    EXPECT_EQ(asked, expectedTargets);
     EXPECT_EQ(progress,
               (std::vector<std::pair<int, int>>{{1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}}));
     for (const QByteArray& head : server.requestHeads())
@@ -93,7 +105,7 @@ TEST_F(MapcodeList, LooksUpEveryPointAndWritesFourLinesEach) {
 
 TEST_F(MapcodeList, ReusesTheConnectionAcrossPoints) {
     LocalHttpServer server(serviceReply);
-    CurlHttpClient http(kShortTimeouts);
+    QtHttpClient http(kShortTimeouts);
     MapcodeLookup lookup(http, QString::fromLatin1(server.hostAndPort()));
     const std::vector<MapcodeListPoint> points(4, {QStringLiteral("塔"), 35.658581, 139.745433});
 
@@ -105,7 +117,7 @@ TEST_F(MapcodeList, ReusesTheConnectionAcrossPoints) {
 
 TEST_F(MapcodeList, EmptyPageSendsNothingAndWritesAnEmptyFile) {
     LocalHttpServer server(serviceReply);
-    CurlHttpClient http(kShortTimeouts);
+    QtHttpClient http(kShortTimeouts);
     MapcodeLookup lookup(http, QString::fromLatin1(server.hostAndPort()));
     QFile old(path());
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -125,7 +137,7 @@ TEST_F(MapcodeList, NoServiceAtAllGivesErrForEveryPoint) {
         LocalHttpServer gone([](const QByteArray&) { return LocalReply{}; });
         deadPort = gone.port();
     }
-    CurlHttpClient http(kShortTimeouts);
+    QtHttpClient http(kShortTimeouts);
     MapcodeLookup lookup(http, QStringLiteral("127.0.0.1:%1").arg(deadPort));
 
     ASSERT_TRUE(
@@ -141,7 +153,7 @@ TEST_F(MapcodeList, NoServiceAtAllGivesErrForEveryPoint) {
 
 TEST_F(MapcodeList, UnwritableFileIsReportedBeforeAnythingIsSent) {
     LocalHttpServer server(serviceReply);
-    CurlHttpClient http(kShortTimeouts);
+    QtHttpClient http(kShortTimeouts);
     MapcodeLookup lookup(http, QString::fromLatin1(server.hostAndPort()));
     const QString inMissingFolder = folder.filePath(QStringLiteral("missing/mapcode.txt"));
 

@@ -19,7 +19,7 @@ struct EditorPorts {
     Shell& shell;
     Clock& clock;
     DriveList& drives;
-    // The mapcode look-ups' HTTP client; null: one over libcurl for each run.
+    // The mapcode look-ups' HTTP client; null: one over Qt Network for each run.
     HttpClient* http = nullptr;
     // Where a map address goes when no browser opens it; null: nowhere.
     Clipboard* clipboard = nullptr;

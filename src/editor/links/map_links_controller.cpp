@@ -12,7 +12,7 @@
 #include "editor/context/status_texts.h"
 #include "editor/context/window_layout.h"
 #include "formats/storable_text.h"
-#include "maplinks/curl_http_client.h"
+#include "maplinks/qt_http_client.h"
 #include "maplinks/mapcode_list.h"
 #include "maplinks/mapcode_lookup.h"
 #include "maplinks/point_from_text.h"
@@ -35,7 +35,7 @@ constexpr TwipsPoint kPasteNoticeCorner{window_layout::kPasteBox.left,
                                         window_layout::kPasteBox.top - 1700};
 
 std::unique_ptr<HttpClient> NewMapcodeClient(const MapLinkSettings& settings) {
-    return std::make_unique<CurlHttpClient>(
+    return std::make_unique<QtHttpClient>(
         HttpTimeouts{std::chrono::seconds(settings.connectTimeoutSeconds),
                      std::chrono::seconds(settings.totalTimeoutSeconds)});
 }

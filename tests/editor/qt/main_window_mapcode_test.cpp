@@ -56,7 +56,7 @@ class MainWindowMapcodeTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { pinwright::testing::EnsureQApplication(); }
 
-    // The window over the real progress dialog and libcurl, asking `server`.
+    // The window over the real progress dialog and HTTP client, asking `server`.
     void start(const ScriptedServer& server, int pointCount) {
         h.writeFile("maplinks.ini",
                     "MapcodeHost=" + server.hostAndPort() +
