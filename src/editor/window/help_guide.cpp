@@ -64,6 +64,15 @@ QString GuideAnchorFor(const QString& objectName) {
     return kStartAnchor;
 }
 
+QString GuideAnchorForFocus(const QStringList& focusChain) {
+    for (const QString& name : focusChain) {
+        const QString anchor = GuideAnchorFor(name);
+        if (anchor != kStartAnchor)
+            return anchor;
+    }
+    return kStartAnchor;
+}
+
 QStringList GuideAnchors() {
     QStringList anchors{kStartAnchor};
     for (const auto& entry : kAnchors) {

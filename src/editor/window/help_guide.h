@@ -25,6 +25,11 @@ QString FindGuideIndex(const QString& executableFolder);
 // start ("start").
 QString GuideAnchorFor(const QString& objectName);
 
+// The heading for the focused control: the first of `focusChain` (the
+// focused widget's objectName, then its parents') that has a part of its
+// own; the guide's start when none has.
+QString GuideAnchorForFocus(const QStringList& focusChain);
+
 // Every heading id that GuideAnchorFor can give: the built guide holds each.
 QStringList GuideAnchors();
 

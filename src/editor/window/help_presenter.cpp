@@ -28,14 +28,14 @@ QString HelpPresenter::guideSearchFolder() const {
     return executableFolder;
 }
 
-void HelpPresenter::showGuide(const QString& focusedControl) {
+void HelpPresenter::showGuide(const QStringList& focusChain) {
     const QString folder = guideSearchFolder();
     const QString index = FindGuideIndex(folder);
     if (index.isEmpty()) {
         dialogs_.messageBox(GuideMissingText(GuideIndexCandidates(folder)));
         return;
     }
-    if (!shell_.open(GuideAddress(index, GuideAnchorFor(focusedControl))))
+    if (!shell_.open(GuideAddress(index, GuideAnchorForFocus(focusChain))))
         dialogs_.messageBox(GuideNotOpenedText(index));
 }
 

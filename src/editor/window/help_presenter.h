@@ -4,6 +4,7 @@
 #include "editor/model/controls.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace pinwright {
@@ -19,10 +20,11 @@ public:
 
     Menu& helpMenu() { return helpMenu_; }
 
-    // Opens the guide at the heading for the control of that objectName
-    // (the guide's start for an empty or unknown name). Without a guide, or
+    // Opens the guide at the heading for the focused control, given by the
+    // objectNames of the focused widget and its parents (the guide's start
+    // for none or unknown names). Without a guide, or
     // when no browser opens it, a message names where it is or was looked for.
-    void showGuide(const QString& focusedControl = QString());
+    void showGuide(const QStringList& focusChain = {});
     // Shows the About box's text through showAbout.
     void showAboutBox();
 

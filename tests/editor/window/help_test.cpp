@@ -66,6 +66,23 @@ TEST(HelpGuideTest, EachControlOpensItsPartAndOthersTheStart) {
     EXPECT_EQ(GuideAnchors().removeDuplicates(), 0);
 }
 
+TEST(HelpGuideTest, TheFocusedWidgetOrItsNearestKnownParentChoosesThePart) {
+    const struct {
+        QStringList chain;
+        const char* anchor;
+    } cases[] = {
+        {{"qt_scrollarea_viewport", "grid", "gridArea", "mainWindow"}, "pages-grid"},
+        {{"cellEditor", "grid"}, "pages-grid"},
+        {{"mapViewport", "mapView"}, "map"},
+        {{"", "ControlPanel", "mainWindow"}, "start"},
+        {{}, "start"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chain.join(u',').toStdString());
+        EXPECT_EQ(GuideAnchorForFocus(c.chain), QString::fromLatin1(c.anchor));
+    }
+}
+
 TEST(HelpGuideTest, TheAddressIsAFileUrlWithTheHeadingAsFragment) {
     const QString address =
         GuideAddress(QStringLiteral("/opt/p w/guide/index.html"), QStringLiteral("cards"));
@@ -103,7 +120,7 @@ TEST_F(HelpMenuTest, TheMenuHasItsCaptions) {
 TEST_F(HelpMenuTest, TheGuideOpensInTheBrowserAtTheFocusedControlsPart) {
     const QString guide = PutGuide(guideRoot.path(), QStringLiteral("guide/index.html"));
     item("guideItem").click();
-    form.help().showGuide(QStringLiteral("driveButton"));
+    form.help().showGuide({QStringLiteral("driveLabel"), QStringLiteral("ControlPanel")});
     ASSERT_EQ(h.shell.opened.size(), 2);
     EXPECT_EQ(QUrl(h.shell.opened[0]).toLocalFile(), guide);
     EXPECT_EQ(QUrl(h.shell.opened[0]).fragment(), QStringLiteral("start"));
