@@ -5,6 +5,7 @@
 #                             program folder from: the templates, writesd/ and
 #                             readsd/, laid out as the build's program folder
 #   share/applications/, share/icons/hicolor/, share/metainfo/, share/man/man1/
+#   share/doc/pinwright/guide/ the user guide (cmake/Guide.cmake)
 #
 # `cpack -G DEB` in the build folder makes pinwright_<version>_<arch>.deb with
 # its dependencies computed from the binaries (dpkg-shlibdeps).
@@ -25,6 +26,8 @@ foreach(device_set writesd readsd)
             LIBRARY DESTINATION ${shared_data_dir}/${device_set})
 endforeach()
 install(FILES ${readsd_data} DESTINATION ${shared_data_dir}/readsd)
+
+include(Guide)
 
 # Desktop integration.
 install(FILES ${packaging_dir}/${PINWRIGHT_APP_ID}.desktop

@@ -7,7 +7,8 @@ packages="cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock
 libbenchmark-dev fonts-noto-cjk xvfb xauth \
 g++-mingw-w64-x86-64 wine wine64 \
 libquazip1-qt6-dev gpsbabel time clang libclang-rt-14-dev libfuzzer-14-dev \
-dpkg-dev file desktop-file-utils appstream librsvg2-bin qt6-translations-l10n"
+dpkg-dev file desktop-file-utils appstream librsvg2-bin qt6-translations-l10n \
+python3-markdown"
 
 missing=""
 for p in $packages; do

@@ -46,9 +46,13 @@ for file in bin/pinwright bin/pinwright-cli \
     share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$app_id.svg \
     share/icons/hicolor/48x48/apps/$app_id.png share/icons/hicolor/256x256/apps/$app_id.png \
-    share/man/man1/pinwright-cli.1.gz share/doc/pinwright/copyright share/doc/pinwright/LICENSE; do
+    share/man/man1/pinwright-cli.1.gz share/doc/pinwright/copyright share/doc/pinwright/LICENSE \
+    share/doc/pinwright/guide/index.html; do
     [ -e "$prefix/$file" ] || fail "the package lacks /usr/$file"
 done
+
+grep -q 'id="cards-write"' "$prefix/share/doc/pinwright/guide/index.html" ||
+    fail "the installed guide lacks its headings"
 
 grep -q '^License: GPL-3.0-or-later' "$prefix/share/doc/pinwright/copyright" ||
     fail "the package's copyright file does not name the licence"

@@ -77,6 +77,7 @@ constexpr AccessibleText kTexts[] = {
      "地図の画像をネットワークから取得せず、保存済みの画像だけを表示する"},
     {"mainWindow", "mapLayerList", -1, "地図の種類", "地図に表示する地図の種類"},
     {"mainWindow", "numberingMenu", -1, "連番をつける", "名称の連番をつける、消す（Alt+N）"},
+    {"mainWindow", "helpMenu", -1, "ヘルプ", "使い方のページ（F1）とバージョン情報（Alt+H）"},
     {"mainWindow", "tabMenu", -1, "ページのメニュー", "ページの消去と名前"},
     {"mainWindow", "gridMenu", -1, "行のメニュー", "行の切り取り、コピー、貼り付け、削除"},
 

@@ -6,6 +6,7 @@
 #include "editor/qt/duplicates_dialog.h"
 #include "editor/qt/grid_view.h"
 #include "editor/qt/grid_wheel_input.h"
+#include "editor/qt/help_view.h"
 #include "editor/qt/map_view.h"
 #include "editor/qt/search_bar.h"
 #include "editor/qt/tab_strip_view.h"
@@ -335,6 +336,7 @@ void MainWindow::buildMenus() {
         BindMenu(*model, menuBar()->addMenu(model->Caption()));
     QAction* end = menuBar()->addAction(form_.exitItem.Caption());
     BindMenuItem(form_.exitItem, end);
+    InstallHelp(this, form_.help());
 
     // Pop-up menus belong to the window but not to its menu bar.
     for (Menu* model : {&form_.tabMenu, &form_.gridMenu})

@@ -15,7 +15,8 @@ MainPresenter::MainPresenter(EditorPorts ports, QString programFolder, QString c
       sdCard_(context_, rows_, *this),
       deviceFiles_(context_, pages_, sdCard_, mapLinks_, *this, defaultSymbol, dialogFolder),
       sorting_(pages_, *this), search_(pages_, *this), duplicates_(pages_, *this),
-      map_(context_, pages_, rows_, mapLinks_, *this) {
+      map_(context_, pages_, rows_, mapLinks_, *this),
+      help_(context_.dialogs(), context_.ports().shell, context_.programFolder()) {
     PlaceButtonsAsLaidOut(*this);
 
     exitItem.onClick = [this] { endProgram(); };

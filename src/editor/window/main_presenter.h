@@ -15,6 +15,7 @@
 #include "editor/pages/search_controller.h"
 #include "editor/pages/sort_controller.h"
 #include "editor/rows/row_editing_controller.h"
+#include "editor/window/help_presenter.h"
 
 #include <QString>
 #include <functional>
@@ -51,6 +52,7 @@ public:
     SearchController& search() { return search_; }
     DuplicatesController& duplicates() { return duplicates_; }
     MapPresenter& map() { return map_; }
+    HelpPresenter& help() { return help_; }
 
     // --- Start-up and shutdown ----------------------------------------------
     // Runs the window's initialisation. False when the program has ended
@@ -101,6 +103,7 @@ private:
     SearchController search_;
     DuplicatesController duplicates_;
     MapPresenter map_;
+    HelpPresenter help_;
 };
 
 } // namespace pinwright

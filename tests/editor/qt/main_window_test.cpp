@@ -154,7 +154,7 @@ TEST_F(MainWindowTest, TheMenusCarryTheirItemsAndThePopUpsStayOutOfTheMenuBar) {
     QStringList bar;
     for (const QAction* action : window->menuBar()->actions())
         bar << action->text();
-    EXPECT_EQ(bar, (QStringList{"ファイル(&F)", "編集(&E)", "表示(&V)", "連番をつける(&N)", "終了(&X)"}));
+    EXPECT_EQ(bar, (QStringList{"ファイル(&F)", "編集(&E)", "表示(&V)", "連番をつける(&N)", "終了(&X)", "ヘルプ(&H)"}));
     EXPECT_EQ(
         actionTexts(find<QMenu>("editMenu")),
         (QStringList{"元に戻す", "やり直し", "-", "バックアップから戻す...", "-", "重複を探す…"}));

@@ -98,7 +98,7 @@ TEST_F(WindowKeyboardTest, TheMenuBarHasMnemonicsWhileThePresenterKeepsItsCaptio
     QStringList bar;
     for (const QAction* action : window->menuBar()->actions())
         bar << action->text();
-    EXPECT_EQ(bar, (QStringList{"ファイル(&F)", "編集(&E)", "表示(&V)", "連番をつける(&N)", "終了(&X)"}));
+    EXPECT_EQ(bar, (QStringList{"ファイル(&F)", "編集(&E)", "表示(&V)", "連番をつける(&N)", "終了(&X)", "ヘルプ(&H)"}));
     EXPECT_EQ(h.form->fileMenu.Caption(), "ファイル");
     EXPECT_EQ(h.form->exitItem.Caption(), "終了");
 
