@@ -4,6 +4,7 @@
 #include "base/file_texts.h"
 #include "base/program_folder.h"
 #include "cli/cli_arguments.h"
+#include "cli/page_write_guard.h"
 #include "formats/default_symbol_setting.h"
 #include "formats/format_table.h"
 #include "formats/import_summary.h"
@@ -159,6 +160,8 @@ int runConvert(const CliCommand& self, const QStringList& words, CliConsole& con
         tokyoDatum = datum == QStringLiteral("tokyo");
     }
 
+    if (RefusePageWriteWhileEditorRuns(output, console))
+        return ExitFailure;
     if (input != kStandardStream && !FileExists(input)) {
         console.error(QStringLiteral("入力ファイルがありません: ") +
                       QDir::toNativeSeparators(input));

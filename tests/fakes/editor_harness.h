@@ -29,6 +29,7 @@ public:
         if (withMapTemplates)
             writeFile(QStringLiteral("Mapdata03.txt"), minimalMapTemplates());
         QDir(folder()).mkpath(QStringLiteral("readsd"));
+        QDir(folder()).mkpath(QStringLiteral("writesd"));
         makeForm(commandLine);
     }
 

@@ -57,6 +57,15 @@ public:
     };
     std::vector<InputBoxCall> inputCalls;
 
+    struct ChoiceCall {
+        QString text;
+        QStringList buttons;
+        TwipsPoint where;
+    };
+    std::vector<ChoiceCall> choices;
+    // Answers for askChoice, button indexes. Default: closed (the last button).
+    std::deque<int> choiceAnswers;
+
     MessageAnswer showMessageDialog(const QString& text, bool withCancel,
                                     TwipsPoint where) override {
         messages.push_back({text, withCancel, where});
@@ -66,6 +75,15 @@ public:
             messageAnswers.pop_front();
         }
         return pressed == 1 ? MessageAnswer::Cancel : MessageAnswer::Ok;
+    }
+
+    int askChoice(const QString& text, const QStringList& buttons, TwipsPoint where) override {
+        choices.push_back({text, buttons, where});
+        if (choiceAnswers.empty())
+            return int(buttons.size()) - 1; // closed: the last button
+        const int answer = choiceAnswers.front();
+        choiceAnswers.pop_front();
+        return answer;
     }
 
     void messageBox(const QString& text) override { messageBoxes << text; }

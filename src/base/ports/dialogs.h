@@ -47,6 +47,11 @@ public:
     // otherwise cancels a question and acknowledges a notice.
     virtual MessageAnswer showMessageDialog(const QString& text, bool withCancel, TwipsPoint where) = 0;
 
+    // A question with buttons of its own, in the given order; the last one
+    // is what Escape and the close box press. Returns the index of the button
+    // pressed.
+    virtual int askChoice(const QString& text, const QStringList& buttons, TwipsPoint where) = 0;
+
     // A plain message box with one OK button and the program's title.
     virtual void messageBox(const QString& text) = 0;
 

@@ -2,6 +2,8 @@
 #include "base/program_folder.h"
 #include "editor/window/main_presenter.h"
 #include "editor/window/main_window_start.h"
+#include "editor/window/single_editor.h"
+#include "editor/qt/local_socket_channel.h"
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_clipboard.h"
 #include "editor/qt/qt_dialogs.h"
@@ -12,6 +14,7 @@
 #include "sdcard/system_drive_list.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStringList>
 #include <QTimer>
 #include <cstdio>
@@ -49,6 +52,21 @@ int main(int argc, char* argv[]) {
     const Result<ProgramFolderChoice> prepared = PrepareProgramFolder();
     if (!prepared)
         dialogs.messageBox(prepared.errorText());
+
+    // One editor a program folder: a later start hands its command line to
+    // the running editor and ends, so that two editors never save the same
+    // pages over each other.
+    LocalSocketChannel channel;
+    SingleEditor single(ProgramFolder(), channel);
+    switch (single.claim(arguments, QDir::currentPath())) {
+    case EditorStart::HandedOver:
+        return 0;
+    case EditorStart::Unreachable:
+        dialogs.messageBox(EditorNotAnsweringText(ProgramFolder()));
+        return 1;
+    case EditorStart::First:
+        break;
+    }
     QtShell shell;
     SystemClock clock;
     const std::unique_ptr<DriveList> drives = MakeSystemDriveList();
@@ -68,5 +86,13 @@ int main(int argc, char* argv[]) {
         return 0;
     // Files and geo: addresses of the command line, once the window is up.
     QTimer::singleShot(0, &window, [&form, arguments] { form.deviceFiles().OpenCommandLine(arguments); });
+    // Later starts' command lines, as if this editor had been started with them.
+    single.setReceiver([&form, &window](const QStringList& handed) {
+        if (window.isMinimized())
+            window.showNormal();
+        window.raise();
+        window.activateWindow();
+        form.deviceFiles().OpenCommandLine(handed);
+    });
     return QApplication::exec();
 }

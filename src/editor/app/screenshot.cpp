@@ -33,6 +33,7 @@ bool WriteShiftJis(const QString& path, const QString& text) {
 bool LaySampleFolder(const QString& folder, const QString& appFolder) {
     QDir dir(folder);
     return dir.mkpath(QStringLiteral("ptmp")) && dir.mkpath(QStringLiteral("readsd")) &&
+           dir.mkpath(QStringLiteral("writesd")) &&
            QFile::copy(QDir(appFolder).filePath(QStringLiteral("Mapdata03.txt")),
                        dir.filePath(QStringLiteral("Mapdata03.txt"))) &&
            WriteShiftJis(dir.filePath(QStringLiteral("ptmp/tmp0.tmp")),

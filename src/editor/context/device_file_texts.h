@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace pinwright {
 
@@ -20,6 +21,25 @@ inline const QString kNoSdCard = QStringLiteral("SDカードが認識されて�
 inline const QString kNoDataName = QStringLiteral("データを読み込めません");
 inline const QString kNoDataOnCard = QStringLiteral("SDカードにデータがありません");
 inline const QString kAskOverwritePage = QStringLiteral("すでにデータがあります。上書きしますか。");
+// Before points are added after those of a page that holds some: the tab's
+// caption (without the page marker) and how many points it holds.
+inline QString AskAppendToPageText(const QString& caption, int points) {
+    return QStringLiteral("ページ「%1」の %2 地点のあとに追加します。よろしいですか。")
+        .arg(caption)
+        .arg(points);
+}
+// The question before a file given on the command line is read: the file's
+// name, the page it goes into (caption without the marker) and what each of
+// the buttons of kCommandLineImportButtons does.
+inline QString CommandLineImportQuestion(const QString& fileName, const QString& caption) {
+    return QStringLiteral("%1 の地点を読み込みます。\r\n"
+                          "新規読込: ページ「%2」の地点を消して、このファイルの地点にします。\r\n"
+                          "追加読込: ページ「%2」の地点のあとに、このファイルの地点を追加します。\r\n"
+                          "キャンセル: このファイルは読み込みません。")
+        .arg(fileName, caption);
+}
+inline const QStringList kCommandLineImportButtons = {
+    QStringLiteral("新規読込"), QStringLiteral("追加読込"), QStringLiteral("キャンセル")};
 // After a drive or a file, for a step that failed (the SD card operations
 // use it too).
 inline const QString kImportErrorSuffix = QStringLiteral(": エラーが発生しました");

@@ -165,18 +165,24 @@ void DeviceFilesController::importFromCard(ImportMode mode) {
         context_.showNotice(whole.errorText());
         return;
     }
-    if (!confirmPageOverwrite())
+    if (!confirmPageChange(mode))
         return;
     ImportRegisteredInfo(path, mode);
 }
 
-bool DeviceFilesController::confirmPageOverwrite() {
-    if (PageHasPoints(context_.programFolder(), pages_.currentPageIndex())) {
-        if (context_.dialogs().showMessageDialog(kAskOverwritePage, true,
-                                           context_.besideWindow(2000, 2000)) == MessageAnswer::Cancel)
-            return false;
-    }
-    return true;
+bool DeviceFilesController::confirmPageChange(ImportMode mode) {
+    if (!PageHasPoints(context_.programFolder(), pages_.currentPageIndex()))
+        return true;
+    // Adding keeps the page's points: the question says where the new ones go.
+    const QString question = mode == ImportMode::Append
+                                 ? AskAppendToPageText(currentCaption(), grid_.Rows() - 1)
+                                 : kAskOverwritePage;
+    return context_.dialogs().showMessageDialog(question, true, context_.besideWindow(2000, 2000)) !=
+           MessageAnswer::Cancel;
+}
+
+QString DeviceFilesController::currentCaption() const {
+    return QString(tabs_.Caption()).remove(u'*');
 }
 
 void DeviceFilesController::ImportRegisteredInfo(const QString& path, ImportMode mode) {
@@ -367,7 +373,7 @@ void DeviceFilesController::ImportPointFile(const QString& path, ImportMode mode
         }
         format = found.value();
     }
-    if (!confirmPageOverwrite())
+    if (!confirmPageChange(mode))
         return;
     if (format->id() == QStringLiteral("bin")) {
         if (!HasWholeRegisteredRecords(QFileInfo(path).size()))
@@ -506,11 +512,9 @@ void DeviceFilesController::OpenFilesFromCommandLine(const QStringList& paths) {
             context_.showNotice(QStringLiteral("ファイル %1 が見つかりません。").arg(path));
             continue;
         }
-        const QString name = QFileInfo(absolute).fileName();
-        int chosen = -1;
-        context_.dialogs().showFileMenu(
-            {QStringLiteral("新規読込 %1").arg(name), QStringLiteral("追加読込 %1").arg(name)},
-            context_.besideWindow(500, 500), [&chosen](int index) { chosen = index; });
+        const int chosen = context_.dialogs().askChoice(
+            CommandLineImportQuestion(QFileInfo(absolute).fileName(), currentCaption()),
+            kCommandLineImportButtons, context_.besideWindow(500, 500));
         if (chosen == 0)
             ImportPointFile(absolute, ImportMode::Replace);
         else if (chosen == 1)

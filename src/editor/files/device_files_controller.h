@@ -55,7 +55,11 @@ public:
     void ImportRegisteredInfo(const QString& path, ImportMode mode);
     // Asks before an import replaces or extends a page that holds points;
     // false when the user cancelled.
-    bool confirmPageOverwrite();
+    // Asks before an import changes a page that holds points: whether to
+    // replace them, or where the added points go. False when cancelled.
+    bool confirmPageChange(ImportMode mode);
+    // The current tab's caption without the page marker.
+    QString currentCaption() const;
     // "新規"/"追加" beside the card buttons: index 0 replaces the page.
     void readCardPoints(int index);
 

@@ -4,6 +4,7 @@
 #include "base/numeric_value.h"
 #include "base/shift_jis.h"
 #include "editor/model/point_record.h"
+#include "editor/context/shipped_files.h"
 #include "editor/context/status_texts.h"
 
 #include <QDir>
@@ -27,7 +28,8 @@ void MapDisplayController::LoadMapList() {
     const QString path =
         QDir(context_.programFolder()).filePath(QString::fromLatin1(kMapTemplateFileName));
     if (!FileExists(path)) {
-        context_.dialogs().messageBox(QStringLiteral("mapdata03.txtがありません"));
+        context_.dialogs().messageBox(MissingShippedFilesText(
+            QStringLiteral("mapdata03.txtがありません"), context_.programFolder()));
         endProgram_();
         return;
     }

@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 namespace pinwright {
 
@@ -57,11 +60,28 @@ QString QtNameFilters(const QString& filter) {
     return filters.join(QStringLiteral(";;"));
 }
 
-MessageAnswer QtDialogs::showMessageDialog(const QString& text, bool withCancel,
-                                           TwipsPoint where) {
+MessageAnswer QtDialogs::showMessageDialog(const QString& text, bool withCancel, TwipsPoint where) {
     return RunMessageDialog(parent_, text, withCancel, ScreenPixels(where)) == 1
                ? MessageAnswer::Cancel
                : MessageAnswer::Ok;
+}
+
+int QtDialogs::askChoice(const QString& text, const QStringList& buttons, TwipsPoint where) {
+    QMessageBox box(QMessageBox::Question, programTitle(), text, QMessageBox::NoButton, parent_);
+    std::vector<QAbstractButton*> pressable;
+    for (qsizetype index = 0; index < buttons.size(); ++index)
+        pressable.push_back(box.addButton(buttons[index], index + 1 == buttons.size()
+                                                              ? QMessageBox::RejectRole
+                                                              : QMessageBox::AcceptRole));
+    if (pressable.empty())
+        return -1;
+    box.setDefaultButton(qobject_cast<QPushButton*>(pressable.front()));
+    box.setEscapeButton(pressable.back());
+    box.move(ScreenPixels(where));
+    box.exec();
+    const auto pressed = std::find(pressable.begin(), pressable.end(), box.clickedButton());
+    return pressed == pressable.end() ? int(pressable.size()) - 1
+                                      : int(pressed - pressable.begin());
 }
 
 void QtDialogs::messageBox(const QString& text) {

@@ -16,6 +16,7 @@ public:
     void setParentWindow(QWidget* window) { parent_ = window; }
 
     MessageAnswer showMessageDialog(const QString& text, bool withCancel, TwipsPoint where) override;
+    int askChoice(const QString& text, const QStringList& buttons, TwipsPoint where) override;
     void messageBox(const QString& text) override;
     std::optional<QString> openFile(const FileDialogOptions& options) override;
     std::optional<QString> saveFile(const FileDialogOptions& options) override;

@@ -1,6 +1,5 @@
 #include "editor/rows/cell_commit.h"
 
-#include "base/date_text.h"
 #include "base/number_format.h"
 #include "base/numeric_value.h"
 #include "editor/rows/cell_rules.h"
@@ -18,11 +17,6 @@ QString WholeScale(const QString& typed) {
     return QString::number(scale, 'f', 0);
 }
 
-QString DateText(const QString& typed, int currentYear) {
-    const std::optional<QDateTime> dateTime = ReadDateTimeText(typed, currentYear);
-    return dateTime ? FormatDateTime(*dateTime) : typed;
-}
-
 } // namespace
 
 Result<QString> CommittedCellText(int column, const QString& typed, const QString& cellText,
@@ -37,7 +31,7 @@ Result<QString> CommittedCellText(int column, const QString& typed, const QStrin
     case ColScale:
         return WholeScale(typed);
     case ColDate:
-        return DateText(typed, currentYear);
+        return CheckedDateText(typed, currentYear);
     case ColSymbol:
         return CheckedSymbolText(typed, defaultSymbol);
     default:

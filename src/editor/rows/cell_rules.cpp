@@ -1,5 +1,6 @@
 #include "editor/rows/cell_rules.h"
 
+#include "base/date_text.h"
 #include "base/number_format.h"
 #include "base/numeric_value.h"
 #include "coords/typed_degrees.h"
@@ -58,6 +59,18 @@ Result<QString> CheckedLatitudeText(const QString& typed) {
 
 Result<QString> CheckedLongitudeText(const QString& typed) {
     return CheckedCoordinateText(typed, QStringLiteral("経度"), kHighestLongitude);
+}
+
+Result<QString> CheckedDateText(const QString& typed, int currentYear) {
+    if (typed.trimmed().isEmpty())
+        return QString();
+    const std::optional<QDateTime> dateTime = ReadDateTimeText(typed, currentYear);
+    if (!dateTime)
+        return Result<QString>::failure(
+            QStringLiteral("「%1」は日付として読めません。\r\n"
+                           "2008/05/01 13:45:00、2008/05/01 のように入力してください。")
+                .arg(typed));
+    return FormatDateTime(*dateTime);
 }
 
 const QStringList& SymbolEntries() {

@@ -17,6 +17,12 @@ namespace pinwright {
 Result<QString> CheckedLatitudeText(const QString& typed);
 Result<QString> CheckedLongitudeText(const QString& typed);
 
+// A date cell: a date with or without its time, as the page files hold them
+// (2008/05/01 13:45:00, 2008/05/01) and the other ways ReadDateTimeText
+// reads, stored as YYYY/MM/DD hh:mm:ss. The empty text leaves the cell
+// without a date; any other text is refused.
+Result<QString> CheckedDateText(const QString& typed, int currentYear);
+
 // The map symbol codes the devices know, as the default-symbol selector
 // lists them ("0:家" … "6:なし"); the code is the leading digit.
 const QStringList& SymbolEntries();

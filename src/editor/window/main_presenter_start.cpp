@@ -1,5 +1,6 @@
 #include "editor/window/main_presenter.h"
 #include "editor/cards/drive_designation.h"
+#include "editor/context/shipped_files.h"
 #include "editor/model/point_record.h"
 #include "editor/model/settings_file.h"
 #include "formats/page_paths.h"
@@ -44,9 +45,13 @@ bool MainPresenter::start() {
     // last command did (StatusText) in the rest.
     driveLabel.setWidth((window.Width() - kStatusLineMargin) / 2);
 
-    // 2. The device program sets for the SD cards.
-    if (!QFileInfo::exists(QDir(context_.programFolder()).filePath(QStringLiteral("readsd"))))
-        context_.dialogs().messageBox(QStringLiteral("読み込み書き込みSDソフトがありません"));
+    // 2. The device program sets for the SD cards. Said with the folder, all
+    // that is missing and the way out; when the map templates are missing
+    // too, their report below says it all and ends the program.
+    const QStringList missing = MissingShippedFiles(context_.programFolder());
+    if (!missing.isEmpty() && !missing.contains(kShippedMapTemplates))
+        context_.dialogs().messageBox(MissingShippedFilesText(
+            QStringLiteral("読み込み書き込みSDソフトがありません"), context_.programFolder()));
 
     // The program folder must take pages and settings. When it cannot, that
     // is said here once, with the reason and the way out; the saves that

@@ -52,15 +52,22 @@ TEST_F(EditorCommandLineTest, GeoAddressInAnotherSystemIsRefusedWithANotice) {
 TEST_F(EditorCommandLineTest, EachFileIsImportedAsNewOrAddedAsAnswered) {
     h.writeFile("first.txt", "A,35.500000,139.250000,6259,2008/05/01 00:00:00,3,0\r\n");
     h.writeFile("second.txt", "B,36.500000,140.250000,6259,2008/05/01 00:00:00,1,0\r\n");
-    h.dialogs.fileMenuPresses = {0, 1}; // "新規読込" for the first, "追加読込" for the second
+    h.dialogs.choiceAnswers = {0, 1}; // "新規読込" for the first, "追加読込" for the second
     form.deviceFiles().OpenCommandLine(
         {h.path("first.txt"), "edit", QUrl::fromLocalFile(h.path("second.txt")).toString()});
 
-    ASSERT_EQ(h.dialogs.fileMenus.size(), 2u);
-    EXPECT_EQ(h.dialogs.fileMenus[0].buttons,
-              (QStringList{"新規読込 first.txt", "追加読込 first.txt"}));
-    EXPECT_EQ(h.dialogs.fileMenus[1].buttons,
-              (QStringList{"新規読込 second.txt", "追加読込 second.txt"}));
+    ASSERT_EQ(h.dialogs.choices.size(), 2u);
+    for (const auto& [index, file] : {std::pair{0, "first.txt"}, std::pair{1, "second.txt"}}) {
+        const auto& question = h.dialogs.choices[static_cast<std::size_t>(index)];
+        EXPECT_EQ(question.buttons, (QStringList{"新規読込", "追加読込", "キャンセル"}));
+        // The file, and what each button does with the page.
+        EXPECT_EQ(question.text.split("\r\n"),
+                  (QStringList{QString::fromUtf8(file) + " の地点を読み込みます。",
+                               "新規読込: ページ「P1」の地点を消して、このファイルの地点にします。",
+                               "追加読込: ページ「P1」の地点のあとに、このファイルの地点を追加します。",
+                               "キャンセル: このファイルは読み込みません。"}));
+    }
+    EXPECT_TRUE(h.dialogs.fileMenus.empty());
     ASSERT_EQ(form.grid.Rows(), 3);
     EXPECT_EQ(form.grid.TextMatrix(1, ColName), "A");
     EXPECT_EQ(form.grid.TextMatrix(2, ColName), "B");
@@ -71,7 +78,7 @@ TEST_F(EditorCommandLineTest, EachFileIsImportedAsNewOrAddedAsAnswered) {
 TEST_F(EditorCommandLineTest, ANewImportAsksBeforeReplacingAPageWithPoints) {
     form.deviceFiles().OpenCommandLine({"geo:35.1,139.1"});
     h.writeFile("list.txt", "A,35.500000,139.250000,6259,2008/05/01 00:00:00,3,0\r\n");
-    h.dialogs.fileMenuPresses = {0};
+    h.dialogs.choiceAnswers = {0};
     h.dialogs.messageAnswers = {1}; // "キャンセル" to the overwrite question
     form.deviceFiles().OpenCommandLine({h.path("list.txt")});
     ASSERT_EQ(h.dialogs.messages.size(), 1u);
@@ -80,10 +87,10 @@ TEST_F(EditorCommandLineTest, ANewImportAsksBeforeReplacingAPageWithPoints) {
     EXPECT_EQ(form.grid.TextMatrix(1, ColLatitude), "35.100000");
 }
 
-TEST_F(EditorCommandLineTest, AClosedQuestionSkipsTheFileAndAMissingFileIsNamed) {
+TEST_F(EditorCommandLineTest, ACancelledQuestionSkipsTheFileAndAMissingFileIsNamed) {
     h.writeFile("list.txt", "A,35.500000,139.250000,6259,2008/05/01 00:00:00,3,0\r\n");
     form.deviceFiles().OpenCommandLine({h.path("list.txt"), h.path("absent.gpx")});
-    EXPECT_EQ(h.dialogs.fileMenus.size(), 1u) << "asked for the file that exists only";
+    EXPECT_EQ(h.dialogs.choices.size(), 1u) << "asked for the file that exists only";
     EXPECT_EQ(form.grid.Rows(), 1);
     ASSERT_EQ(h.dialogs.messages.size(), 1u);
     EXPECT_TRUE(h.dialogs.messages[0].text.contains("absent.gpx"));
@@ -91,7 +98,7 @@ TEST_F(EditorCommandLineTest, AClosedQuestionSkipsTheFileAndAMissingFileIsNamed)
 
 TEST_F(EditorCommandLineTest, TheWordEditAloneOpensNothing) {
     form.deviceFiles().OpenCommandLine({"edit"});
-    EXPECT_TRUE(h.dialogs.fileMenus.empty());
+    EXPECT_TRUE(h.dialogs.choices.empty());
     EXPECT_TRUE(h.dialogs.messages.empty());
     EXPECT_EQ(form.grid.Rows(), 1);
 }

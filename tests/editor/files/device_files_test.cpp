@@ -105,7 +105,8 @@ TEST_F(EditorDeviceFilesTest, ImportsTextByExtensionAndEverythingElseAsBinary) {
 
                 QStringList expectedMessages;
                 if (pageHasPoints)
-                    expectedMessages << kAskOverwritePage;
+                    expectedMessages << (add ? AskAppendToPageText(QStringLiteral("P1"), 1)
+                                             : kAskOverwritePage);
                 if (f.binary)
                     expectedMessages << kHomeOfficeSkipped;
                 EXPECT_EQ(shown(), expectedMessages);
@@ -135,6 +136,27 @@ TEST_F(EditorDeviceFilesTest, CancellingTheOverwriteQuestionLeavesThePage) {
     EXPECT_EQ(h.dialogs.messages[0].where.top, 4000);
     EXPECT_EQ(names(), QStringList{QStringLiteral("old")});
     EXPECT_EQ(h.readFile(QStringLiteral("ptmp/tmp0.tmp")), kPageLine);
+}
+
+TEST_F(EditorDeviceFilesTest, AddingAsksWhereThePointsGoAndCancellingAddsNothing) {
+    h.writeFile(QStringLiteral("ptmp/tmp0.tmp"),
+                QByteArray(kPageLine) + "second,3.000000,4.000000,6259,2008/05/01 13:45:00,1,0\n");
+    form().pages().readPage(0);
+    form().tabs.setCaption(QStringLiteral("旅行*"));
+    h.writeFile(QStringLiteral("list.txt"), kTextLine);
+    for (const int answer : {1, 0}) { // キャンセル, then OK
+        SCOPED_TRACE(answer);
+        h.dialogs.messages.clear();
+        h.dialogs.openAnswers = {h.path(QStringLiteral("list.txt"))};
+        h.dialogs.messageAnswers = {answer};
+        form().deviceFiles().importFromFile(ImportMode::Append);
+        EXPECT_EQ(shown(), QStringList{QStringLiteral(
+                               "ページ「旅行」の 2 地点のあとに追加します。よろしいですか。")});
+        EXPECT_TRUE(h.dialogs.messages[0].withCancel);
+        EXPECT_EQ(names(), answer == 1 ? (QStringList{QStringLiteral("old"), QStringLiteral("second")})
+                                       : (QStringList{QStringLiteral("old"), QStringLiteral("second"),
+                                                      QStringLiteral("T1")}));
+    }
 }
 
 TEST_F(EditorDeviceFilesTest, SdImportExplainsWhatIsMissing) {
@@ -173,7 +195,8 @@ TEST_F(EditorDeviceFilesTest, NewAndAddButtonsReadTheReadCardsFile) {
 
     h.dialogs.messages.clear();
     form().deviceFiles().readCardPoints(1); // OK to both questions
-    EXPECT_EQ(shown(), (QStringList{kAskReadPoints, kAskOverwritePage, kHomeOfficeSkipped}));
+    EXPECT_EQ(shown(), (QStringList{kAskReadPoints, AskAppendToPageText(QStringLiteral("P1"), 1),
+                                    kHomeOfficeSkipped}));
     EXPECT_EQ(names(), (QStringList{QStringLiteral("old"), QStringLiteral("東京駅"),
                                     QStringLiteral("自宅(PC)")}));
     // The question and the notice sit beside "新規"; the overwrite question at +2000.

@@ -28,7 +28,7 @@ TEST(CellCommitTest, EachColumnNormalisesTheTypedText) {
         {ColScale, "-0", "6259", "0"},
         {ColDate, "2008/5/1", "x", "2008/05/01 00:00:00"},
         {ColDate, "2008/05/01 13:45:00", "x", "2008/05/01 13:45:00"},
-        {ColDate, "来週", "x", "来週"},
+        {ColDate, "来週", "x", nullptr},
         {ColSymbol, "7", "2", nullptr},
         {ColSymbol, "-1", "2", nullptr},
         {ColSymbol, "6.5", "2", nullptr},

@@ -111,6 +111,19 @@ TEST_F(EditorEditingTest, ACoordinateThatIsNoneIsRefusedWithAMessage) {
     EXPECT_TRUE(page().startsWith(Sjis("東京駅,35.658583,139.767125,")));
 }
 
+TEST_F(EditorEditingTest, ADateThatIsNoneIsRefusedWithAMessage) {
+    const QString before = grid.TextMatrix(1, ColDate);
+    type(1, ColDate, "yesterday");
+    EXPECT_EQ(grid.TextMatrix(1, ColDate), before);
+    EXPECT_EQ(page(), kTwoPoints);
+    ASSERT_EQ(h.dialogs.messageBoxes.size(), 1);
+    EXPECT_TRUE(h.dialogs.messageBoxes[0].contains(QStringLiteral("「yesterday」は日付として読めません")));
+
+    type(1, ColDate, "2009/12/24");
+    EXPECT_EQ(grid.TextMatrix(1, ColDate), "2009/12/24 00:00:00");
+    EXPECT_TRUE(page().contains(",2009/12/24 00:00:00,"));
+}
+
 TEST_F(EditorEditingTest, ClickingAnotherCellStoresIntoTheCellTheEditorCameFrom) {
     grid.userSelect(1, ColName, 1, ColName);
     grid.raiseDblClick();

@@ -7,7 +7,7 @@ using namespace pinwright;
 
 namespace {
 
-enum class Cell { Latitude, Longitude, Symbol };
+enum class Cell { Latitude, Longitude, Symbol, Date };
 
 Result<QString> Checked(Cell cell, const QString& typed) {
     switch (cell) {
@@ -17,6 +17,8 @@ Result<QString> Checked(Cell cell, const QString& typed) {
         return CheckedLongitudeText(typed);
     case Cell::Symbol:
         return CheckedSymbolText(typed, QStringLiteral("3"));
+    case Cell::Date:
+        return CheckedDateText(typed, 2010);
     }
     return Result<QString>::failure(QStringLiteral("?"));
 }
@@ -68,6 +70,11 @@ TEST(CellRulesTest, AcceptedTextsAreStoredInTheirStandardForm) {
              Accepted{Cell::Symbol, "5:音符", "5"},
              Accepted{Cell::Symbol, "", "3"},
              Accepted{Cell::Symbol, " ", "3"},
+             Accepted{Cell::Date, "2008/05/01 13:45:00", "2008/05/01 13:45:00"},
+             Accepted{Cell::Date, "2008/05/01", "2008/05/01 00:00:00"},
+             Accepted{Cell::Date, " 2008/5/1 9:05 ", "2008/05/01 09:05:00"},
+             Accepted{Cell::Date, "5/1", "2010/05/01 00:00:00"},
+             Accepted{Cell::Date, "", ""},
          }) {
         const Result<QString> result = Checked(c.cell, QString::fromUtf8(c.typed));
         ASSERT_TRUE(result.ok()) << c.typed << ": " << result.errorText().toStdString();
@@ -96,6 +103,11 @@ TEST(CellRulesTest, RefusedTextsSayWhy) {
              Refused{Cell::Symbol, "3x", "0 から 6"},
              Refused{Cell::Symbol, "星", "0 から 6"},
              Refused{Cell::Symbol, "7:なし", "0 から 6"},
+             Refused{Cell::Date, "yesterday", "日付として読めません"},
+             Refused{Cell::Date, "来週", "日付として読めません"},
+             Refused{Cell::Date, "2008/02/30", "日付として読めません"},
+             Refused{Cell::Date, "2008/05/01 25:00:00", "日付として読めません"},
+             Refused{Cell::Date, "20080501", "2008/05/01 13:45:00"},
          }) {
         const Result<QString> result = Checked(c.cell, QString::fromUtf8(c.typed));
         ASSERT_FALSE(result.ok()) << c.typed << " was stored as " << result.value().toStdString();

@@ -170,12 +170,35 @@ TEST(EditorStartup, TheWheelHookIsInstalledUnlessStartedForEditingAndRemovedAtCl
     }
 }
 
+// The report on an incomplete program folder: its headline, the folder, what
+// is missing from it and the way out.
+QStringList reportLines(const QString& headline, const QString& folder, const QString& missing) {
+    return {headline, "プログラムフォルダ: " + QDir::toNativeSeparators(folder),
+            "見つからないもの: " + missing,
+            "Pinwright をインストールし直すか、必要なファイルがそろったフォルダを環境変数 "
+            "PINWRIGHT_HOME に指定して、起動し直してください。"};
+}
+
 TEST(EditorStartup, MissingDeviceProgramsAreReportedAndStartUpGoesOn) {
-    EditorHarness h;
-    QDir(h.path("readsd")).removeRecursively();
-    ASSERT_TRUE(h.form->start());
-    EXPECT_EQ(h.dialogs.messageBoxes, QStringList{"読み込み書き込みSDソフトがありません"});
-    EXPECT_EQ(h.form->tabs.TabCaption(0), "P1");
+    struct Case {
+        QStringList removed;
+        QString missing;
+    };
+    const Case cases[] = {
+        {{"readsd"}, "readsd/"},
+        {{"writesd"}, "writesd/"},
+        {{"readsd", "writesd"}, "readsd/、writesd/"},
+    };
+    for (const Case& c : cases) {
+        EditorHarness h;
+        for (const QString& folder : c.removed)
+            QDir(h.path(folder)).removeRecursively();
+        ASSERT_TRUE(h.form->start());
+        ASSERT_EQ(h.dialogs.messageBoxes.size(), 1) << c.missing.toStdString();
+        EXPECT_EQ(h.dialogs.messageBoxes[0].split("\r\n"),
+                  reportLines("読み込み書き込みSDソフトがありません", h.folder(), c.missing));
+        EXPECT_EQ(h.form->tabs.TabCaption(0), "P1");
+    }
 }
 
 TEST(EditorStartup, AMissingMapTemplateFileEndsTheProgram) {
@@ -185,8 +208,21 @@ TEST(EditorStartup, AMissingMapTemplateFileEndsTheProgram) {
     EXPECT_FALSE(h.form->start());
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(h.form->ended());
-    EXPECT_EQ(h.dialogs.messageBoxes, QStringList{"mapdata03.txtがありません"});
+    ASSERT_EQ(h.dialogs.messageBoxes.size(), 1);
+    EXPECT_EQ(h.dialogs.messageBoxes[0].split("\r\n"),
+              reportLines("mapdata03.txtがありません", h.folder(), "Mapdata03.txt"));
     EXPECT_FALSE(h.exists("tabcaption0.txt")) << "start-up stopped there";
+}
+
+TEST(EditorStartup, AnEmptyProgramFolderIsReportedOnceWithAllItLacks) {
+    EditorHarness h(QString(), /*withMapTemplates=*/false);
+    QDir(h.path("readsd")).removeRecursively();
+    QDir(h.path("writesd")).removeRecursively();
+    EXPECT_FALSE(h.form->start());
+    ASSERT_EQ(h.dialogs.messageBoxes.size(), 1);
+    EXPECT_EQ(
+        h.dialogs.messageBoxes[0].split("\r\n"),
+        reportLines("mapdata03.txtがありません", h.folder(), "Mapdata03.txt、readsd/、writesd/"));
 }
 
 TEST(EditorStartup, PageZeroFillsTheGridWithItsMarkerShown) {
