@@ -97,6 +97,7 @@ MainWindow::MainWindow(MainPresenter& form, QWidget* parent) : QMainWindow(paren
 
 MainWindow::~MainWindow() {
     form_.map().settingsChanged = nullptr;
+    form_.clipboardWatch().stateChanged = nullptr;
     form_.duplicates().openDialog = nullptr;
     form_.onEnd = nullptr;
     form_.processPendingEvents = nullptr;
@@ -335,6 +336,16 @@ void MainWindow::buildMenus() {
         BindMenu(*model, menuBar()->addMenu(model->Caption()));
     QAction* end = menuBar()->addAction(form_.exitItem.Caption());
     BindMenuItem(form_.exitItem, end);
+
+    // "クリップボードを監視" shows whether the clipboard is watched by its check mark.
+    if (auto* watch = findChild<QAction*>(QStringLiteral("clipboardWatchItem"))) {
+        watch->setCheckable(true);
+        const auto showWatch = [this, watch] {
+            watch->setChecked(form_.clipboardWatch().watching());
+        };
+        form_.clipboardWatch().stateChanged = showWatch;
+        showWatch();
+    }
 
     // Pop-up menus belong to the window but not to its menu bar.
     for (Menu* model : {&form_.tabMenu, &form_.gridMenu})
