@@ -51,7 +51,7 @@ void ClipboardWatch::setWatching(bool on) {
 }
 
 void ClipboardWatch::clipboardChanged() {
-    if (!watching_ || context_.ended || clipboard_->holdsOwnCopy())
+    if (!watching_ || context_.ended || (windowBusy && windowBusy()) || clipboard_->holdsOwnCopy())
         return;
     const ClipboardCopyReading copy =
         ReadClipboardCopy(clipboard_->text(), mapLinks_.settings().gooMapDomain);

@@ -39,6 +39,9 @@ public:
 
     // For the view: the item's check mark changed.
     std::function<void()> stateChanged;
+    // Set by the view: true while a dialog or a long run holds the window,
+    // when a copy must not change the page under it; such copies are left.
+    std::function<bool()> windowBusy;
 
 private:
     EditorContext& context_;

@@ -98,6 +98,7 @@ MainWindow::MainWindow(MainPresenter& form, QWidget* parent) : QMainWindow(paren
 MainWindow::~MainWindow() {
     form_.map().settingsChanged = nullptr;
     form_.clipboardWatch().stateChanged = nullptr;
+    form_.clipboardWatch().windowBusy = nullptr;
     form_.duplicates().openDialog = nullptr;
     form_.onEnd = nullptr;
     form_.processPendingEvents = nullptr;
@@ -345,6 +346,11 @@ void MainWindow::buildMenus() {
         };
         form_.clipboardWatch().stateChanged = showWatch;
         showWatch();
+        // A copy made while a dialog or a progress window is open is left
+        // alone, so that no page changes under a running command.
+        form_.clipboardWatch().windowBusy = [] {
+            return QApplication::activeModalWidget() != nullptr;
+        };
     }
 
     // Pop-up menus belong to the window but not to its menu bar.

@@ -133,6 +133,17 @@ TEST_F(ClipboardWatchTest, EachCopyIsOneUndoStepAndSavesThePage) {
     EXPECT_TRUE(points().isEmpty());
 }
 
+TEST_F(ClipboardWatchTest, CopiesWhileTheWindowIsBusyAreLeftAlone) {
+    startWatching();
+    bool busy = true;
+    form().clipboardWatch().windowBusy = [&busy] { return busy; };
+    h.clipboard.copied("34.702485, 135.495951");
+    EXPECT_TRUE(points().isEmpty());
+    busy = false;
+    h.clipboard.copied("35.681236, 139.767125");
+    EXPECT_EQ(points(), QStringList{"35.681236,139.767125"});
+}
+
 TEST_F(ClipboardWatchTest, TheProgramsOwnCopiesAreIgnored) {
     startWatching();
     // Put there through the port, as the row copy and the map address do.
