@@ -16,4 +16,9 @@ std::span<const Recogniser> PastedLineRecognisers();
 // took it.
 std::optional<Recognition> RecognisePastedLine(const QString& line, const QString& gooMapDomain);
 
+// Whether a reading's shape is the classic reading's, which guesses a point
+// from the numbers of any text: not for text the user did not mean as a
+// point, such as whatever is copied to the clipboard.
+bool IsClassicShape(const QString& shape);
+
 } // namespace pinwright

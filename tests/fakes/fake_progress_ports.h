@@ -17,9 +17,21 @@ public:
     QString current;
     void setText(const QString& text) override {
         texts << text;
-        current = text;
+        copied(text, true);
     }
     QString text() const override { return current; }
+
+    bool watchable = true;
+    bool ownCopy = false;
+    bool canWatchChanges() const override { return watchable; }
+    bool holdsOwnCopy() const override { return ownCopy; }
+    // A copy in another program (or, with `own`, in this one).
+    void copied(const QString& text, bool own = false) {
+        current = text;
+        ownCopy = own;
+        if (onChanged)
+            onChanged();
+    }
 };
 
 // Records every step shown; "中止" is pressed once `cancelAtDone` steps are

@@ -97,11 +97,23 @@ void MapLinksController::AddUrl(const QString& text, const QString& name) {
                 context_.besideWindow(kPasteNoticeCorner.left, kPasteNoticeCorner.top));
         return;
     }
+    addReading(reading, name);
+}
+
+void MapLinksController::addReadPoint(const PointReading& reading) {
+    if (!reading.point())
+        return;
+    PageStep step(pages_.history(), QStringLiteral("地点の追加"));
+    addReading(reading, FormatZeroPadded(grid_.Rows(), 3));
+}
+
+void MapLinksController::addReading(const PointReading& reading, const QString& name) {
+    const GeoPoint point = *reading.point();
     // A name the address carries is kept, made storable as every cell text is.
     const QString placeName = StorableCellText(reading.placeName);
-    appendPastedPoint(point->lat, point->lon, placeName.isEmpty() ? name : placeName);
+    appendPastedPoint(point.lat, point.lon, placeName.isEmpty() ? name : placeName);
     pages_.savePage(pages_.currentPageIndex());
-    statusText_.setCaption(AddedPointText(reading, *point, placeName));
+    statusText_.setCaption(AddedPointText(reading, point, placeName));
 }
 
 void MapLinksController::AddPoint(double lat, double lon, const QString& name) {

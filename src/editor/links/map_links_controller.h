@@ -5,6 +5,7 @@
 #include "editor/model/grid.h"
 #include "editor/model/window_controls.h"
 #include "maplinks/map_link_settings.h"
+#include "maplinks/point_from_text.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,10 @@ public:
     // "追加": the point of the paste box's text, or of each of its lines.
     void addFromPasteBox();
     void AddUrl(const QString& text, const QString& name);
+    // A point read from text elsewhere (a copy to the clipboard), added as
+    // "追加" adds it: one undo step, the page saved, the status line naming
+    // the point. `reading` must hold a point.
+    void addReadPoint(const PointReading& reading);
     // Several lines pasted at once: one point for each line that holds one,
     // in order, each read from its own line alone; the page is saved once.
     void AddPastedLines(const QStringList& lines);
@@ -49,6 +54,9 @@ public:
 private:
     // A row for a point read from pasted text, at the end of the grid.
     void appendPastedPoint(double lat, double lon, const QString& name);
+    // The reading's point appended, named by the reading or `name`, the
+    // page saved and the status line naming the point.
+    void addReading(const PointReading& reading, const QString& name);
 
     EditorContext& context_;
     PagesController& pages_;

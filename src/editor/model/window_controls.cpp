@@ -47,6 +47,8 @@ WindowControls::WindowControls()
     editMenu.add(QStringLiteral("restoreBackupItem"), QStringLiteral("バックアップから戻す..."));
     editMenu.addSeparator();
     editMenu.add(QStringLiteral("findDuplicatesItem"), QStringLiteral("重複を探す…"));
+    editMenu.addSeparator();
+    editMenu.add(QStringLiteral("clipboardWatchItem"), QStringLiteral("クリップボードを監視"));
 
     tabMenu.add(QStringLiteral("clearPageItem"), QStringLiteral("ページ消去"));
     tabMenu.add(QStringLiteral("namePageItem"), QStringLiteral("名前を付ける"));

@@ -41,7 +41,7 @@ struct WindowControls {
     Button fileMenuButton;                   // "ファイルその他"
     Menu fileMenu;
     Menu numberingMenu;
-    Menu editMenu; // "編集": undo, redo, backups, duplicates
+    Menu editMenu; // "編集": undo, redo, backups, duplicates, the clipboard watch
     MenuItem exitItem;
     Menu tabMenu;  // the tab strip's pop-up
     Menu gridMenu; // the grid's pop-up

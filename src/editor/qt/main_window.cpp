@@ -98,6 +98,8 @@ MainWindow::MainWindow(MainPresenter& form, QWidget* parent) : QMainWindow(paren
 
 MainWindow::~MainWindow() {
     form_.map().settingsChanged = nullptr;
+    form_.clipboardWatch().stateChanged = nullptr;
+    form_.clipboardWatch().windowBusy = nullptr;
     form_.duplicates().openDialog = nullptr;
     form_.onEnd = nullptr;
     form_.processPendingEvents = nullptr;
@@ -337,6 +339,21 @@ void MainWindow::buildMenus() {
     QAction* end = menuBar()->addAction(form_.exitItem.Caption());
     BindMenuItem(form_.exitItem, end);
     InstallHelp(this, form_.help());
+
+    // "クリップボードを監視" shows whether the clipboard is watched by its check mark.
+    if (auto* watch = findChild<QAction*>(QStringLiteral("clipboardWatchItem"))) {
+        watch->setCheckable(true);
+        const auto showWatch = [this, watch] {
+            watch->setChecked(form_.clipboardWatch().watching());
+        };
+        form_.clipboardWatch().stateChanged = showWatch;
+        showWatch();
+        // A copy made while a dialog or a progress window is open is left
+        // alone, so that no page changes under a running command.
+        form_.clipboardWatch().windowBusy = [] {
+            return QApplication::activeModalWidget() != nullptr;
+        };
+    }
 
     // Pop-up menus belong to the window but not to its menu bar.
     for (Menu* model : {&form_.tabMenu, &form_.gridMenu})

@@ -11,6 +11,7 @@ MainPresenter::MainPresenter(EditorPorts ports, QString programFolder, QString c
     : commandLine_(std::move(commandLine)), context_(ports, std::move(programFolder), window),
       pages_(context_, *this), rows_(context_, pages_, *this, defaultSymbol),
       mapLinks_(context_, pages_, *this, defaultSymbol, processPendingEvents),
+      clipboardWatch_(context_, mapLinks_, editMenu, StatusText),
       mapDisplay_(context_, *this, commandLine_, [this] { endProgram(); }),
       sdCard_(context_, rows_, *this),
       deviceFiles_(context_, pages_, sdCard_, mapLinks_, *this, defaultSymbol, dialogFolder),

@@ -6,6 +6,7 @@
 #include "editor/context/editor_ports.h"
 #include "editor/files/device_files_controller.h"
 #include "editor/history/history_controller.h"
+#include "editor/links/clipboard_watch.h"
 #include "editor/links/map_display_controller.h"
 #include "editor/links/map_links_controller.h"
 #include "editor/map/map_presenter.h"
@@ -45,6 +46,7 @@ public:
     HistoryController& history() { return pages_.history(); }
     RowEditingController& rows() { return rows_; }
     MapLinksController& mapLinks() { return mapLinks_; }
+    ClipboardWatch& clipboardWatch() { return clipboardWatch_; }
     MapDisplayController& mapDisplay() { return mapDisplay_; }
     SdCardController& sdCard() { return sdCard_; }
     DeviceFilesController& deviceFiles() { return deviceFiles_; }
@@ -96,6 +98,7 @@ private:
     PagesController pages_;
     RowEditingController rows_;
     MapLinksController mapLinks_;
+    ClipboardWatch clipboardWatch_;
     MapDisplayController mapDisplay_;
     SdCardController sdCard_;
     DeviceFilesController deviceFiles_;

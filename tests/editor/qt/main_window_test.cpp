@@ -157,7 +157,8 @@ TEST_F(MainWindowTest, TheMenusCarryTheirItemsAndThePopUpsStayOutOfTheMenuBar) {
     EXPECT_EQ(bar, (QStringList{"ファイル(&F)", "編集(&E)", "表示(&V)", "連番をつける(&N)", "終了(&X)", "ヘルプ(&H)"}));
     EXPECT_EQ(
         actionTexts(find<QMenu>("editMenu")),
-        (QStringList{"元に戻す", "やり直し", "-", "バックアップから戻す...", "-", "重複を探す…"}));
+        (QStringList{"元に戻す", "やり直し", "-", "バックアップから戻す...", "-", "重複を探す…", "-",
+                     "クリップボードを監視"}));
 }
 
 TEST_F(MainWindowTest, TheGridShowsThePageFromTheModel) {
