@@ -8,6 +8,7 @@
 #include "editor/qt/grid_wheel_input.h"
 #include "editor/qt/map_view.h"
 #include "editor/qt/search_bar.h"
+#include "editor/qt/spoken_label.h"
 #include "editor/qt/tab_strip_view.h"
 #include "editor/qt/twips.h"
 #include "editor/qt/undo_shortcuts.h"
@@ -199,7 +200,6 @@ void MainWindow::buildControls() {
             ->setProperty("index", i);
 
     auto* label3 = Make<QLabel>(panel_, "runnerLabel", inPanel(kRunnerLabel));
-    label3->setAccessibleName(QStringLiteral("カードのQuellrunner"));
     BindLabel(form_.runnerLabel, label3);
 
     // The paste box takes the width; "追加" stays at its right end.
@@ -233,11 +233,12 @@ void MainWindow::buildControls() {
     auto* statusRow = new QHBoxLayout(statusArea);
     statusRow->setContentsMargins(0, 0, 0, 0);
     statusRow->setSpacing(TwipsToPixels(60));
-    for (auto [model, name, accessible] : {std::tuple{&form_.driveLabel, "driveLabel", "SDカードドライブ"},
-                                           std::tuple{&form_.StatusText, "StatusText", "状況"}}) {
+    for (auto [model, name] : {std::pair{&form_.driveLabel, "driveLabel"},
+                               std::pair{&form_.StatusText, "StatusText"}}) {
         auto* label = new QLabel(statusArea);
         label->setObjectName(QString::fromLatin1(name));
-        label->setAccessibleName(QString::fromUtf8(accessible));
+        if (model == &form_.StatusText)
+            GiveAccessibleRole(label, QAccessible::StatusBar);
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
