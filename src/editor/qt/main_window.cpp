@@ -172,6 +172,7 @@ void MainWindow::buildControls() {
     combo1->setEditable(true);
     combo1->setInsertPolicy(QComboBox::NoInsert);
     BindComboBox(form_.symbolChoice, combo1);
+    label2->setBuddy(combo1); // the caption names the list for screen readers
 
     const auto button = [&](Button& model, const char* name, const Place& place) {
         auto* widget = Make<QPushButton>(panel_, name, inPanel(place));
