@@ -4,6 +4,7 @@
 #include "editor/qt/accessible_names.h"
 #include "editor/qt/control_binding.h"
 #include "editor/qt/duplicates_dialog.h"
+#include "editor/qt/elided_label.h"
 #include "editor/qt/grid_view.h"
 #include "editor/qt/grid_wheel_input.h"
 #include "editor/qt/map_view.h"
@@ -236,7 +237,8 @@ void MainWindow::buildControls() {
     statusRow->setSpacing(TwipsToPixels(60));
     for (auto [model, name] : {std::pair{&form_.driveLabel, "driveLabel"},
                                std::pair{&form_.StatusText, "StatusText"}}) {
-        auto* label = new QLabel(statusArea);
+        // The status line ends a text too long for it in "…".
+        QLabel* label = model == &form_.StatusText ? new ElidedLabel(statusArea) : new QLabel(statusArea);
         label->setObjectName(QString::fromLatin1(name));
         if (model == &form_.StatusText)
             GiveAccessibleRole(label, QAccessible::StatusBar);

@@ -2,6 +2,7 @@
 #include "editor/files/file_menu_popup.h"
 #include "editor/qt/drive_dialog.h"
 #include "editor/qt/duplicates_dialog.h"
+#include "editor/qt/elided_label.h"
 #include "editor/qt/file_menu_dialog.h"
 #include "editor/qt/main_window.h"
 #include "editor/qt/message_dialog.h"
@@ -182,4 +183,37 @@ TEST(SpokenLabelsTest, TheMessageDialogIsAnAlertNamedAndItsLabelIsTheMessage) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(NameOf(text), "SDカードを作成しました。 ナビに差し込んでください");
     EXPECT_EQ(text->accessibleDescription(), "お知らせの本文");
+}
+
+TEST(SpokenLabelsTest, TheStatusLineEndsALongTextInAnEllipsisAndKeepsItWholeForReaders) {
+    pinwright::testing::EnsureQApplication();
+    EditorHarness h;
+    MainWindow window(*h.form);
+    ASSERT_TRUE(h.form->start());
+    window.show();
+    QApplication::processEvents();
+    auto* status = window.findChild<ElidedLabel*>("StatusText");
+    ASSERT_NE(status, nullptr);
+
+    const QString shortText = QStringLiteral("3 地点を追加しました");
+    QString longText;
+    for (int page = 1; page <= 10; ++page)
+        longText += QStringLiteral("ページ「%1」の地点を書き出しました。").arg(page);
+    const std::pair<QString, bool> cases[] = {{shortText, true}, {longText, false}};
+    for (const auto& [text, fits] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        h.form->StatusText.setCaption(text);
+        QApplication::processEvents();
+        ASSERT_EQ(status->fontMetrics().horizontalAdvance(text) <= status->contentsRect().width(),
+                  fits)
+            << "the line is " << status->contentsRect().width() << " px wide";
+        if (fits) {
+            EXPECT_EQ(status->shownText(), text);
+        } else {
+            EXPECT_TRUE(status->shownText().endsWith(QChar(0x2026))) << "cut visibly";
+            EXPECT_TRUE(text.startsWith(status->shownText().chopped(1)));
+        }
+        EXPECT_EQ(status->toolTip(), text) << "whole in the tooltip";
+        EXPECT_EQ(NameOf(status), text) << "whole for screen readers";
+    }
 }
