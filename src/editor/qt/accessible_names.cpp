@@ -1,9 +1,12 @@
 #include "editor/qt/accessible_names.h"
 
+#include "editor/qt/spoken_label.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -58,9 +61,9 @@ constexpr AccessibleText kTexts[] = {
     {"mainWindow", "pasteBox", -1, "貼り付け欄",
      "緯度経度を含むURLや文字列を貼り付けて Enter か「追加」で地点を追加"},
     {"mainWindow", "addPointButton", -1, "追加", "貼り付け欄の地点を一覧に追加"},
-    {"mainWindow", "driveLabel", -1, "SDカードドライブ", "指定されたSDカードのドライブ"},
-    {"mainWindow", "StatusText", -1, "状況", "最後の操作の結果"},
-    {"mainWindow", "runnerLabel", -1, "カードのQuellrunner", "SDカードに書き込むQuellrunnerの種類"},
+    {"mainWindow", "driveLabel", -1, "", "指定されたSDカードのドライブ"},
+    {"mainWindow", "StatusText", -1, "", "状況：最後の操作の結果"},
+    {"mainWindow", "runnerLabel", -1, "", "SDカードに書き込むQuellrunnerの種類"},
     {"mainWindow", "ScrollLeftButton", -1, "前のタブ", "隠れたタブを左へ送る"},
     {"mainWindow", "ScrollRightButton", -1, "次のタブ", "隠れたタブを右へ送る"},
     {"mainWindow", "menubar", -1, "メニューバー", "F10 または Alt+下線の文字で開く"},
@@ -90,7 +93,7 @@ constexpr AccessibleText kTexts[] = {
     {"fileMenuDialog", "", -1, "ファイルその他", "ファイルの読込と書き出しを選ぶ"},
 
     {"messageDialog", "", -1, "お知らせ", "メッセージ"},
-    {"messageDialog", "messageText", -1, "メッセージ", "お知らせの本文"},
+    {"messageDialog", "messageText", -1, "", "お知らせの本文"},
     {"messageDialog", "messageButton", 0, "OK", "確認して閉じる"},
     {"messageDialog", "messageButton", 1, "キャンセル", "取り消して閉じる"},
 
@@ -107,9 +110,16 @@ QString Spoken(QString caption) {
     return caption.replace(u'\n', u' ').simplified();
 }
 
+// A label that shows a state, a count or a message keeps its text as its
+// name; the table gives it only its description, what the text is about.
 void Apply(QWidget* widget, const AccessibleText& text) {
+    const QString description = QString::fromUtf8(text.description);
+    if (auto* label = qobject_cast<QLabel*>(widget); label && *text.name == '\0') {
+        MakeSpoken(label, description);
+        return;
+    }
     widget->setAccessibleName(QString::fromUtf8(text.name));
-    widget->setAccessibleDescription(QString::fromUtf8(text.description));
+    widget->setAccessibleDescription(description);
 }
 
 // The menu bar makes the menu of its items that do not fit only while it

@@ -1,6 +1,7 @@
 #include "editor/qt/control_binding.h"
 
 #include "editor/model/controls.h"
+#include "editor/qt/spoken_label.h"
 #include "editor/qt/twips.h"
 
 #include <QAction>
@@ -81,7 +82,7 @@ void BindButton(Button& model, QPushButton* widget) {
 
 void BindLabel(Label& model, QLabel* widget) {
     auto show = [&model, widget] {
-        widget->setText(DisplayCaption(model.Caption()));
+        ShowSpokenText(widget, DisplayCaption(model.Caption()));
         if (model.Width() > 0)
             widget->setFixedWidth(TwipsToPixels(model.Width()));
     };

@@ -1,5 +1,7 @@
 #include "editor/qt/duplicates_dialog.h"
 
+#include "editor/qt/spoken_label.h"
+
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -84,7 +86,7 @@ DuplicatesDialog::DuplicatesDialog(DuplicatesController& duplicates, QWidget* pa
     list_->setMinimumSize(560, 260);
 
     summary_->setObjectName(QStringLiteral("DuplicatesSummary"));
-    summary_->setAccessibleName(QStringLiteral("見つかった重複"));
+    MakeSpoken(summary_, QStringLiteral("見つかった重複"));
     remove_->setObjectName(QStringLiteral("DuplicatesRemove"));
     remove_->setAccessibleName(QStringLiteral("残す地点以外を削除"));
     remove_->setEnabled(false);
@@ -169,13 +171,13 @@ void DuplicatesDialog::showGroups() {
     }
     list_->expandAll();
     filling_ = false;
-    summary_->setText(
-        groups_.empty()
-            ? QStringLiteral("重複は見つかりませんでした")
-            : QStringLiteral("%1 グループ、%2 地点。残す地点以外の %3 地点を削除できます")
-                  .arg(groups_.size())
-                  .arg(points)
-                  .arg(points - static_cast<int>(groups_.size())));
+    ShowSpokenText(
+        summary_, groups_.empty()
+                      ? QStringLiteral("重複は見つかりませんでした")
+                      : QStringLiteral("%1 グループ、%2 地点。残す地点以外の %3 地点を削除できます")
+                            .arg(groups_.size())
+                            .arg(points)
+                            .arg(points - static_cast<int>(groups_.size())));
     remove_->setEnabled(!groups_.empty());
 }
 

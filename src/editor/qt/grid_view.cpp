@@ -78,6 +78,7 @@ GridView::GridView(Grid& grid, QWidget* parent)
 
     grid_.view.selectionChanged = [this] {
         model_->selectionChanged();
+        followCurrentCell();
         viewport()->update();
     };
     grid_.view.topRowChanged = [this] {
@@ -101,6 +102,21 @@ GridView::~GridView() {
     grid_.view.focusRequested = nullptr;
 }
 
+// The grid's current cell becomes the view's current index (selecting
+// nothing: the selection is drawn from the grid): a screen reader is told of
+// the focused cell as the cursor moves and reads it with its column header
+// and row.
+void GridView::followCurrentCell() {
+    const QModelIndex current = model_->index(GridTableModel::tableRow(grid_.Row()), grid_.Col());
+    if (!current.isValid() || current == currentIndex())
+        return;
+    // The grid keeps its own top row: the view must not scroll to the cell.
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
+    selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    setAutoScroll(scrolls);
+}
+
 void GridView::applyLayout() {
     applyingLayout_ = true;
     for (int col = 0; col < grid_.Cols(); ++col) {
@@ -117,6 +133,7 @@ void GridView::applyLayout() {
     // The grid's width is what it asks for; a larger window gives it more.
     updateGeometry();
     model_->selectionChanged();
+    followCurrentCell();
     updateVisibleRows();
 }
 

@@ -52,6 +52,7 @@ private:
     // Grid cell under a viewport position; false outside the cells.
     bool cellAt(const QPoint& pos, int& row, int& col) const;
     void moveByKey(int rowStep, int colStep, bool extend);
+    void followCurrentCell();
     void followTopRow();
     void updateVisibleRows();
     // A column the user resized: its new width goes to the grid.

@@ -4,11 +4,13 @@
 #include "editor/qt/accessible_names.h"
 #include "editor/qt/control_binding.h"
 #include "editor/qt/duplicates_dialog.h"
+#include "editor/qt/elided_label.h"
 #include "editor/qt/grid_view.h"
 #include "editor/qt/grid_wheel_input.h"
 #include "editor/qt/help_view.h"
 #include "editor/qt/map_view.h"
 #include "editor/qt/search_bar.h"
+#include "editor/qt/spoken_label.h"
 #include "editor/qt/tab_strip_view.h"
 #include "editor/qt/twips.h"
 #include "editor/qt/undo_shortcuts.h"
@@ -174,6 +176,7 @@ void MainWindow::buildControls() {
     combo1->setEditable(true);
     combo1->setInsertPolicy(QComboBox::NoInsert);
     BindComboBox(form_.symbolChoice, combo1);
+    label2->setBuddy(combo1); // the caption names the list for screen readers
 
     const auto button = [&](Button& model, const char* name, const Place& place) {
         auto* widget = Make<QPushButton>(panel_, name, inPanel(place));
@@ -202,7 +205,6 @@ void MainWindow::buildControls() {
             ->setProperty("index", i);
 
     auto* label3 = Make<QLabel>(panel_, "runnerLabel", inPanel(kRunnerLabel));
-    label3->setAccessibleName(QStringLiteral("カードのQuellrunner"));
     BindLabel(form_.runnerLabel, label3);
 
     // The paste box takes the width; "追加" stays at its right end.
@@ -236,11 +238,13 @@ void MainWindow::buildControls() {
     auto* statusRow = new QHBoxLayout(statusArea);
     statusRow->setContentsMargins(0, 0, 0, 0);
     statusRow->setSpacing(TwipsToPixels(60));
-    for (auto [model, name, accessible] : {std::tuple{&form_.driveLabel, "driveLabel", "SDカードドライブ"},
-                                           std::tuple{&form_.StatusText, "StatusText", "状況"}}) {
-        auto* label = new QLabel(statusArea);
+    for (auto [model, name] : {std::pair{&form_.driveLabel, "driveLabel"},
+                               std::pair{&form_.StatusText, "StatusText"}}) {
+        // The status line ends a text too long for it in "…".
+        QLabel* label = model == &form_.StatusText ? new ElidedLabel(statusArea) : new QLabel(statusArea);
         label->setObjectName(QString::fromLatin1(name));
-        label->setAccessibleName(QString::fromUtf8(accessible));
+        if (model == &form_.StatusText)
+            GiveAccessibleRole(label, QAccessible::StatusBar);
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -4,6 +4,7 @@
 #include "base/number_format.h"
 #include "base/ports/shell.h"
 #include "editor/map/map_presenter.h"
+#include "editor/qt/spoken_label.h"
 #include "map/fit_points.h"
 #include "map/marker_symbols.h"
 
@@ -141,7 +142,7 @@ void MapView::buildOverlays() {
 
     cursorLabel_ = new QLabel(this);
     cursorLabel_->setObjectName(QStringLiteral("mapCursorLabel"));
-    cursorLabel_->setAccessibleName(QStringLiteral("カーソルの緯度経度"));
+    MakeSpoken(cursorLabel_, QStringLiteral("カーソルの緯度経度"));
     cursorLabel_->setAutoFillBackground(true);
     cursorLabel_->hide();
 }
@@ -366,8 +367,8 @@ void MapView::mousePressEvent(QMouseEvent* event) {
 void MapView::mouseMoveEvent(QMouseEvent* event) {
     const QPointF at = event->position();
     const GeoPosition under = PositionOfViewPixel(viewport_, at);
-    cursorLabel_->setText(QStringLiteral("%1, %2").arg(FormatFixed(under.latitude, 6),
-                                                       FormatFixed(under.longitude, 6)));
+    ShowSpokenText(cursorLabel_, QStringLiteral("%1, %2").arg(FormatFixed(under.latitude, 6),
+                                                              FormatFixed(under.longitude, 6)));
     cursorLabel_->adjustSize();
     cursorLabel_->show();
     if (drag_ == Drag::None)

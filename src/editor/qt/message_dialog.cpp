@@ -1,6 +1,7 @@
 #include "editor/qt/message_dialog.h"
 
 #include "editor/qt/accessible_names.h"
+#include "editor/qt/spoken_label.h"
 #include "editor/qt/twips.h"
 
 #include <QFontMetrics>
@@ -68,6 +69,7 @@ MessageDialog::MessageDialog(const QString& text, bool withCancel, QWidget* pare
     : QDialog(parent), text_(new QLabel(this)), withCancel_(withCancel) {
     setObjectName(QStringLiteral("messageDialog"));
     setWindowTitle(QStringLiteral(" "));
+    GiveAccessibleRole(this, QAccessible::AlertMessage);
     text_->setObjectName(QStringLiteral("messageText"));
     text_->setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,5 +1,7 @@
 #include "editor/qt/search_bar.h"
 
+#include "editor/qt/spoken_label.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -39,7 +41,7 @@ SearchBar::SearchBar(SearchController& controller, QWidget* parent)
     hitList_->setMinimumContentsLength(12);
     hitList_->setEnabled(false);
     count_->setObjectName(QStringLiteral("SearchCount"));
-    count_->setAccessibleName(QStringLiteral("検索結果の件数"));
+    MakeSpoken(count_, QStringLiteral("検索結果の件数"));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -69,10 +71,10 @@ void SearchBar::search() {
     if (hitsChanged)
         hitsChanged(hits_);
     if (searchedText_.trimmed().isEmpty())
-        count_->clear();
+        ShowSpokenText(count_, QString());
     else
-        count_->setText(hits_.empty() ? QStringLiteral("見つかりません")
-                                      : QStringLiteral("%1件").arg(hits_.size()));
+        ShowSpokenText(count_, hits_.empty() ? QStringLiteral("見つかりません")
+                                             : QStringLiteral("%1件").arg(hits_.size()));
     if (!hits_.empty())
         goToHit(0);
 }

@@ -38,7 +38,13 @@ const ShownKey kGridMenuKeys[] = {{"cutRowsItem", Qt::CTRL | Qt::Key_X},
                                   {"deleteRowsItem", QKeyCombination(Qt::Key_Delete)}};
 
 // The menu key, or Shift+F10, as a context menu request from the keyboard.
+// Qt turns only the menu key into a context menu event; Shift+F10 arrives
+// as a key press.
 bool IsKeyboardMenuRequest(const QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        return key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
+    }
     return event->type() == QEvent::ContextMenu &&
            static_cast<const QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
 }

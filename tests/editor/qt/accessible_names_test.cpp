@@ -1,8 +1,8 @@
 #include "editor/files/file_menu_popup.h"
 #include "editor/qt/drive_dialog.h"
 #include "editor/qt/file_menu_dialog.h"
-#include "editor/qt/message_dialog.h"
 #include "editor/qt/main_window.h"
+#include "editor/qt/message_dialog.h"
 #include "editor/qt/qt_app.h"
 #include "editor/qt/qt_progress_dialog.h"
 #include "fakes/editor_harness.h"
@@ -101,7 +101,7 @@ TEST(AccessibleNamesTest, EveryControlOfTheDialogsHasAName) {
 
     MessageDialog message(QStringLiteral("書き込みました"), true);
     EXPECT_EQ(WithoutAccessibleName(&message), "");
-    EXPECT_EQ(message.findChild<QLabel*>("messageText")->accessibleName(), "メッセージ");
+    EXPECT_EQ(message.findChild<QLabel*>("messageText")->accessibleName(), "書き込みました");
 
     QWidget parent;
     QtProgressDialog progress;

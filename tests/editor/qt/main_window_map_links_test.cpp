@@ -50,8 +50,8 @@ TEST_F(MainWindowMapLinksTest, EnterInThePasteBoxAddsThePointAndTheStatusLineSay
     auto* label1 = find<QLabel>("driveLabel");
     auto* status = find<QLabel>("StatusText");
     ASSERT_TRUE(text2 && label1 && status);
-    EXPECT_FALSE(status->accessibleName().isEmpty()) << "read by screen readers";
-    EXPECT_FALSE(label1->accessibleName().isEmpty());
+    EXPECT_FALSE(status->accessibleDescription().isEmpty()) << "read by screen readers";
+    EXPECT_EQ(label1->accessibleName(), label1->text()) << "heard by what it shows";
     EXPECT_EQ(label1->parentWidget(), status->parentWidget()) << "side by side";
     EXPECT_LT(label1->geometry().right(), status->geometry().left());
     const QString sdText = label1->text();
@@ -63,6 +63,7 @@ TEST_F(MainWindowMapLinksTest, EnterInThePasteBoxAddsThePointAndTheStatusLineSay
     QApplication::sendEvent(text2, &enter);
     EXPECT_EQ(h.form->grid.Rows(), 1);
     EXPECT_EQ(status->text(), QStringLiteral("緯度経度が見つかりませんでした"));
+    EXPECT_EQ(status->accessibleName(), status->text());
 
     text2->selectAll();
     text2->insert(QStringLiteral("https://www.google.com/maps/place/Tokyo+Station/"

@@ -193,6 +193,16 @@ TEST_F(WindowKeyboardTest, ThePageTabsTakeTheFocusAndAnswerArrowsAndTheMenuKey) 
               "gridMenu");
 }
 
+TEST_F(WindowKeyboardTest, ShiftF10OpensTheMenuOfTheTabsAndOfTheGrid) {
+    const std::pair<QWidget*, const char*> cases[] = {{tabs, "tabMenu"}, {grid, "gridMenu"}};
+    for (const auto& [widget, menu] : cases) {
+        SCOPED_TRACE(menu);
+        widget->setFocus();
+        EXPECT_EQ(menuShownBy([&] { QTest::keyClick(widget, Qt::Key_F10, Qt::ShiftModifier); }),
+                  menu);
+    }
+}
+
 TEST_F(WindowKeyboardTest, F2TypingEnterAndEscapeEditTheCell) {
     cells().userSelect(1, ColName, 1, ColName);
     grid->setFocus();
