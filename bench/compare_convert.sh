@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times pinwright-cli convert on 100,000 points against gpsbabel converting
 # the same points, each command in its own process, and prints the median
 # wall time and peak memory (GNU time's "Maximum resident set size") of

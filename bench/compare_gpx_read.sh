@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times reading one 100,000-waypoint GPX file with Pinwright's GPX reader
 # (bench/gpx_read_bench) and with gpsbabel, and shows the wall time and the
 # peak memory of each (GNU time's "Maximum resident set size").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a GPX file of 100,000 waypoints into a point list, as a phone
 // app's or a receiver's export is imported. bench/compare_gpx_read.sh runs
 // the same file through gpsbabel for comparison; the goal is at most half of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Big pages: appending a long point list to a long page (every line checked
 // for a duplicate), and saving and reading a page. Appending 100,000 lines
 // to a page of 100,000 points should take well under a second.

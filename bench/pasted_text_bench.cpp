@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading points out of 100,000 pasted texts of the usual shapes: plain
 // pairs, map addresses of several services, milliseconds of arc, marked
 // degree–minute–second text, the "?MAP=" form and text without a point;

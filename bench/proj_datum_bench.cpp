@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TransformDatum's batch form against PROJ's proj_trans_generic on the same
 // million points (a grid over 24–46°N, 122–154°E), Tokyo datum to WGS84,
 // through a Helmert pipeline of the same constants: the Bessel and WGS84

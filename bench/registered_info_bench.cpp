@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a 100,000-record RegisteredInfo.bin into a page, and building the
 // file image of a 100,000-row page.
-#include "formats/registered_info_import.h"
 #include "formats/registered_info.h"
+#include "formats/registered_info_import.h"
 #include "formats/registered_info_rows.h"
 
 #include <QFile>

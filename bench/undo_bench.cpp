@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo of a whole-page change on a big page: a page of 10,000 points is
 // cleared and the clear undone, as "ページ消去" and "元に戻す" do it. The
 // goals are under 50 ms for the clear and its undo in memory, and under
 // 100 ms with the page file written after each of them.
+#include "editor/history/page_snapshot.h"
+#include "editor/history/undo_history.h"
 #include "editor/model/grid.h"
 #include "editor/model/page_file.h"
 #include "editor/model/point_record.h"
-#include "editor/history/page_snapshot.h"
-#include "editor/history/undo_history.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers of the device side (runner and plug-ins).
 
 # Where the device programs of this build land: the runner and its plug-ins

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The device program sets of the program folder: the host-built runner and
 # its five plug-ins, copied into writesd/ and readsd/ after each build. (A read
 # card's script comes from data/readsd/ where one is shipped.)

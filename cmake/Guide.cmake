@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The user guide in Japanese: docs/guide/index.md built into HTML with
 # python3-markdown (its attr_list extension keeps the explicit heading ids).
 #

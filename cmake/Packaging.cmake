@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation (GNU layout) and the Debian package.
 #
 #   bin/pinwright, bin/pinwright-cli

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Small helpers shared by the subsystem folders.
 #
 # Sources are picked up by folder so that a new file needs no CMake edit;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lays out the program folder: shipped data files beside the editor, and the
 # device program sets (writesd/, readsd/) that the editor copies onto cards.
 # The templates (*.txt) and the map's layers (maplayers.ini).

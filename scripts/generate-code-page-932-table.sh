@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes src/base/code_page_932_table.cpp from ICU's "windows-932" converter
 # (Debian's Qt 6 is built with ICU). The table is committed: every build, the
 # Windows one too, converts Shift-JIS with it and needs no ICU; the test

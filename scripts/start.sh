@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Pinwright and starts the editor with its default program folder
 # (build/default/app). Arguments are passed on to the editor.
 set -eu

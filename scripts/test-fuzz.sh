@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets (clang with libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each briefly on its seed corpus: about
 # five minutes in all. To fuzz one target for longer, see the README.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a build folder (default: build/default),
 # unpacks it into a scratch root, validates its desktop entry and AppStream
 # metadata, and runs the installed programs with a temporary HOME: the user's

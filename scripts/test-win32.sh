@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the device side (platform layer, Quellrunner.exe, the five .QRX)
 # for Windows with mingw-w64, checks that each .QRX exports exactly its four
 # entry points, and runs the Windows runner with its plug-ins under wine.

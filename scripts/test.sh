@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs the whole test suite: the normal build (and the Debian
 # package made from it, scripts/test-package.sh), the sanitizer build, a
 # short run of every fuzz target, and, where the mingw-w64 cross compiler

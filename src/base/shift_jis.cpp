@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/shift_jis.h"
 
 #include "base/code_page_932.h"

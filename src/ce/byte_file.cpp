@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The byte reading that both backends share; each backend opens the file.
 #include "ce/ce.h"
 

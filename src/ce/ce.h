@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device platform layer: the few Windows CE system calls that the runner
 // and its plug-ins need, under names of their own. The win32 backend calls the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a text file as the device's wide-character text streams do: the
 // bytes are in the ANSI code page, and text mode turns CR LF into LF.

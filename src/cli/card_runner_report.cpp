@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/card_runner_report.h"
 
 #include "sdcard/card_programs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli.h"
 
 #include "base/program_folder.h"
@@ -24,17 +25,9 @@ namespace {
 
 std::vector<CliCommand> allCommands() {
     return {
-        ConvertCommand(),
-        PointCommand(),
-        TransformCommand(),
-        DegreesCommand(),
-        DmsCommand(),
-        MsecCommand(),
-        SecCommand(),
-        PagesCommand(),
-        PageCommand(),
-        MapCommand(),
-        CardCommand(),
+        ConvertCommand(), PointCommand(), TransformCommand(), DegreesCommand(),
+        DmsCommand(),     MsecCommand(),  SecCommand(),       PagesCommand(),
+        PageCommand(),    MapCommand(),   CardCommand(),
     };
 }
 

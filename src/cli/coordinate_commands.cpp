@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/coordinate_commands.h"
 
 #include "cli/cli_arguments.h"
@@ -57,8 +58,7 @@ CliCommand TransformCommand() {
         "知らない測地系では値を変えずに表示し、エラーを標準エラーに出して 2 で終わります。\n"
         "BtoM と MtoB のほかの方向は、何も表示せずに 2 で終わります。\n"
         "例: pinwright-cli transform 35 135 --datum JP --direction MtoB\n");
-    command.run = [](
-                      const CliCommand& self, const QStringList& words, CliConsole& console) {
+    command.run = [](const CliCommand& self, const QStringList& words, CliConsole& console) {
         const CliArguments arguments = ParseCliArguments(
             words, {{QStringLiteral("datum"), true}, {QStringLiteral("direction"), true}});
         if (!arguments.error.isEmpty())

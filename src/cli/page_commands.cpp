@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/page_commands.h"
 
 #include "cli/cli_arguments.h"

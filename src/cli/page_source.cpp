@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/page_source.h"
 
 #include "base/program_folder.h"

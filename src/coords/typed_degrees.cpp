@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "coords/typed_degrees.h"
 
 #include <QRegularExpression>

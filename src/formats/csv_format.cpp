@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/shift_jis.h"
 #include "formats/csv_columns.h"
 #include "formats/csv_coordinate_cell.h"

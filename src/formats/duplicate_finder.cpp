@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/duplicate_finder.h"
 
 #include "coords/great_circle.h"

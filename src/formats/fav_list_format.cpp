@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/fav_list_format.h"
 
 #include "base/shift_jis.h"

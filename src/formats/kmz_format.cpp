@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/capped_device.h"
 #include "formats/format_texts.h"
 #include "formats/interop_formats.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/poi_format.h"
 
 #include "base/file_texts.h"

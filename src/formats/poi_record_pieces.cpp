@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/poi_record_pieces.h"
 
 #include <QStringList>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "formats/point.h"
@@ -29,7 +30,6 @@ RegisteredRecord RegisteredRecordFromRow(const QString& name, const QString& lat
 
 // BuildRegisteredInfoImage: the file image of the points, every point included.
 QByteArray BuildRegisteredInfoImage(const PointList& points);
-
 
 // The staging text of a device name: a comma would split the page-file line
 // and a line break would end it, so commas become "，" and CR, LF and every

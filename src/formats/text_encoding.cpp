@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/text_encoding.h"
 
 #include "base/shift_jis.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/xml_input.h"
 
 #include "formats/format_texts.h"

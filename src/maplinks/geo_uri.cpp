@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "maplinks/geo_uri.h"
 
 #include "maplinks/url_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "maplinks/map_link_settings.h"
 
 #include "base/file_exists.h"

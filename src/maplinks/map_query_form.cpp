@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "maplinks/map_query_form.h"
 
 #include "coords/dms_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "maplinks/place_name.h"
 
 #include "maplinks/japanese_dms_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "maplinks/point_from_text.h"
 
 #include "coords/japan_extent.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "runner/open_script.h"
 
 namespace pinwright::runner {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Choosing and opening the script: the command line's path, or the start key
 // that selects Quellrunner_XX.txt, or Quellrunner.txt.

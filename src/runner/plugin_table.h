@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plug-in table: eight slots filled with the folder's *.QRX libraries in
 // the order that the directory search gives them.

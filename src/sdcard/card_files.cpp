@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sdcard/card_files.h"
 
 #include "base/safe_file.h"

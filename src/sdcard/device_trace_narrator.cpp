@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sdcard/device_trace_narrator.h"
 
 #include <QHash>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sdcard/read_card.h"
 
 #include "sdcard/card_names.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sdcard/windows_drive_list.h"
 
 #ifdef _WIN32

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/date_text.h"
 #include "base/number_format.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/file_exists.h"
 #include "base/program_folder.h"
 #include "base/version.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated device's visible effects in the trace, its start key, and its
 // files and directory search.
 #include "ce/ce.h"

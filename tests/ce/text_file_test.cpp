@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading text as the device's text-mode wide streams do.
 #include "ce/text_file.h"
 

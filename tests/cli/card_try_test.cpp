@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // card try: a card written by the tool runs on the simulated device of the
 // program folder with the host-built runner; what the device shows and
 // copies is printed and the change of its registered points summed up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/shift_jis.h"
 #include "cli_files.h"
 #include "cli_process.h"
@@ -6,8 +7,8 @@
 #include "formats/poi_export.h"
 #include "formats/poi_format.h"
 #include "formats/point_duplicates.h"
-#include "formats/registered_info_import.h"
 #include "formats/registered_info.h"
+#include "formats/registered_info_import.h"
 #include "formats/text_encoding.h"
 
 #include <QRegularExpression>

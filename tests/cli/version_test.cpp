@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "--version" of both programs, run as processes: the version, the program
 // folder in use, exit code 0, and no window system needed.
 

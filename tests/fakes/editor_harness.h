@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "editor/window/main_presenter.h"
@@ -36,9 +37,10 @@ public:
     // A new presenter over the same folder, as at the next start of the program.
     void makeForm(const QString& commandLine = QString()) {
         form.reset();
-        form = std::make_unique<MainPresenter>(EditorPorts{dialogs, shell, clock, drives, &http, &clipboard,
-                                                  &progress, &safety, &folders},
-                                       folder(), commandLine);
+        form =
+            std::make_unique<MainPresenter>(EditorPorts{dialogs, shell, clock, drives, &http,
+                                                        &clipboard, &progress, &safety, &folders},
+                                            folder(), commandLine);
     }
 
     QString folder() const { return dir.path(); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The files that fault_writer writes, generation by generation: the writer
 // and the tests that check what a killed or starved writer left behind make

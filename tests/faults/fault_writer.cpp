@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writes whose survival the fault tests check, one per run, so that a
 // test can kill the process at any moment of it or run it with too little
 // room. Every file of generation G is made of G alone, in a fixed size, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page save, a settings save, an export and a card write, each killed at
 // random moments and each run with too little room: every file is found
 // either as it was or as it was to become, never in part, and a write that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/number_format.h"
 #include "base/shift_jis.h"
 #include "formats/format_table.h"

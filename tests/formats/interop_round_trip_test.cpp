@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/csv_text.h"
 #include "interop_test_support.h"
 

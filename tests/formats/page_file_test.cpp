@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/shift_jis.h"
 #include "formats/page_file.h"
-#include "support/same_place_cases.h"
 #include "formats/point_duplicates.h"
 #include "support/qt_printers.h"
+#include "support/same_place_cases.h"
 
 #include <QFile>
 #include <QTemporaryDir>

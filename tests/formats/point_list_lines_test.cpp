@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/shift_jis.h"
 #include "formats/page_file.h"
 #include "formats/point_list_lines.h"

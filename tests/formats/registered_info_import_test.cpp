@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/number_format.h"
 #include "base/shift_jis.h"
 #include "formats/page_file.h"
 #include "formats/registered_info.h"
 #include "formats/registered_info_check.h"
 #include "formats/registered_info_import.h"
-#include "base/number_format.h"
 #include "formats/registered_info_rows.h"
 #include "support/qt_printers.h"
 
@@ -167,4 +167,3 @@ TEST_F(RegisteredInfoImportTest, AFileThatCannotBeOpenedIsAnError) {
         EXPECT_TRUE(read.errorText().contains(QLatin1String(name))) << name;
     }
 }
-

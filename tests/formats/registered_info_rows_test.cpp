@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/number_format.h"
 #include "formats/registered_info.h"
 #include "formats/registered_info_rows.h"
@@ -86,7 +87,7 @@ TEST(RegisteredInfoRows, SymbolByteIsTheLeadingNumberOfTheCell) {
 TEST(RegisteredInfoRows, StagingLinesStayInTheLineFormat) {
     EXPECT_EQ(PageNameOfDeviceName(QStringLiteral("A,B\r\nC")), QStringLiteral("A，B  C"));
     const QString line = PageLineOfRecord({5, QStringLiteral("x,y\nz"), 34.996803, 135.002796},
-                                       FormatDateTime(kReadAt));
+                                          FormatDateTime(kReadAt));
     EXPECT_EQ(line.split(u',').size(), 7);
     EXPECT_FALSE(line.contains(u'\n'));
     EXPECT_TRUE(line.endsWith(QStringLiteral(",6259,2008/05/01 13:45:00,5,0")));

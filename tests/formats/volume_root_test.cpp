@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/ports/drive_list.h"
 #include "fakes/fake_ports.h"
 #include "support/qt_printers.h"

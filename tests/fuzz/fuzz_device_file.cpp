@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device's registered-points file, read in memory and streamed from a
 // device: both readings agree record for record, and writing the records
 // again gives a file that reads back to the same records.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Map templates (Mapdata03.txt) and the addresses built from them. An entry
 // gives back its line when its fields are joined again; every address is
 // built without a fault for any point the input names.

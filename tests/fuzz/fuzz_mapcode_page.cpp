@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mapcode cut out of the send-to-mobile page: what is cut is a piece of
 // the page that holds no quote.
 #include "fuzz/fuzz_support.h"

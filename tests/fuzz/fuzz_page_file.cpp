@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page files and point lists: whatever a file holds, reading it, saving the
 // page and reading the saved file again gives the page that the grid shows
 // after the save; a second save writes the same bytes.

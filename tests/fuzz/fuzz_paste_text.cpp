@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paste box: the whole reading of pasted text, and every recogniser of
 // the list on its own (map sites, coordinate texts, the classic forms).
 // A point that is found lies on the earth, and reading the same text twice

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .poi template and the export built on it. A template written back in
 // its own layout reads as the same sections; each exported record is the
 // template's record filled in.

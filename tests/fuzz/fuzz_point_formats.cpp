@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readers of other programs' files (GPX, KML, KMZ, GeoJSON, CSV): the
 // first input byte picks the format, the rest is the file. Whatever it holds,
 // reading ends in points or an error, never a crash; points that were read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runner with its plug-ins on the simulated device in confined mode:
 // any script runs to its end, and its effects stay inside a scratch device
 // root (a file beside the root is never touched). WAIT is left out: its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runner's script reader on the simulated device (confined mode): any
 // script file gives lines without line ends, none longer than one read
 // delivers, and the reading ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings files: pinwright.ini, maplinks.ini and the tab captions. Any
 // file reads; what is then saved reads back, and saving that again changes
 // nothing more.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shift-JIS both ways. Decoding any bytes and encoding the text again gives
 // one file character per text character; what an encoding writes reads back
 // to a text that encodes to the very same bytes.

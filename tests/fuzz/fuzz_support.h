@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the fuzz targets: the check that stops a run when a
 // property fails, the fuzz input as text and a scratch folder that lives as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Date, number and degree texts. A date that reads is written and read again
 // to the same moment; a number formatted and read again formats the same; a
 // degree value written as degree-minute-second text reads back within the

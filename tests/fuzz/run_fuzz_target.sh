@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one fuzz target for a given number of seconds on its seed corpus.
 # New inputs go to <work>/corpus and a failing input to <work>/, so the seed
 # folder in the repository stays as it is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "coords/arc_units.h"
 #include "coords/datum.h"
 #include "maplinks/map_templates.h"

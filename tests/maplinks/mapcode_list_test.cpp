@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "maplinks/local_http_server.h"
 #include "maplinks/mapcode_list.h"
 #include "maplinks/mapcode_lookup.h"

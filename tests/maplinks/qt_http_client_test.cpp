@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A look-up that another thread cancels ends soon, whatever the server does.
 
 #include "base/shift_jis.h"

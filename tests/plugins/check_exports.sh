@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check_exports.sh <nm> <plug-in>: the plug-in's dynamic symbol table defines
 # exactly GetTagName, GetRequireLines, Execute and Finalize.
 set -eu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five plug-ins as the runner sees them: loaded with dlopen, their four
 // entry points, their tags and line counts, and what they do with missing or
 // malformed arguments. Effects are read from the simulated device's trace.

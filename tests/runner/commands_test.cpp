@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five commands carried out by the runner with the real plug-ins on the
 // simulated device, checked by their files and their trace.
 #include "runner/device_root.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A simulated device in a temporary folder: <root>/SDMMC/ holds a copy of the
 // host runner and the plug-ins a test puts there; runs of the runner trace

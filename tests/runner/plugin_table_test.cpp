@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plug-in table's edges: a library without all four exports, a tag that
 // two libraries share, more than eight libraries, and a plug-in that states
 // more argument lines than the argument array holds.

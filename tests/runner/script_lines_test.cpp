@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the runner reads its script: the line kinds, argument lines, line ends
 // and long lines, observed through test plug-ins that record their calls.
 #include "runner/device_root.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the runner finds its script: the key window and Quellrunner_XX.txt, the
 // command line, and the Explorer fallback with the exit code -1.
 #include "runner/device_root.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs Quellrunner.exe with the five .QRX under wine, headless, on a card
 # folder: the default script copies a file over an existing one, waits, and
 # starts a second runner through EXEC, whose command-line script copies

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user is told while a card runs on the simulated device, from the
 // device's trace and the card's script.
 

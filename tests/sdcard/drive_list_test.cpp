@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sdcard/drive_text.h"
 #include "sdcard/linux_drive_list.h"
 #include "sdcard/mount_info.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which machine a program file of a card was built for, read from its header,
 // and which runner a card gets from the program folder.
 

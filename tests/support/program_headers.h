@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The first bytes of program files, for the tests that tell which machine a
@@ -34,7 +35,7 @@ inline QByteArray ElfHeader(int elfClass, int data, quint16 machine) {
 // A DOS stub pointing at a PE header with an optional header of the given
 // magic (0x10b PE32, 0x20b PE32+) and subsystem.
 inline QByteArray PeHeader(quint16 machine, quint16 subsystem, quint16 magic = 0x10b,
-                    quint32 peOffset = 0x80) {
+                           quint32 peOffset = 0x80) {
     QByteArray bytes("MZ");
     Put(bytes, 0x3c, peOffset, 4);
     bytes.resize(static_cast<qsizetype>(peOffset), '\0');

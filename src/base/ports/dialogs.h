@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -45,7 +46,8 @@ public:
     // The editor's own message dialog. A notice shows "OK" alone; a question
     // also shows "キャンセル". Returns the button pressed; closing the dialog
     // otherwise cancels a question and acknowledges a notice.
-    virtual MessageAnswer showMessageDialog(const QString& text, bool withCancel, TwipsPoint where) = 0;
+    virtual MessageAnswer showMessageDialog(const QString& text, bool withCancel,
+                                            TwipsPoint where) = 0;
 
     // A question with buttons of its own, in the given order; the last one
     // is what Escape and the close box press. Returns the index of the button

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ce/host/device_paths.h"
 
 #include "ce/host/trace.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulated device's file system. The host folder named by QR_DEVICE_ROOT
 // stands for the device's root "\"; unset, the root is the parent of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files of the simulated device: device paths are mapped under the device
 // root (device_paths.h); script text is decoded from code page 932.
 #include "ce/ce.h"

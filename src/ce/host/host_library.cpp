@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plug-in libraries on the host: shared objects loaded with dlopen.
 #include "ce/ce.h"
 #include "ce/host/device_paths.h"

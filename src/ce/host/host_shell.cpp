@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shell start on the simulated device. The call is traced; when the path names
 // an executable host file, it is started with the parameters split at blanks
 // (no shell is involved), and its process id serves as the handle.

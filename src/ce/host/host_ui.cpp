@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes, keys, cursors, sleep, sound and mouse input of the simulated
 // device: each visible effect is traced; a message box without a trace is
 // printed and, on a terminal, waits for Enter.

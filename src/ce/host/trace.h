@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulated device's trace: when QR_TRACE names a file, every visible
 // effect appends one UTF-8 line to it, fields separated by TAB.

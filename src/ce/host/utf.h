@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // UTF-16 and UTF-8 for the host backend, which keeps host paths and the trace
 // in UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device's wide strings are UTF-16, as are Windows' wchar_t strings.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files, directory search and the ANSI code page through the wide-character
 // Windows API.
 #include "ce/ce.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plug-in libraries through LoadLibraryW; entry points by name.
 #include "ce/ce.h"
 #include "ce/win32/wide.h"

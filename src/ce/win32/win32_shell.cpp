@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shell start through ShellExecuteExW, keeping the process handle.
 #include "ce/ce.h"
 #include "ce/win32/wide.h"

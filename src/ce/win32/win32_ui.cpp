@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes, keys, cursors, sleep, sound and mouse input through the
 // wide-character Windows API.
 #include "ce/ce.h"

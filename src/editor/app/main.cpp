@@ -1,8 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/ports/clock.h"
 #include "base/program_folder.h"
-#include "editor/window/main_presenter.h"
-#include "editor/window/main_window_start.h"
-#include "editor/window/single_editor.h"
 #include "editor/qt/local_socket_channel.h"
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_clipboard.h"
@@ -11,6 +9,9 @@
 #include "editor/qt/qt_safety_dialogs.h"
 #include "editor/qt/qt_shell.h"
 #include "editor/qt/qt_translations.h"
+#include "editor/window/main_presenter.h"
+#include "editor/window/main_window_start.h"
+#include "editor/window/single_editor.h"
 #include "sdcard/system_drive_list.h"
 
 #include <QApplication>
@@ -72,8 +73,9 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<DriveList> drives = MakeSystemDriveList();
     QtClipboard clipboard;
     QtProgressDialog progress;
-    MainPresenter form(EditorPorts{dialogs, shell, clock, *drives, nullptr, &clipboard, &progress, &safety},
-               ProgramFolder(), CommandLine(arguments));
+    MainPresenter form(
+        EditorPorts{dialogs, shell, clock, *drives, nullptr, &clipboard, &progress, &safety},
+        ProgramFolder(), CommandLine(arguments));
     MainWindow window(form);
     dialogs.setParentWindow(&window);
     progress.setParentWindow(&window);
@@ -85,7 +87,8 @@ int main(int argc, char* argv[]) {
         }))
         return 0;
     // Files and geo: addresses of the command line, once the window is up.
-    QTimer::singleShot(0, &window, [&form, arguments] { form.deviceFiles().OpenCommandLine(arguments); });
+    QTimer::singleShot(0, &window,
+                       [&form, arguments] { form.deviceFiles().OpenCommandLine(arguments); });
     // Later starts' command lines, as if this editor had been started with them.
     single.setReceiver([&form, &window](const QStringList& handed) {
         if (window.isMinimized())

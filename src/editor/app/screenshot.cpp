@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes a picture of the editor window as a user sees it at start-up, for
 // the README. Run it on an X server (xvfb-run); it lays out a sample program
 // folder, starts the real window over it, and saves the screen as PNG.
 // "--size WxH" gives the window that size (pixels) first.
 #include "base/ports/clock.h"
 #include "base/shift_jis.h"
-#include "editor/window/main_presenter.h"
-#include "editor/window/main_window_start.h"
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_dialogs.h"
 #include "editor/qt/qt_shell.h"
 #include "editor/qt/qt_translations.h"
+#include "editor/window/main_presenter.h"
+#include "editor/window/main_window_start.h"
 #include "sdcard/system_drive_list.h"
 
 #include <QApplication>

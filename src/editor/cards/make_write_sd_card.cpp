@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/cards/make_write_sd_card.h"
 
 #include "editor/cards/simulator_card_confirm.h"

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/cards/sd_card_controller.h"
 
-#include "editor/rows/row_editing_controller.h"
 #include "editor/cards/drive_designation.h"
 #include "editor/cards/make_read_sd_card.h"
 #include "editor/cards/make_write_sd_card.h"
 #include "editor/model/grid_points.h"
+#include "editor/rows/row_editing_controller.h"
 #include "formats/registered_info_rows.h"
 #include "sdcard/card_names.h"
 #include "sdcard/card_programs.h"

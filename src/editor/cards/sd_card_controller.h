@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "editor/cards/sd_card_session.h"
 #include "editor/context/editor_context.h"
 #include "editor/model/controls.h"
 #include "editor/model/grid.h"
 #include "editor/model/tab_strip.h"
 #include "editor/model/window_controls.h"
-#include "editor/cards/sd_card_session.h"
 
 #include <QString>
 #include <array>
@@ -23,8 +24,7 @@ public:
     // and "ナビに出力" (writeButton).
     // Binds "SDカードドライブ指定", the two card buttons and the file menu's
     // read card item.
-    SdCardController(EditorContext& context, RowEditingController& rows,
-                     WindowControls& controls);
+    SdCardController(EditorContext& context, RowEditingController& rows, WindowControls& controls);
     SdCardController(const SdCardController&) = delete;
     SdCardController& operator=(const SdCardController&) = delete;
 

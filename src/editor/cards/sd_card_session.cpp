@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/cards/sd_card_session.h"
 
 namespace pinwright {
@@ -7,7 +8,8 @@ void SdNotice(SdCardSession& session, const QString& text) {
 }
 
 bool SdQuestion(SdCardSession& session, const QString& text) {
-    return session.dialogs.showMessageDialog(text, true, session.messageAt) != MessageAnswer::Cancel;
+    return session.dialogs.showMessageDialog(text, true, session.messageAt) !=
+           MessageAnswer::Cancel;
 }
 
 void SdError(SdCardSession& session, const QString& drive, const Status& failure) {

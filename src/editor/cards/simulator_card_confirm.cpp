@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/cards/simulator_card_confirm.h"
 
 #include "sdcard/card_programs.h"

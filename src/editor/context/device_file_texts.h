@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -32,10 +33,11 @@ inline QString AskAppendToPageText(const QString& caption, int points) {
 // name, the page it goes into (caption without the marker) and what each of
 // the buttons of kCommandLineImportButtons does.
 inline QString CommandLineImportQuestion(const QString& fileName, const QString& caption) {
-    return QStringLiteral("%1 の地点を読み込みます。\r\n"
-                          "新規読込: ページ「%2」の地点を消して、このファイルの地点にします。\r\n"
-                          "追加読込: ページ「%2」の地点のあとに、このファイルの地点を追加します。\r\n"
-                          "キャンセル: このファイルは読み込みません。")
+    return QStringLiteral(
+               "%1 の地点を読み込みます。\r\n"
+               "新規読込: ページ「%2」の地点を消して、このファイルの地点にします。\r\n"
+               "追加読込: ページ「%2」の地点のあとに、このファイルの地点を追加します。\r\n"
+               "キャンセル: このファイルは読み込みません。")
         .arg(fileName, caption);
 }
 inline const QStringList kCommandLineImportButtons = {

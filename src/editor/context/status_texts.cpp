@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/context/status_texts.h"
 
 #include "base/number_format.h"

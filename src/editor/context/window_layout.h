@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where the main window's controls sit in its client area (twips). The view
@@ -19,8 +20,8 @@ constexpr Place kSymbolCaption{kPanelLeft, 120, kPanelWidth, 255};
 constexpr Place kSymbolChoice{kPanelLeft, 390, kPanelWidth, 330};
 constexpr Place kBlankRowButton{kPanelLeft, 840, kPanelWidth, kButtonHeight};
 constexpr Place kRowButtons[3] = {{kPanelLeft, 1260, 960, kButtonHeight},
-                                {kPanelLeft + 1020, 1260, 960, kButtonHeight},
-                                {kPanelLeft + 2040, 1260, 960, kButtonHeight}};
+                                  {kPanelLeft + 1020, 1260, 960, kButtonHeight},
+                                  {kPanelLeft + 2040, 1260, 960, kButtonHeight}};
 constexpr Place kAddNumbersButton{kPanelLeft, 1680, kHalfWidth, kButtonHeight};
 constexpr Place kRemoveNumbersButton{kHalfLeft, 1680, kHalfWidth, kButtonHeight};
 constexpr Place kMapChoice{kPanelLeft, 2220, kPanelWidth, 330};
@@ -32,7 +33,7 @@ constexpr Place kDriveButton{kPanelLeft, 4440, kPanelWidth, kButtonHeight};
 constexpr Place kWriteCardButton{kPanelLeft, 4860, kHalfWidth, 600};
 constexpr Place kReadCardButton{kHalfLeft, 4860, kHalfWidth, 600};
 constexpr Place kCardImportButtons[2] = {{kPanelLeft, 5520, kHalfWidth, kButtonHeight},
-                                {kHalfLeft, 5520, kHalfWidth, kButtonHeight}};
+                                         {kHalfLeft, 5520, kHalfWidth, kButtonHeight}};
 // Below the SD card buttons, beside the grid's lower end: the runner's build.
 constexpr Place kRunnerLabel{7560, 5925, 3800, 270};
 constexpr Place kPasteBox{120, 6240, 9660, 330};

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/files/device_files_controller.h"
 
 #include "base/file_exists.h"
@@ -5,30 +6,30 @@
 #include "base/numeric_value.h"
 #include "base/safe_file.h"
 #include "base/shift_jis.h"
-#include "editor/links/map_links_controller.h"
-#include "editor/pages/pages_controller.h"
 #include "editor/cards/sd_card_controller.h"
 #include "editor/context/device_file_texts.h"
+#include "editor/context/status_texts.h"
 #include "editor/files/dialog_folders.h"
 #include "editor/files/file_menu_popup.h"
+#include "editor/history/page_step.h"
+#include "editor/links/map_links_controller.h"
 #include "editor/model/grid_points.h"
 #include "editor/model/page_file.h"
 #include "editor/model/point_record.h"
-#include "editor/history/page_step.h"
-#include "editor/context/status_texts.h"
+#include "editor/pages/pages_controller.h"
 #include "formats/fav_list.h"
 #include "formats/fav_list_format.h"
 #include "formats/format_table.h"
 #include "formats/import_summary.h"
+#include "formats/outside_japan.h"
 #include "formats/page_paths.h"
 #include "formats/poi_drive_rule.h"
 #include "formats/poi_export.h"
 #include "formats/poi_format.h"
-#include "formats/outside_japan.h"
 #include "formats/registered_info.h"
 #include "formats/registered_info_check.h"
-#include "formats/registered_info_rows.h"
 #include "formats/registered_info_import.h"
+#include "formats/registered_info_rows.h"
 #include "maplinks/geo_uri.h"
 #include "sdcard/card_names.h"
 
@@ -40,7 +41,6 @@
 namespace pinwright {
 
 namespace {
-
 
 // Where the card's messages are shown: right of the "新規" button (cardImportButtons index 0).
 TwipsPoint NewButtonSpot(const Button& button) {
@@ -74,8 +74,7 @@ const QString kEditWord = QStringLiteral("edit");
 
 DeviceFilesController::DeviceFilesController(EditorContext& context, PagesController& pages,
                                              SdCardController& sdCard, MapLinksController& mapLinks,
-                                             WindowControls& controls,
-                                             const QString& defaultSymbol,
+                                             WindowControls& controls, const QString& defaultSymbol,
                                              const QString& initialFolder)
     : context_(context), pages_(pages), sdCard_(sdCard), mapLinks_(mapLinks), grid_(controls.grid),
       statusText_(controls.StatusText), defaultSymbol_(defaultSymbol),
@@ -105,9 +104,10 @@ DeviceFilesController::DeviceFilesController(EditorContext& context, PagesContro
 
 void DeviceFilesController::readCardPoints(int index) {
     sdCard_.setDataName(kReadCardDataName);
-    if (context_.dialogs().showMessageDialog(kAskReadPoints, true,
-                                       context_.besideWindow(NewButtonSpot(newButton_).left,
-                                                             NewButtonSpot(newButton_).top)) == MessageAnswer::Cancel)
+    if (context_.dialogs().showMessageDialog(
+            kAskReadPoints, true,
+            context_.besideWindow(NewButtonSpot(newButton_).left, NewButtonSpot(newButton_).top)) ==
+        MessageAnswer::Cancel)
         return;
     importFromCard(index == 0 ? ImportMode::Replace : ImportMode::Append);
 }
@@ -177,8 +177,8 @@ bool DeviceFilesController::confirmPageChange(ImportMode mode) {
     const QString question = mode == ImportMode::Append
                                  ? AskAppendToPageText(currentCaption(), grid_.Rows() - 1)
                                  : kAskOverwritePage;
-    return context_.dialogs().showMessageDialog(question, true, context_.besideWindow(2000, 2000)) !=
-           MessageAnswer::Cancel;
+    return context_.dialogs().showMessageDialog(
+               question, true, context_.besideWindow(2000, 2000)) != MessageAnswer::Cancel;
 }
 
 QString DeviceFilesController::currentCaption() const {
@@ -200,7 +200,8 @@ void DeviceFilesController::ImportRegisteredInfo(const QString& path, ImportMode
 }
 
 std::optional<RegisteredInfoImport> DeviceFilesController::ReadRegisteredInfo(const QString& path) {
-    Result<RegisteredInfoImport> read = ImportRegisteredInfoFile(path, context_.ports().clock.now());
+    Result<RegisteredInfoImport> read =
+        ImportRegisteredInfoFile(path, context_.ports().clock.now());
     if (!read)
         return std::nullopt;
     const TwipsPoint besideNewButton =
@@ -227,7 +228,8 @@ bool DeviceFilesController::chooseExportFile(const FileDialogOptions& options,
     }
     if (FileExists(exportFileName_)) {
         if (context_.dialogs().showMessageDialog(exportFileName_ + overwriteSuffix, true,
-                                           context_.besideWindow(2000, 2000)) == MessageAnswer::Cancel)
+                                                 context_.besideWindow(2000, 2000)) ==
+            MessageAnswer::Cancel)
             return false;
     }
     return true;
@@ -300,7 +302,8 @@ void DeviceFilesController::writePoiFile() {
         return context_.dialogs().showMessageDialog(text, false, besideButton);
     };
     const auto confirmed = [&](const QString& text) {
-        return context_.dialogs().showMessageDialog(text, true, besideButton) != MessageAnswer::Cancel;
+        return context_.dialogs().showMessageDialog(text, true, besideButton) !=
+               MessageAnswer::Cancel;
     };
 
     // The introduction has no "キャンセル", but closing its window answers 1.
@@ -407,10 +410,8 @@ void DeviceFilesController::ImportPointFile(const QString& path, ImportMode mode
     if (const QString warning = outsideJapan.warning(shown); !warning.isEmpty())
         read->report.warnings << warning;
     {
-        PageStep step(pages_.history(),
-                      StepNameOf(mode));
-        added = PutPointsIntoGrid(grid_, PointFileModeOf(mode),
-                                  std::move(read->points));
+        PageStep step(pages_.history(), StepNameOf(mode));
+        added = PutPointsIntoGrid(grid_, PointFileModeOf(mode), std::move(read->points));
         pages_.savePage(pages_.currentPageIndex());
     }
     const FormatReport& report = read->report;
@@ -471,7 +472,8 @@ void DeviceFilesController::DropFile(const QString& path) {
                        "今のページに追加する場合は「キャンセル」を押してください。")
             .arg(QFileInfo(path).fileName()),
         true, context_.besideWindow(2000, 2000));
-    ImportPointFile(path, answer == MessageAnswer::Cancel ? ImportMode::Append : ImportMode::Replace);
+    ImportPointFile(path,
+                    answer == MessageAnswer::Cancel ? ImportMode::Append : ImportMode::Replace);
 }
 
 void DeviceFilesController::DropText(const QString& text) {

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "base/ports/dialogs.h"
-#include "formats/registered_info_import.h"
 #include "editor/context/editor_context.h"
 #include "editor/model/controls.h"
 #include "editor/model/grid.h"
 #include "editor/model/tab_strip.h"
 #include "editor/model/window_controls.h"
+#include "formats/registered_info_import.h"
 
 #include <QByteArray>
 #include <QString>

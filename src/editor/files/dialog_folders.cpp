@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/files/dialog_folders.h"
 
 #include "base/ports/standard_folders.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/history/page_step.h"
 
 #include "editor/history/history_controller.h"

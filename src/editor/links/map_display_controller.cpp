@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/links/map_display_controller.h"
 
 #include "base/file_exists.h"
 #include "base/numeric_value.h"
 #include "base/shift_jis.h"
-#include "editor/model/point_record.h"
 #include "editor/context/shipped_files.h"
 #include "editor/context/status_texts.h"
+#include "editor/model/point_record.h"
 
 #include <QDir>
 #include <utility>

@@ -1,21 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/links/map_links_controller.h"
-
-#include "maplinks/pasted_point_texts.h"
 
 #include "base/number_format.h"
 #include "base/numeric_value.h"
-#include "editor/pages/pages_controller.h"
-#include "editor/links/mapcode_run.h"
-#include "editor/model/point_record.h"
-#include "editor/history/page_step.h"
-#include "editor/links/pasted_lines.h"
 #include "editor/context/status_texts.h"
 #include "editor/context/window_layout.h"
+#include "editor/history/page_step.h"
+#include "editor/links/mapcode_run.h"
+#include "editor/links/pasted_lines.h"
+#include "editor/model/point_record.h"
+#include "editor/pages/pages_controller.h"
 #include "formats/storable_text.h"
-#include "maplinks/qt_http_client.h"
 #include "maplinks/mapcode_list.h"
 #include "maplinks/mapcode_lookup.h"
+#include "maplinks/pasted_point_texts.h"
 #include "maplinks/point_from_text.h"
+#include "maplinks/qt_http_client.h"
 #include "maplinks/short_links.h"
 
 #include <QDir>
@@ -181,7 +181,8 @@ void MapLinksController::readPastedText(const QString& text, double& lat, double
 void MapLinksController::writeMapcodeList() {
     EditorPorts& ports = context_.ports();
     const TwipsPoint where = context_.besideWindow(mapcodeButton_.Left(), mapcodeButton_.Top());
-    if (ports.dialogs.showMessageDialog(MapcodeSendQuestion(settings_.mapcodeHost), true, where) == MessageAnswer::Cancel)
+    if (ports.dialogs.showMessageDialog(MapcodeSendQuestion(settings_.mapcodeHost), true, where) ==
+        MessageAnswer::Cancel)
         return;
 
     std::vector<MapcodeListPoint> points;

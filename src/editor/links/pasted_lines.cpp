@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/links/pasted_lines.h"
 
 #include <QRegularExpression>

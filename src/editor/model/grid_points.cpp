@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/model/grid_points.h"
 
 #include "editor/model/point_record.h"

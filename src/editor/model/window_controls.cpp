@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/model/window_controls.h"
 
 namespace pinwright {
@@ -7,7 +8,8 @@ WindowControls::WindowControls()
       numberingMenu(QStringLiteral("numberingMenu"), QStringLiteral("連番をつける")),
       editMenu(QStringLiteral("editMenu"), QStringLiteral("編集")),
       exitItem(QStringLiteral("exitItem"), QStringLiteral("終了")),
-      tabMenu(QStringLiteral("tabMenu"), QString()), gridMenu(QStringLiteral("gridMenu"), QString()) {
+      tabMenu(QStringLiteral("tabMenu"), QString()),
+      gridMenu(QStringLiteral("gridMenu"), QString()) {
     window.resize(kFormWidth, kFormHeight);
     symbolCaption.setCaption(QStringLiteral("デフォルトの記号"));
     blankRowButton.setCaption(QStringLiteral("空欄追加"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "editor/model/controls.h"
@@ -18,8 +19,8 @@ struct WindowControls {
     WindowState window;
     Grid grid;
     TabStrip tabs;
-    TextBox cellEditor; // the in-place editor over a grid cell
-    TextBox pasteBox;   // where map addresses and coordinate texts are pasted
+    TextBox cellEditor;    // the in-place editor over a grid cell
+    TextBox pasteBox;      // where map addresses and coordinate texts are pasted
     ComboBox symbolChoice; // the symbol new points get
     ComboBox mapChoice;    // the map site "地図表示" opens
     Label driveLabel;      // status line: the SD card drive

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/pages/duplicates_controller.h"
 
 #include "editor/context/device_file_texts.h"
-#include "editor/model/window_controls.h"
-#include "editor/pages/pages_controller.h"
+#include "editor/history/page_step.h"
 #include "editor/model/page_file.h"
 #include "editor/model/point_record.h"
-#include "editor/history/page_step.h"
+#include "editor/model/window_controls.h"
+#include "editor/pages/pages_controller.h"
 #include "formats/page_file.h"
 #include "formats/page_paths.h"
 
@@ -73,10 +74,11 @@ std::vector<DuplicateEntries> DuplicatesController::find(bool allPages,
     const int last = allPages ? first + TabStrip::kTabCount - 1 : current;
     Searched searched;
     for (int page = first; page <= last; ++page) {
-        PointList points =
-            page == current
-                ? PointsOfGrid(controls_.grid)
-                : ReadPageFile(PageFilePath(pages_.context().programFolder(), page)).valueOr({}).points;
+        PointList points = page == current
+                               ? PointsOfGrid(controls_.grid)
+                               : ReadPageFile(PageFilePath(pages_.context().programFolder(), page))
+                                     .valueOr({})
+                                     .points;
         for (std::size_t i = 0; i < points.size(); ++i) {
             searched.places.emplace_back(page, static_cast<int>(i) + 1);
             searched.points.push_back(std::move(points[i]));
@@ -117,7 +119,7 @@ int DuplicatesController::removeAllBut(const std::vector<DuplicateEntries>& grou
             entries.push_back(entry);
         }
         removed += page == pages_.currentPageIndex() ? removeFromCurrentPage(page, numbers, entries)
-                                                    : removeFromOtherPage(page, numbers, entries);
+                                                     : removeFromOtherPage(page, numbers, entries);
     }
     if (!byPage.empty())
         controls_.StatusText.setCaption(
@@ -150,8 +152,7 @@ int DuplicatesController::removeFromOtherPage(int page, const std::vector<int>& 
         return 0;
     }
     const QString caption =
-        QString(controls_.tabs.TabCaption(page - pages_.page() * TabStrip::kTabCount))
-            .remove(u'*');
+        QString(controls_.tabs.TabCaption(page - pages_.page() * TabStrip::kTabCount)).remove(u'*');
     PageSnapshot before = TakePageSnapshot(loaded, caption, true);
     const int removed = DeleteRows(loaded, rows, entries);
     if (removed == 0)
@@ -163,7 +164,7 @@ int DuplicatesController::removeFromOtherPage(int page, const std::vector<int>& 
         return 0;
     }
     pages_.history().record(page, kStepName, std::move(before),
-                         TakePageSnapshot(loaded, caption, true));
+                            TakePageSnapshot(loaded, caption, true));
     return removed;
 }
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/pages/pages_controller.h"
 
 #include "base/file_exists.h"
 #include "editor/context/device_file_texts.h"
+#include "editor/history/page_step.h"
 #include "editor/model/page_file.h"
 #include "editor/model/tab_captions.h"
-#include "editor/history/page_step.h"
 #include "formats/page_paths.h"
 
 #include <QFile>
@@ -138,8 +139,8 @@ void PagesController::clearPage() {
     endEdit();
     const TwipsPoint where = context_.besideWindow(tabs_.Left(), tabs_.Top());
     const QString page = WithoutMarker(tabs_.Caption());
-    if (context_.dialogs().showMessageDialog(page + QStringLiteral(" を消去してもよろしいですか"), true,
-                                       where) == MessageAnswer::Cancel)
+    if (context_.dialogs().showMessageDialog(page + QStringLiteral(" を消去してもよろしいですか"),
+                                             true, where) == MessageAnswer::Cancel)
         return;
     const int index = currentPageIndex();
     history_.keepBackup(index);
@@ -170,7 +171,7 @@ void PagesController::RenumberNames(RenumberMode mode) {
     endEdit();
     history_.keepBackup(currentPageIndex());
     PageStep step(history_, mode == RenumberMode::Add ? QStringLiteral("連番をつける")
-                                                   : QStringLiteral("連番を消す"));
+                                                      : QStringLiteral("連番を消す"));
     RenumberGridNames(grid_, mode);
     savePage(currentPageIndex());
 }

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/pages/search_controller.h"
 
+#include "editor/model/point_record.h"
 #include "editor/model/window_controls.h"
 #include "editor/pages/pages_controller.h"
-#include "editor/model/point_record.h"
 #include "formats/page_file.h"
 #include "formats/page_paths.h"
 #include "formats/search_key.h"

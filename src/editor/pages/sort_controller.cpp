@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/pages/sort_controller.h"
 
+#include "editor/history/page_step.h"
+#include "editor/model/grid_sort.h"
 #include "editor/model/window_controls.h"
 #include "editor/pages/pages_controller.h"
-#include "editor/model/grid_sort.h"
-#include "editor/history/page_step.h"
 
 namespace pinwright {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/qt/file_menu_dialog.h"
 
 #include "editor/qt/accessible_names.h"
@@ -8,7 +9,7 @@
 namespace pinwright {
 
 FileMenuDialog::FileMenuDialog(const QStringList& captions, std::function<void(int)> pressed,
-                         QWidget* parent)
+                               QWidget* parent)
     : QDialog(parent), pressed_(std::move(pressed)) {
     setObjectName(QStringLiteral("fileMenuDialog"));
     setWindowTitle(QStringLiteral("FileMenu"));
@@ -29,7 +30,7 @@ FileMenuDialog::FileMenuDialog(const QStringList& captions, std::function<void(i
 }
 
 void RunFileMenuDialog(QWidget* parent, const QStringList& captions, const QPoint& topLeft,
-                    const std::function<void(int)>& pressed) {
+                       const std::function<void(int)>& pressed) {
     FileMenuDialog dialog(captions, pressed, parent);
     dialog.move(topLeft);
     dialog.exec();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>
@@ -14,7 +15,7 @@ class FileMenuDialog : public QDialog {
     Q_OBJECT
 public:
     FileMenuDialog(const QStringList& captions, std::function<void(int)> pressed,
-                QWidget* parent = nullptr);
+                   QWidget* parent = nullptr);
 
 private:
     std::function<void(int)> pressed_;
@@ -23,6 +24,6 @@ private:
 // Shows the popup modally with its top-left corner at `topLeft` (global
 // pixels); returns once it has closed.
 void RunFileMenuDialog(QWidget* parent, const QStringList& captions, const QPoint& topLeft,
-                    const std::function<void(int)>& pressed);
+                       const std::function<void(int)>& pressed);
 
 } // namespace pinwright

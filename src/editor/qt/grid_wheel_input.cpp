@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/qt/grid_wheel_input.h"
 
 #include <cstdlib>

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/qt/main_window.h"
 
-#include "editor/window/main_presenter.h"
+#include "editor/context/window_layout.h"
+#include "editor/context/window_place.h"
 #include "editor/qt/accessible_names.h"
 #include "editor/qt/control_binding.h"
 #include "editor/qt/duplicates_dialog.h"
@@ -15,8 +17,7 @@
 #include "editor/qt/twips.h"
 #include "editor/qt/undo_shortcuts.h"
 #include "editor/qt/window_keyboard.h"
-#include "editor/context/window_layout.h"
-#include "editor/context/window_place.h"
+#include "editor/window/main_presenter.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -167,7 +168,8 @@ void MainWindow::buildControls() {
                          TwipsToPixels(kRunnerLabel.top + kRunnerLabel.height - kTabs.top));
     columns->addWidget(panel_, 0, Qt::AlignTop);
     const auto inPanel = [](Place place) {
-        return Place{place.left - kRunnerLabel.left, place.top - kTabs.top, place.width, place.height};
+        return Place{place.left - kRunnerLabel.left, place.top - kTabs.top, place.width,
+                     place.height};
     };
 
     auto* label2 = Make<QLabel>(panel_, "symbolCaption", inPanel(kSymbolCaption));
@@ -201,7 +203,8 @@ void MainWindow::buildControls() {
     button(form_.writeCardButton, "writeCardButton", kWriteCardButton);
     button(form_.readCardButton, "readCardButton", kReadCardButton);
     for (int i = 0; i < 2; ++i)
-        button(form_.cardImportButtons[static_cast<std::size_t>(i)], "cardImportButtons", kCardImportButtons[i])
+        button(form_.cardImportButtons[static_cast<std::size_t>(i)], "cardImportButtons",
+               kCardImportButtons[i])
             ->setProperty("index", i);
 
     auto* label3 = Make<QLabel>(panel_, "runnerLabel", inPanel(kRunnerLabel));
@@ -238,10 +241,11 @@ void MainWindow::buildControls() {
     auto* statusRow = new QHBoxLayout(statusArea);
     statusRow->setContentsMargins(0, 0, 0, 0);
     statusRow->setSpacing(TwipsToPixels(60));
-    for (auto [model, name] : {std::pair{&form_.driveLabel, "driveLabel"},
-                               std::pair{&form_.StatusText, "StatusText"}}) {
+    for (auto [model, name] :
+         {std::pair{&form_.driveLabel, "driveLabel"}, std::pair{&form_.StatusText, "StatusText"}}) {
         // The status line ends a text too long for it in "…".
-        QLabel* label = model == &form_.StatusText ? new ElidedLabel(statusArea) : new QLabel(statusArea);
+        QLabel* label =
+            model == &form_.StatusText ? new ElidedLabel(statusArea) : new QLabel(statusArea);
         label->setObjectName(QString::fromLatin1(name));
         if (model == &form_.StatusText)
             GiveAccessibleRole(label, QAccessible::StatusBar);
@@ -338,7 +342,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::buildMenus() {
-    for (Menu* model : {&form_.fileMenu, &form_.editMenu, &form_.map().viewMenu(), &form_.numberingMenu})
+    for (Menu* model :
+         {&form_.fileMenu, &form_.editMenu, &form_.map().viewMenu(), &form_.numberingMenu})
         BindMenu(*model, menuBar()->addMenu(model->Caption()));
     QAction* end = menuBar()->addAction(form_.exitItem.Caption());
     BindMenuItem(form_.exitItem, end);
@@ -367,7 +372,7 @@ void MainWindow::buildMenus() {
 void MainWindow::reportGeometry() {
     const QPoint position = pos();
     form_.window.userMoved(PixelsToTwips(position.x()), PixelsToTwips(position.y()),
-                       PixelsToTwips(width()), PixelsToTwips(height()));
+                           PixelsToTwips(width()), PixelsToTwips(height()));
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QMainWindow>
@@ -18,8 +19,9 @@ class MapView;
 class TabStripView;
 
 // The editor's main window (MainPresenter): every control of the window, arranged by
-// layouts from the places in twips of window_layout.h, each mirroring its model in the MainPresenter
-// presenter and forwarding the user's input to it. All behaviour lives in the presenter.
+// layouts from the places in twips of window_layout.h, each mirroring its model in the
+// MainPresenter presenter and forwarding the user's input to it. All behaviour lives in the
+// presenter.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:

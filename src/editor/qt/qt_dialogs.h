@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "base/ports/dialogs.h"
@@ -15,7 +16,8 @@ public:
     // The window the dialogs belong to; may be set after construction.
     void setParentWindow(QWidget* window) { parent_ = window; }
 
-    MessageAnswer showMessageDialog(const QString& text, bool withCancel, TwipsPoint where) override;
+    MessageAnswer showMessageDialog(const QString& text, bool withCancel,
+                                    TwipsPoint where) override;
     int askChoice(const QString& text, const QStringList& buttons, TwipsPoint where) override;
     void messageBox(const QString& text) override;
     std::optional<QString> openFile(const FileDialogOptions& options) override;

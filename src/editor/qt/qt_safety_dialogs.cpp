@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/qt/qt_safety_dialogs.h"
 
 #include "editor/qt/qt_dialogs.h"

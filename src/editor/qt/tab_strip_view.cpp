@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/qt/tab_strip_view.h"
 
 #include "editor/model/tab_strip.h"

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/qt/window_keyboard.h"
 
-#include "editor/window/main_presenter.h"
 #include "editor/qt/control_binding.h"
 #include "editor/qt/grid_table_model.h"
 #include "editor/qt/grid_view.h"
+#include "editor/window/main_presenter.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -24,8 +25,11 @@ struct Mnemonic {
     const char* control;
     char letter;
 };
-constexpr Mnemonic kMenuBarMnemonics[] = {
-    {"fileMenu", 'F'}, {"editMenu", 'E'}, {"viewMenu", 'V'}, {"numberingMenu", 'N'}, {"exitItem", 'X'}};
+constexpr Mnemonic kMenuBarMnemonics[] = {{"fileMenu", 'F'},
+                                          {"editMenu", 'E'},
+                                          {"viewMenu", 'V'},
+                                          {"numberingMenu", 'N'},
+                                          {"exitItem", 'X'}};
 
 // Keys shown beside the row menu's items; the grid answers them.
 struct ShownKey {
@@ -145,14 +149,32 @@ void OpenGridMenuByKeyboard(QMainWindow* window, MainPresenter& form) {
 // The focus chain by object name (and index for control arrays), in the
 // order the controls are laid out.
 void OrderTabStops(QMainWindow* window) {
-    const std::pair<const char*, int> order[] = {
-        {"tabs", -1},     {"SearchText", -1},  {"SearchAllPages", -1}, {"SearchButton", -1},
-        {"SearchHits", -1}, {"grid", -1}, {"mapView", -1}, {"symbolChoice", -1},         {"blankRowButton", -1},
-        {"rowButtons", 0},    {"rowButtons", 1},     {"rowButtons", 2},        {"addNumbersButton", -1},
-        {"removeNumbersButton", -1},  {"mapChoice", -1},      {"showMapButton", -1},       {"mapcodeButton", -1},
-        {"poiExportButton", -1},  {"fileMenuButton", -1},   {"driveButton", -1},       {"writeCardButton", -1},
-        {"readCardButton", -1},   {"cardImportButtons", 0},     {"cardImportButtons", 1},        {"pasteBox", -1},
-        {"addPointButton", -1}};
+    const std::pair<const char*, int> order[] = {{"tabs", -1},
+                                                 {"SearchText", -1},
+                                                 {"SearchAllPages", -1},
+                                                 {"SearchButton", -1},
+                                                 {"SearchHits", -1},
+                                                 {"grid", -1},
+                                                 {"mapView", -1},
+                                                 {"symbolChoice", -1},
+                                                 {"blankRowButton", -1},
+                                                 {"rowButtons", 0},
+                                                 {"rowButtons", 1},
+                                                 {"rowButtons", 2},
+                                                 {"addNumbersButton", -1},
+                                                 {"removeNumbersButton", -1},
+                                                 {"mapChoice", -1},
+                                                 {"showMapButton", -1},
+                                                 {"mapcodeButton", -1},
+                                                 {"poiExportButton", -1},
+                                                 {"fileMenuButton", -1},
+                                                 {"driveButton", -1},
+                                                 {"writeCardButton", -1},
+                                                 {"readCardButton", -1},
+                                                 {"cardImportButtons", 0},
+                                                 {"cardImportButtons", 1},
+                                                 {"pasteBox", -1},
+                                                 {"addPointButton", -1}};
     QWidget* previous = nullptr;
     for (const auto& [name, index] : order) {
         QWidget* next = nullptr;

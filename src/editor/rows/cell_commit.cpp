@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/rows/cell_commit.h"
 
 #include "base/number_format.h"
 #include "base/numeric_value.h"
-#include "editor/rows/cell_rules.h"
 #include "editor/model/point_record.h"
+#include "editor/rows/cell_rules.h"
 
 #include <cmath>
 

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/rows/row_editing_controller.h"
 
-#include "editor/rows/cell_commit.h"
+#include "editor/history/page_step.h"
+#include "editor/model/point_record.h"
 #include "editor/pages/pages_controller.h"
+#include "editor/rows/cell_commit.h"
 #include "editor/rows/grid_shortcuts.h"
 #include "editor/rows/grid_tooltip.h"
-#include "editor/model/point_record.h"
-#include "editor/history/page_step.h"
 #include "editor/rows/row_operations.h"
 
 #include <algorithm>
@@ -29,8 +30,7 @@ bool IsTypedCharacter(int keyAscii) {
 } // namespace
 
 RowEditingController::RowEditingController(EditorContext& context, PagesController& pages,
-                                           WindowControls& controls,
-                                           const QString& defaultSymbol)
+                                           WindowControls& controls, const QString& defaultSymbol)
     : context_(context), pages_(pages), grid_(controls.grid), cellEditor_(controls.cellEditor),
       pasteBox_(controls.pasteBox), gridMenu_(controls.gridMenu), defaultSymbol_(defaultSymbol),
       systemClipboardRows_(context.ports().clipboard) {
@@ -172,7 +172,8 @@ void RowEditingController::pasteBoxClick() {
 
 void RowEditingController::rowButton(int index) {
     EndCellEdit();
-    PageStep step(pages_.history(), index == 2 ? QStringLiteral("行の削除") : QStringLiteral("行の移動"));
+    PageStep step(pages_.history(),
+                  index == 2 ? QStringLiteral("行の削除") : QStringLiteral("行の移動"));
     bool changed = false;
     switch (index) {
     case 0:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "editor/context/editor_context.h"
@@ -22,8 +23,8 @@ public:
     // defaultSymbol: the symbol code new points get, as the window holds it.
     // Binds the grid, the cell editor, the paste box's click, the row
     // buttons and the grid's pop-up menu.
-    RowEditingController(EditorContext& context, PagesController& pages,
-                         WindowControls& controls, const QString& defaultSymbol);
+    RowEditingController(EditorContext& context, PagesController& pages, WindowControls& controls,
+                         const QString& defaultSymbol);
     RowEditingController(const RowEditingController&) = delete;
     RowEditingController& operator=(const RowEditingController&) = delete;
 

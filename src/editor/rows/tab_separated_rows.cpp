@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/rows/tab_separated_rows.h"
 
 #include "base/date_text.h"
 #include "base/number_format.h"
-#include "editor/rows/cell_rules.h"
 #include "editor/model/point_record.h"
+#include "editor/rows/cell_rules.h"
 #include "formats/storable_text.h"
 
 namespace pinwright {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/window/main_presenter.h"
 
 #include "editor/rows/grid_wheel.h"

@@ -1,8 +1,9 @@
-#include "editor/window/main_presenter.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/cards/drive_designation.h"
 #include "editor/context/shipped_files.h"
 #include "editor/model/point_record.h"
 #include "editor/model/settings_file.h"
+#include "editor/window/main_presenter.h"
 #include "formats/page_paths.h"
 
 #include <QDir>
@@ -85,7 +86,7 @@ bool MainPresenter::start() {
 
     // 6. Start folder of the file dialogs.
     dialogFolder = settings.line1.isEmpty() ? ProgramFolderWithSeparator(context_.programFolder())
-                                     : settings.line1;
+                                            : settings.line1;
 
     // 7. Status line.
     driveLabel.setCaption(kNoSdDriveText);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/window/main_window_start.h"
 
 #include "editor/window/main_presenter.h"

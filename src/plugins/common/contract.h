@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The contract between Quellrunner and a plug-in library (*.QRX). Every
 // plug-in exports exactly four plain C functions by these unadorned names:

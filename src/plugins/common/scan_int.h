@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a decimal integer from a wide string as the "%d" conversion of
 // swscanf does: blanks skipped, an optional sign, at least one digit. Values

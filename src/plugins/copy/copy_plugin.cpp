@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // COPY: copies a file over another, all or nothing (swap_copy.h). Argument 1
 // is the source, argument 2 the destination (device paths such as
 // "\SDMMC\W_RegisteredInfo.bin").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // EXEC: starts a program or opens a document through the shell and waits up
 // to one second for it. Argument 1 is the path, argument 2 the parameters.
 // Nothing is reported; a missing line starts nothing.

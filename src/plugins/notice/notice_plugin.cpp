@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // NOTICE: shows a message and waits until the user closes it. Argument 1 is
 // the caption, argument 2 the text; a missing line counts as empty.
 #include "ce/ce.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TAP: taps the touch screen. Argument 1 is the point "x,y" in pixels of the
 // 320 x 240 screen; the factors 204 and 273 map it onto the normalised range
 // 0 to 65535 of absolute mouse input. An argument that is missing or does not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WAIT: pauses for argument 1 tenths of a second under the hourglass. A value
 // that is not a number, or is negative, pauses for none; a missing line does
 // nothing at all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quellrunner on the host: the simulated device (see src/ce/host). The
 // arguments, joined by blanks, are the runner's command line.
 #include "ce/host/utf.h"

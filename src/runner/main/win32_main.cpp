@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quellrunner.exe: a program without a window of its own. Its command line is
 // the path of a script; a path quoted as a whole loses its quotes.
 #include "runner/quellrunner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/cards/drive_designation.h"
 #include "fakes/fake_dialogs.h"
 #include "fakes/fake_ports.h"

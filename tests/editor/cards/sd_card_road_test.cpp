@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole road of points through the SD cards on this machine: the editor
 // writes a write card, the host-built runner carries it out in a simulated
 // device, a read card brings the device's file back, and "新規" reads it.

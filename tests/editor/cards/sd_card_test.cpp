@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/cards/drive_designation.h"
 #include "fakes/editor_harness.h"
-#include "support/program_headers.h"
 #include "sdcard/write_card.h"
+#include "support/program_headers.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question before a card is written whose runner does not start on the
 // navigation device: asked once per run, "キャンセル" writes nothing, a runner
 // whose build cannot be told asks nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's command line once the window is up: geo: addresses add their
 // point as "追加" does, files are imported after a new-or-add question.
 
@@ -61,11 +62,12 @@ TEST_F(EditorCommandLineTest, EachFileIsImportedAsNewOrAddedAsAnswered) {
         const auto& question = h.dialogs.choices[static_cast<std::size_t>(index)];
         EXPECT_EQ(question.buttons, (QStringList{"新規読込", "追加読込", "キャンセル"}));
         // The file, and what each button does with the page.
-        EXPECT_EQ(question.text.split("\r\n"),
-                  (QStringList{QString::fromUtf8(file) + " の地点を読み込みます。",
-                               "新規読込: ページ「P1」の地点を消して、このファイルの地点にします。",
-                               "追加読込: ページ「P1」の地点のあとに、このファイルの地点を追加します。",
-                               "キャンセル: このファイルは読み込みません。"}));
+        EXPECT_EQ(
+            question.text.split("\r\n"),
+            (QStringList{QString::fromUtf8(file) + " の地点を読み込みます。",
+                         "新規読込: ページ「P1」の地点を消して、このファイルの地点にします。",
+                         "追加読込: ページ「P1」の地点のあとに、このファイルの地点を追加します。",
+                         "キャンセル: このファイルは読み込みません。"}));
     }
     EXPECT_TRUE(h.dialogs.fileMenus.empty());
     ASSERT_EQ(form.grid.Rows(), 3);

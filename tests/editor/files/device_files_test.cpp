@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/shift_jis.h"
 #include "editor/context/device_file_texts.h"
 #include "editor/model/point_record.h"
@@ -101,12 +102,13 @@ TEST_F(EditorDeviceFilesTest, ImportsTextByExtensionAndEverythingElseAsBinary) {
                 h.writeFile(name,
                             f.binary ? fixture("three_records_office_second.bin") : kTextLine);
                 h.dialogs.openAnswers = {h.path(name)};
-                add ? form().deviceFiles().importFromFile(ImportMode::Append) : form().deviceFiles().importFromFile(ImportMode::Replace);
+                add ? form().deviceFiles().importFromFile(ImportMode::Append)
+                    : form().deviceFiles().importFromFile(ImportMode::Replace);
 
                 QStringList expectedMessages;
                 if (pageHasPoints)
-                    expectedMessages << (add ? AskAppendToPageText(QStringLiteral("P1"), 1)
-                                             : kAskOverwritePage);
+                    expectedMessages
+                        << (add ? AskAppendToPageText(QStringLiteral("P1"), 1) : kAskOverwritePage);
                 if (f.binary)
                     expectedMessages << kHomeOfficeSkipped;
                 EXPECT_EQ(shown(), expectedMessages);
@@ -153,9 +155,10 @@ TEST_F(EditorDeviceFilesTest, AddingAsksWhereThePointsGoAndCancellingAddsNothing
         EXPECT_EQ(shown(), QStringList{QStringLiteral(
                                "ページ「旅行」の 2 地点のあとに追加します。よろしいですか。")});
         EXPECT_TRUE(h.dialogs.messages[0].withCancel);
-        EXPECT_EQ(names(), answer == 1 ? (QStringList{QStringLiteral("old"), QStringLiteral("second")})
-                                       : (QStringList{QStringLiteral("old"), QStringLiteral("second"),
-                                                      QStringLiteral("T1")}));
+        EXPECT_EQ(names(), answer == 1
+                               ? (QStringList{QStringLiteral("old"), QStringLiteral("second")})
+                               : (QStringList{QStringLiteral("old"), QStringLiteral("second"),
+                                              QStringLiteral("T1")}));
     }
 }
 
@@ -223,8 +226,8 @@ TEST_F(EditorDeviceFilesTest, ACardFileThePowerCutShortIsRefusedBeforeAnyQuestio
     const QByteArray whole = fixture("three_records_office_second.bin");
     ASSERT_GT(whole.size(), 540);
     const QByteArray cuts[] = {
-        whole.left(whole.size() - 1),      // the end marker's last byte missing
-        whole.left(2 + 536 + 100),         // inside the second record
+        whole.left(whole.size() - 1),          // the end marker's last byte missing
+        whole.left(2 + 536 + 100),             // inside the second record
         whole.left(whole.size() - 2) + "\0\0", // the right length, no end marker
     };
     for (const QByteArray& cut : cuts) {

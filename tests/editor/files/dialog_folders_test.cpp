@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/shift_jis.h"
 #include "editor/files/dialog_folders.h"
-#include "fakes/fake_standard_folders.h"
 #include "fakes/editor_harness.h"
+#include "fakes/fake_standard_folders.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace pinwright;
-using pinwright::testing::FakeStandardFolders;
 using pinwright::testing::EditorHarness;
+using pinwright::testing::FakeStandardFolders;
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/shift_jis.h"
 #include "editor/context/device_file_texts.h"
 #include "editor/model/point_record.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/files/file_menu_popup.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
-#include "editor/model/point_record.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/history/page_backups.h"
+#include "editor/model/point_record.h"
 #include "fakes/editor_harness.h"
 #include "support/qt_printers.h"
 

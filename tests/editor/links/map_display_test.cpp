@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "coords/datum.h"
 #include "editor/model/point_record.h"
 #include "fakes/editor_harness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/number_format.h"
 #include "coords/datum.h"
 #include "editor/model/point_record.h"
@@ -61,7 +62,8 @@ TEST_F(EditorMapLinksTest, PastedTextsAddTheirPointOrNothing) {
         SCOPED_TRACE(c.text);
         form.grid.setRows(1);
         paste(QString::fromUtf8(c.text));
-        EXPECT_EQ(form.pasteBox.Text(), QString::fromUtf8(c.text)) << "the paste box keeps its text";
+        EXPECT_EQ(form.pasteBox.Text(), QString::fromUtf8(c.text))
+            << "the paste box keeps its text";
         if (!c.expected) {
             EXPECT_EQ(form.grid.Rows(), 1);
             continue;

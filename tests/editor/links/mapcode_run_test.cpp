@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mapcode list as a run that the user follows and can stop: the
 // progress dialog, "中止", the question after failures in a row, the window
 // closing, and the notice at the end. The HTTP client and the dialogs are

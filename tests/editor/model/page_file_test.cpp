@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/shift_jis.h"
 #include "editor/model/page_file.h"
-#include "support/same_place_cases.h"
 #include "editor/model/point_record.h"
+#include "support/same_place_cases.h"
 
 #include <QFile>
 #include <QTemporaryDir>

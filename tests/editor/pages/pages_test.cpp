@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/model/page_file.h"
 #include "editor/model/point_record.h"
 #include "fakes/editor_harness.h"
@@ -84,7 +85,8 @@ TEST_F(EditorPagesTest, LoadPointFileAppendsThroughTheWindow) {
     form.pages().LoadPointFile(AppendRows, h.path("list.txt"));
     EXPECT_EQ(form.grid.Rows(), 3);
     EXPECT_TRUE(form.pages().IsDuplicatePoint({"C", "3", "4"}));
-    EXPECT_TRUE(form.pages().IsDuplicatePoint({"C", "3", "4.0"})) << "the same place written otherwise";
+    EXPECT_TRUE(form.pages().IsDuplicatePoint({"C", "3", "4.0"}))
+        << "the same place written otherwise";
     EXPECT_FALSE(form.pages().IsDuplicatePoint({"C", "3", "4.0001"}));
 }
 

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/shift_jis.h"
-#include "editor/model/point_record.h"
 #include "editor/history/page_backups.h"
+#include "editor/model/point_record.h"
 #include "fakes/editor_harness.h"
 #include "support/qt_printers.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/shift_jis.h"
 #include "editor/model/point_record.h"
 #include "fakes/editor_harness.h"
@@ -31,9 +32,7 @@ protected:
         form.tabs.releaseMouse(button);
     }
 
-    void clickTabMenu(const char* item) {
-        form.tabMenu.item(QString::fromLatin1(item))->click();
-    }
+    void clickTabMenu(const char* item) { form.tabMenu.item(QString::fromLatin1(item))->click(); }
 
     QByteArray page(int index) const {
         return h.readFile(QStringLiteral("ptmp/tmp%1.tmp").arg(index));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/shift_jis.h"
 #include "editor/model/point_record.h"
 #include "editor/qt/grid_view.h"
@@ -116,11 +117,14 @@ TEST(GridEditingViewTest, KeyboardShortcutsOnTheGridRunTheRowOperations) {
     view.press(view.grid, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
     view.click(3, 1);
     view.press(view.grid, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
-    EXPECT_EQ(view.page(), NumberedPointLine(1) + NumberedPointLine(2) + NumberedPointLine(1) + NumberedPointLine(3) + NumberedPointLine(4));
+    EXPECT_EQ(view.page(), NumberedPointLine(1) + NumberedPointLine(2) + NumberedPointLine(1) +
+                               NumberedPointLine(3) + NumberedPointLine(4));
     view.press(view.grid, Qt::Key_Down, Qt::AltModifier);
-    EXPECT_EQ(view.page(), NumberedPointLine(1) + NumberedPointLine(2) + NumberedPointLine(3) + NumberedPointLine(1) + NumberedPointLine(4));
+    EXPECT_EQ(view.page(), NumberedPointLine(1) + NumberedPointLine(2) + NumberedPointLine(3) +
+                               NumberedPointLine(1) + NumberedPointLine(4));
     view.press(view.grid, Qt::Key_Delete);
-    EXPECT_EQ(view.page(), NumberedPointLine(1) + NumberedPointLine(2) + NumberedPointLine(3) + NumberedPointLine(4));
+    EXPECT_EQ(view.page(), NumberedPointLine(1) + NumberedPointLine(2) + NumberedPointLine(3) +
+                               NumberedPointLine(4));
 }
 
 TEST(GridEditingViewTest, TheEditorOpensOverTheCellAndEveryWayOutStoresItsText) {
@@ -141,8 +145,9 @@ TEST(GridEditingViewTest, TheEditorOpensOverTheCellAndEveryWayOutStoresItsText) 
     view.type(QStringLiteral("Tokyo"));
     view.press(view.text1, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     EXPECT_FALSE(view.text1->isVisible());
-    EXPECT_EQ(view.page(),
-              NumberedPointLine(1) + "Tokyo,2.000000,2.000000,6259,2008/05/01 13:45:00,3,0\n" + NumberedPointLine(3));
+    EXPECT_EQ(view.page(), NumberedPointLine(1) +
+                               "Tokyo,2.000000,2.000000,6259,2008/05/01 13:45:00,3,0\n" +
+                               NumberedPointLine(3));
 
     // Its own context menu keeps the editor open; clicking another cell
     // stores into the cell it came from.

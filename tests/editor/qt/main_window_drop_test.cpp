@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/model/point_record.h"
 #include "editor/qt/grid_view.h"
 #include "editor/qt/main_window.h"

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/shift_jis.h"
+#include "editor/context/window_place.h"
 #include "editor/qt/grid_view.h"
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_app.h"
 #include "editor/qt/twips.h"
-#include "editor/context/window_place.h"
 #include "fakes/editor_harness.h"
 
 #include <QComboBox>
@@ -60,11 +61,28 @@ protected:
     // containers and the in-place editor.
     std::vector<QWidget*> controls() const {
         std::vector<QWidget*> found;
-        for (const char* name :
-             {"tabs",    "grid", "symbolCaption",   "symbolChoice",    "blankRowButton",  "rowButtons",
-              "addNumbersButton", "removeNumbersButton",   "mapChoice",   "showMapButton",  "mapcodeButton", "poiExportButton",
-              "fileMenuButton", "driveButton",    "writeCardButton", "readCardButton",  "cardImportButtons",  "runnerLabel",
-              "pasteBox",     "addPointButton",    "driveLabel",   "StatusText"})
+        for (const char* name : {"tabs",
+                                 "grid",
+                                 "symbolCaption",
+                                 "symbolChoice",
+                                 "blankRowButton",
+                                 "rowButtons",
+                                 "addNumbersButton",
+                                 "removeNumbersButton",
+                                 "mapChoice",
+                                 "showMapButton",
+                                 "mapcodeButton",
+                                 "poiExportButton",
+                                 "fileMenuButton",
+                                 "driveButton",
+                                 "writeCardButton",
+                                 "readCardButton",
+                                 "cardImportButtons",
+                                 "runnerLabel",
+                                 "pasteBox",
+                                 "addPointButton",
+                                 "driveLabel",
+                                 "StatusText"})
             for (QWidget* widget : window->findChildren<QWidget*>(QString::fromLatin1(name)))
                 if (widget->isVisible())
                     found.push_back(widget);
@@ -162,8 +180,7 @@ TEST_F(MainWindowLayoutTest, TheButtonsAndTheGridReportWhereTheyReallyAre) {
               twipsCorner(find<QPushButton>("writeCardButton")));
     EXPECT_EQ(QPoint(form.addPointButton.Left(), form.addPointButton.Top()),
               twipsCorner(find<QPushButton>("addPointButton")));
-    EXPECT_EQ(QPoint(form.grid.Left(), form.grid.Top()),
-              twipsCorner(find<GridView>("grid")));
+    EXPECT_EQ(QPoint(form.grid.Left(), form.grid.Top()), twipsCorner(find<GridView>("grid")));
     EXPECT_GT(form.poiExportButton.Left(), 8300) << "moved right with the window's edge";
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mapcode list in the running window against a server on 127.0.0.1 that
 // answers slowly, fails or never answers: the window keeps serving its
 // events, "中止" and the close box stop the run at once, and the list holds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/shift_jis.h"
 #include "editor/model/point_record.h"
 #include "editor/qt/grid_table_model.h"
@@ -142,7 +143,8 @@ TEST_F(MainWindowTest, TheMenusCarryTheirItemsAndThePopUpsStayOutOfTheMenuBar) {
                            "-", "DiNAVI形式で書き出し(RegisteredInfo.bin)",
                            "BZN-350形式で書出(FavList.txt)", "他の形式で書き出し…"}));
     for (const char* name :
-         {"replaceFromFileItem", "appendFromFileItem", "registeredInfoExportItem", "favListExportItem", "otherFormatExportItem"})
+         {"replaceFromFileItem", "appendFromFileItem", "registeredInfoExportItem",
+          "favListExportItem", "otherFormatExportItem"})
         EXPECT_NE(window->findChild<QAction*>(name), nullptr) << name;
     EXPECT_EQ(actionTexts(find<QMenu>("numberingMenu")),
               (QStringList{"名称の先頭に連番をつける", "名称の連番を消す"}));
@@ -154,11 +156,11 @@ TEST_F(MainWindowTest, TheMenusCarryTheirItemsAndThePopUpsStayOutOfTheMenuBar) {
     QStringList bar;
     for (const QAction* action : window->menuBar()->actions())
         bar << action->text();
-    EXPECT_EQ(bar, (QStringList{"ファイル(&F)", "編集(&E)", "表示(&V)", "連番をつける(&N)", "終了(&X)", "ヘルプ(&H)"}));
-    EXPECT_EQ(
-        actionTexts(find<QMenu>("editMenu")),
-        (QStringList{"元に戻す", "やり直し", "-", "バックアップから戻す...", "-", "重複を探す…", "-",
-                     "クリップボードを監視"}));
+    EXPECT_EQ(bar, (QStringList{"ファイル(&F)", "編集(&E)", "表示(&V)", "連番をつける(&N)",
+                                "終了(&X)", "ヘルプ(&H)"}));
+    EXPECT_EQ(actionTexts(find<QMenu>("editMenu")),
+              (QStringList{"元に戻す", "やり直し", "-", "バックアップから戻す...", "-",
+                           "重複を探す…", "-", "クリップボードを監視"}));
 }
 
 TEST_F(MainWindowTest, TheGridShowsThePageFromTheModel) {

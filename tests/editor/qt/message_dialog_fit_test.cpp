@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message dialog fits its text: the design size up to two lines, more
 // room for a longer text, every line of every message of the program shown.
 
-#include "editor/context/device_file_texts.h"
 #include "editor/cards/drive_designation.h"
+#include "editor/context/device_file_texts.h"
+#include "editor/context/status_texts.h"
 #include "editor/links/mapcode_run.h"
 #include "editor/qt/message_dialog.h"
 #include "editor/qt/qt_app.h"
 #include "editor/qt/twips.h"
-#include "editor/context/status_texts.h"
 #include "maplinks/short_links.h"
 
 #include <QFontMetrics>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/shift_jis.h"
 #include "editor/model/point_record.h"
 #include "editor/qt/grid_view.h"
@@ -28,9 +29,10 @@ protected:
 
     void SetUp() override {
         h.writeFile("ptmp/tmp0.tmp", Line(1) + Line(2));
-        h.form = std::make_unique<MainPresenter>(EditorPorts{h.dialogs, h.shell, h.clock, h.drives, &h.http,
-                                                    &clipboard, &h.progress, &h.safety},
-                                         h.folder(), QString());
+        h.form = std::make_unique<MainPresenter>(EditorPorts{h.dialogs, h.shell, h.clock, h.drives,
+                                                             &h.http, &clipboard, &h.progress,
+                                                             &h.safety},
+                                                 h.folder(), QString());
         window = std::make_unique<MainWindow>(*h.form);
         ASSERT_TRUE(h.form->start());
         window->show();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/model/point_record.h"
 #include "editor/qt/grid_view.h"
 #include "editor/qt/main_window.h"
@@ -98,7 +99,8 @@ TEST_F(WindowKeyboardTest, TheMenuBarHasMnemonicsWhileThePresenterKeepsItsCaptio
     QStringList bar;
     for (const QAction* action : window->menuBar()->actions())
         bar << action->text();
-    EXPECT_EQ(bar, (QStringList{"ファイル(&F)", "編集(&E)", "表示(&V)", "連番をつける(&N)", "終了(&X)", "ヘルプ(&H)"}));
+    EXPECT_EQ(bar, (QStringList{"ファイル(&F)", "編集(&E)", "表示(&V)", "連番をつける(&N)",
+                                "終了(&X)", "ヘルプ(&H)"}));
     EXPECT_EQ(h.form->fileMenu.Caption(), "ファイル");
     EXPECT_EQ(h.form->exitItem.Caption(), "終了");
 
@@ -132,7 +134,8 @@ TEST_F(WindowKeyboardTest, MenusShowTheKeysOfTheirItems) {
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
     cells().userSelect(3, 1, 3, 1);
     QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(page(), NumberedPointLine(1) + NumberedPointLine(2) + NumberedPointLine(1) + NumberedPointLine(3));
+    EXPECT_EQ(page(), NumberedPointLine(1) + NumberedPointLine(2) + NumberedPointLine(1) +
+                          NumberedPointLine(3));
 }
 
 TEST_F(WindowKeyboardTest, CtrlTabAndCtrlPageKeysChangeThePageRoundTheTabs) {
@@ -225,7 +228,8 @@ TEST_F(WindowKeyboardTest, F2TypingEnterAndEscapeEditTheCell) {
     EXPECT_FALSE(text1->isVisible());
     EXPECT_EQ(cells().TextMatrix(1, ColName), "tok");
     EXPECT_EQ(cells().Row(), 2);
-    EXPECT_EQ(page(), "tok,1.000000,1.000000,6259,2008/05/01 13:45:00,3,0\n" + NumberedPointLine(2) + NumberedPointLine(3));
+    EXPECT_EQ(page(), "tok,1.000000,1.000000,6259,2008/05/01 13:45:00,3,0\n" +
+                          NumberedPointLine(2) + NumberedPointLine(3));
 
     // Escape after typing leaves the cell and the page as they were.
     QTest::keyClick(grid, Qt::Key_X);
@@ -233,7 +237,8 @@ TEST_F(WindowKeyboardTest, F2TypingEnterAndEscapeEditTheCell) {
     QTest::keyClick(text1, Qt::Key_Escape);
     EXPECT_FALSE(text1->isVisible());
     EXPECT_EQ(cells().TextMatrix(2, ColName), "P2");
-    EXPECT_EQ(page(), "tok,1.000000,1.000000,6259,2008/05/01 13:45:00,3,0\n" + NumberedPointLine(2) + NumberedPointLine(3));
+    EXPECT_EQ(page(), "tok,1.000000,1.000000,6259,2008/05/01 13:45:00,3,0\n" +
+                          NumberedPointLine(2) + NumberedPointLine(3));
 
     // Enter on the grid opens the editor on the cell below, as before.
     QTest::keyClick(grid, Qt::Key_Return);
@@ -265,10 +270,26 @@ TEST_F(WindowKeyboardTest, TabGoesThroughTheControlsInTheOrderTheyAreLaidOut) {
     }
     // The SD card buttons wait for a drive; the in-place editor is hidden, and
     // so is the search's hit list until a search finds something.
-    EXPECT_EQ(visited, (QStringList{"tabs",      "SearchText",  "SearchAllPages", "SearchButton",
-                                    "grid", "mapView", "symbolChoice",      "blankRowButton",       "rowButtons[0]",
-                                    "rowButtons[1]", "rowButtons[2]", "addNumbersButton",      "removeNumbersButton",
-                                    "mapChoice",      "showMapButton",    "mapcodeButton",      "poiExportButton",
-                                    "fileMenuButton",   "driveButton",    "pasteBox",          "addPointButton",
+    EXPECT_EQ(visited, (QStringList{"tabs",
+                                    "SearchText",
+                                    "SearchAllPages",
+                                    "SearchButton",
+                                    "grid",
+                                    "mapView",
+                                    "symbolChoice",
+                                    "blankRowButton",
+                                    "rowButtons[0]",
+                                    "rowButtons[1]",
+                                    "rowButtons[2]",
+                                    "addNumbersButton",
+                                    "removeNumbersButton",
+                                    "mapChoice",
+                                    "showMapButton",
+                                    "mapcodeButton",
+                                    "poiExportButton",
+                                    "fileMenuButton",
+                                    "driveButton",
+                                    "pasteBox",
+                                    "addPointButton",
                                     "tabs"}));
 }

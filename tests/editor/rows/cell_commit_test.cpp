@@ -1,5 +1,6 @@
-#include "editor/rows/cell_commit.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/model/point_record.h"
+#include "editor/rows/cell_commit.h"
 
 #include <gtest/gtest.h>
 

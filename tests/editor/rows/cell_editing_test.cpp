@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/shift_jis.h"
 #include "editor/model/point_record.h"
 #include "fakes/editor_harness.h"
@@ -117,7 +118,8 @@ TEST_F(EditorEditingTest, ADateThatIsNoneIsRefusedWithAMessage) {
     EXPECT_EQ(grid.TextMatrix(1, ColDate), before);
     EXPECT_EQ(page(), kTwoPoints);
     ASSERT_EQ(h.dialogs.messageBoxes.size(), 1);
-    EXPECT_TRUE(h.dialogs.messageBoxes[0].contains(QStringLiteral("「yesterday」は日付として読めません")));
+    EXPECT_TRUE(
+        h.dialogs.messageBoxes[0].contains(QStringLiteral("「yesterday」は日付として読めません")));
 
     type(1, ColDate, "2009/12/24");
     EXPECT_EQ(grid.TextMatrix(1, ColDate), "2009/12/24 00:00:00");
@@ -138,7 +140,7 @@ TEST_F(EditorEditingTest, ClickingAnotherCellStoresIntoTheCellTheEditorCameFrom)
 TEST_F(EditorEditingTest, LeavingTheEditorTwiceStoresOnce) {
     type(1, ColSymbol, "2.6");
     grid.setTextMatrix(1, ColSymbol, "1"); // a later change by the program
-    form.cellEditor.raiseLostFocus();           // the focus loss that follows Enter
+    form.cellEditor.raiseLostFocus();      // the focus loss that follows Enter
     EXPECT_EQ(grid.TextMatrix(1, ColSymbol), "1");
 }
 

@@ -1,5 +1,6 @@
-#include "editor/rows/grid_shortcuts.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/model/point_record.h"
+#include "editor/rows/grid_shortcuts.h"
 #include "fakes/editor_harness.h"
 #include "support/page_lines.h"
 
@@ -81,7 +82,8 @@ TEST_F(EditorEditKeysTest, EnterStoresTheTextAndMovesDownWithinOneUndoStep) {
     EXPECT_EQ(grid.Row(), 2);
     EXPECT_EQ(grid.Col(), ColLatitude);
     EXPECT_EQ(grid.RowSel(), 2);
-    EXPECT_EQ(page(), "P1,35.500000,1.000000,6259,2008/05/01 13:45:00,3,0\n" + NumberedPointLine(2) + NumberedPointLine(3));
+    EXPECT_EQ(page(), "P1,35.500000,1.000000,6259,2008/05/01 13:45:00,3,0\n" +
+                          NumberedPointLine(2) + NumberedPointLine(3));
 
     form.history().undo();
     EXPECT_EQ(page(), NumberedPoints(3));
@@ -139,7 +141,8 @@ TEST_F(EditorEditKeysTest, PageStepsGoRoundAndSaveAndReadLikeATabClick) {
     form.cellEditor.userEdited("New");
     form.pages().StepPage(-1); // from P1 round to P10, storing the open edit first
     EXPECT_EQ(form.tabs.Tab(), 9);
-    EXPECT_EQ(page(0), "New,1.000000,1.000000,6259,2008/05/01 13:45:00,3,0\n" + NumberedPointLine(2));
+    EXPECT_EQ(page(0),
+              "New,1.000000,1.000000,6259,2008/05/01 13:45:00,3,0\n" + NumberedPointLine(2));
     EXPECT_EQ(grid.Rows(), 2);
     EXPECT_EQ(grid.TextMatrix(1, ColName), "P9");
     EXPECT_EQ(form.tabs.ToolTipText(), form.tabs.Caption());

@@ -1,5 +1,6 @@
-#include "editor/rows/grid_wheel.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/model/grid.h"
+#include "editor/rows/grid_wheel.h"
 
 #include <gtest/gtest.h>
 

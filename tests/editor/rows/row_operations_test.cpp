@@ -1,5 +1,6 @@
-#include "editor/rows/grid_shortcuts.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/model/point_record.h"
+#include "editor/rows/grid_shortcuts.h"
 #include "fakes/editor_harness.h"
 #include "support/page_lines.h"
 
@@ -41,9 +42,7 @@ protected:
             EXPECT_EQ(grid.TextMatrix(row, ColNo), QString::number(row));
     }
 
-    void clickGridMenu(const char* item) {
-        form.gridMenu.item(QString::fromLatin1(item))->click();
-    }
+    void clickGridMenu(const char* item) { form.gridMenu.item(QString::fromLatin1(item))->click(); }
 
     EditorHarness h;
     MainPresenter& form = *h.form;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/shift_jis.h"
 #include "editor/model/point_record.h"
 #include "fakes/editor_harness.h"
@@ -27,9 +28,7 @@ protected:
     }
 
     void selectRows(int current, int other) { grid.userSelect(current, 0, other, grid.Cols() - 1); }
-    void clickGridMenu(const char* item) {
-        form.gridMenu.item(QString::fromLatin1(item))->click();
-    }
+    void clickGridMenu(const char* item) { form.gridMenu.item(QString::fromLatin1(item))->click(); }
     QByteArray page() const { return h.readFile("ptmp/tmp0.tmp"); }
 
     EditorHarness h;
@@ -110,9 +109,9 @@ TEST_F(EditorSystemClipboardTest, TheProgramsOwnCopyAndTextWithoutPointsPasteThe
 TEST(EditorSystemClipboardWithoutClipboardTest, CopyAndPasteWorkAsBefore) {
     EditorHarness h;
     h.writeFile("ptmp/tmp0.tmp", Line(1) + Line(2));
-    h.form = std::make_unique<MainPresenter>(
-        EditorPorts{h.dialogs, h.shell, h.clock, h.drives, &h.http, nullptr, &h.progress, &h.safety},
-        h.folder(), QString());
+    h.form = std::make_unique<MainPresenter>(EditorPorts{h.dialogs, h.shell, h.clock, h.drives,
+                                                         &h.http, nullptr, &h.progress, &h.safety},
+                                             h.folder(), QString());
     MainPresenter& form = *h.form;
     ASSERT_TRUE(form.start());
     form.grid.userSelect(1, 0, 1, 6);

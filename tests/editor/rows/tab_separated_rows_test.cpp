@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/rows/tab_separated_rows.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/rows/grid_wheel.h"
 #include "fakes/editor_harness.h"
 #include "support/page_lines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window tells the user after a command: the status line
 // (StatusText), the notices, the clipboard when no browser opens a map.
 
@@ -22,9 +23,7 @@ protected:
         form.pasteBox.userEdited(text);
         form.addPointButton.click();
     }
-    QString lastName() const {
-        return form.grid.TextMatrix(form.grid.Rows() - 1, ColName);
-    }
+    QString lastName() const { return form.grid.TextMatrix(form.grid.Rows() - 1, ColName); }
 
     EditorHarness h;
     MainPresenter& form = *h.form;
@@ -149,8 +148,8 @@ TEST_F(EditorFeedbackTest, AMapThatNoBrowserOpensGoesToTheClipboardWithANotice) 
 
 TEST_F(EditorFeedbackTest, WithoutAClipboardTheNoticeGivesTheAddressItself) {
     h.form.reset();
-    h.form = std::make_unique<MainPresenter>(EditorPorts{h.dialogs, h.shell, h.clock, h.drives, &h.http},
-                                     h.folder(), QString());
+    h.form = std::make_unique<MainPresenter>(
+        EditorPorts{h.dialogs, h.shell, h.clock, h.drives, &h.http}, h.folder(), QString());
     MainPresenter& bare = *h.form;
     ASSERT_TRUE(bare.start());
     bare.pasteBox.userEdited(QStringLiteral("35.5,139.5"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/shift_jis.h"
 #include "editor/window/main_window_start.h"
 #include "fakes/editor_harness.h"
@@ -48,14 +49,16 @@ TEST(EditorStartup, TheWindowAndItsControlsAreLaidOutAsTheyStart) {
 
     EXPECT_EQ(form.window.Left(), 300);
     EXPECT_EQ(form.window.Top(), 300);
-    EXPECT_EQ(form.driveLabel.Width(), (form.window.Width() - 100) / 2) << "StatusText has the rest";
+    EXPECT_EQ(form.driveLabel.Width(), (form.window.Width() - 100) / 2)
+        << "StatusText has the rest";
     EXPECT_EQ(form.driveLabel.Caption(), "SDカードドライブが指定されていません");
     EXPECT_EQ(form.writeCardButton.Caption(), "ナビに出力\r\n(SDカード作成)");
     EXPECT_EQ(form.readCardButton.Caption(), "ナビから読込\r\n(SDカード作成)");
     EXPECT_EQ(form.pasteBox.Text(),
               "ここに緯度経度を含むURLや文字列を貼り付けて追加ボタンを押してください");
     EXPECT_FALSE(form.cellEditor.Visible());
-    for (const Button* sd : {&form.writeCardButton, &form.readCardButton, &form.cardImportButtons[0], &form.cardImportButtons[1]})
+    for (const Button* sd : {&form.writeCardButton, &form.readCardButton,
+                             &form.cardImportButtons[0], &form.cardImportButtons[1]})
         EXPECT_FALSE(sd->Enabled());
     EXPECT_TRUE(form.driveButton.Enabled());
 
@@ -115,7 +118,8 @@ TEST(EditorStartup, ClosingWritesTheDriveOfTheRunAndTheDefaultSymbol) {
 
     h.makeForm();
     ASSERT_TRUE(h.form->start());
-    EXPECT_EQ(h.form->dialogFolder, "E") << "the drive of one run is the dialogs' folder of the next";
+    EXPECT_EQ(h.form->dialogFolder, "E")
+        << "the drive of one run is the dialogs' folder of the next";
     EXPECT_EQ(h.form->sdCard().drive(), "");
     h.form->close();
     EXPECT_EQ(h.readFile("pinwright.ini"), "\r\n5\r\n") << "no drive chosen: an empty line";

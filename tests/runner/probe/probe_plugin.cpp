@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plug-in for tests: it records its calls in the simulated device's trace
 // as "Probe <own file name> Execute <argument 0> ... <argument 7>" (null
 // arguments as "(null)") and "Probe <own file name> Finalize". Its tag is
