@@ -37,6 +37,8 @@ bool LaySampleFolder(const QString& folder, const QString& appFolder) {
            dir.mkpath(QStringLiteral("writesd")) &&
            QFile::copy(QDir(appFolder).filePath(QStringLiteral("Mapdata03.txt")),
                        dir.filePath(QStringLiteral("Mapdata03.txt"))) &&
+           QFile::copy(QDir(appFolder).filePath(QStringLiteral("maplayers.ini")),
+                       dir.filePath(QStringLiteral("maplayers.ini"))) &&
            WriteShiftJis(dir.filePath(QStringLiteral("ptmp/tmp0.tmp")),
                          QStringLiteral("東京駅,35.681236,139.767125,6259,2008/05/01 13:45:00,3,0\n"
                                         "東京タワー,35.658581,139.745433,6259,2008/05/02 "
