@@ -100,6 +100,8 @@ MainWindow::MainWindow(MainPresenter& form, QWidget* parent) : QMainWindow(paren
 }
 
 MainWindow::~MainWindow() {
+    if (grid_ && map_)
+        grid_->model()->disconnect(map_);
     form_.map().settingsChanged = nullptr;
     form_.clipboardWatch().stateChanged = nullptr;
     form_.clipboardWatch().windowBusy = nullptr;
@@ -293,7 +295,9 @@ void MainWindow::buildMap(QWidget* gridSide) {
             [this] { form_.map().setSplitterSizes(mapSplitter_->sizes()); });
     // Every change of the grid's rows draws the markers again.
     QAbstractItemModel* rows = grid_->model();
-    const auto changed = [this] { map_->gridChanged(); };
+    // The map itself, not the window, is captured: the grid's model still
+    // signals while the window's children are destroyed.
+    const auto changed = [map = map_] { map->gridChanged(); };
     connect(rows, &QAbstractItemModel::modelReset, map_, changed);
     connect(rows, &QAbstractItemModel::dataChanged, map_, changed);
     connect(rows, &QAbstractItemModel::rowsInserted, map_, changed);
