@@ -201,6 +201,13 @@ void MapPresenter::setConsent(MapNetworkConsent consent) {
     call(settingsChanged);
 }
 
+void MapPresenter::setLayerId(const QString& id) {
+    if (settings_.layerId == id)
+        return;
+    settings_.layerId = id;
+    saveWindowSettings();
+}
+
 void MapPresenter::setSplitterSizes(const QList<int>& sizes) {
     settings_.splitterSizes = sizes;
 }

@@ -83,6 +83,11 @@ public:
     MapNetworkConsent consent() const { return settings_.consent; }
     // The answer of the map's consent bar or the menu; kept at once.
     void setConsent(MapNetworkConsent consent);
+    // The id of the layer the user chose last; empty until one was chosen.
+    // The view falls back to its first layer when no layer has this id.
+    const QString& layerId() const { return settings_.layerId; }
+    // A layer chosen in the map's layer list; kept at once.
+    void setLayerId(const QString& id);
     const QList<int>& splitterSizes() const { return settings_.splitterSizes; }
     void setSplitterSizes(const QList<int>& sizes);
     void saveWindowSettings() const;

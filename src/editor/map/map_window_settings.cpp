@@ -11,6 +11,7 @@ namespace {
 const QString kShown = QStringLiteral("map/shown");
 const QString kSplitter = QStringLiteral("map/splitter");
 const QString kConsent = QStringLiteral("map/network");
+const QString kLayer = QStringLiteral("map/layer");
 
 QString ConsentText(MapNetworkConsent consent) {
     switch (consent) {
@@ -53,6 +54,7 @@ MapWindowSettings ReadMapWindowSettings(const QString& windowIniPath) {
     if (read.splitterSizes.size() != 2)
         read.splitterSizes.clear();
     read.consent = ConsentOf(settings.value(kConsent).toString());
+    read.layerId = settings.value(kLayer).toString();
     return read;
 }
 
@@ -67,6 +69,10 @@ bool WriteMapWindowSettings(const QString& windowIniPath, const MapWindowSetting
         settings.remove(kConsent);
     else
         settings.setValue(kConsent, ConsentText(written.consent));
+    if (written.layerId.isEmpty())
+        settings.remove(kLayer);
+    else
+        settings.setValue(kLayer, written.layerId);
     settings.sync();
     return settings.status() == QSettings::NoError;
 }

@@ -11,11 +11,15 @@ enum class MapNetworkConsent { Unanswered, Allowed, Refused };
 
 // What the window keeps of its map across starts, in window.ini beside the
 // window's place (never in pinwright.ini): whether the map is shown, the
-// splitter between the grid and the map, and the answer about the network.
+// splitter between the grid and the map, the answer about the network and
+// the layer shown.
 struct MapWindowSettings {
     bool shown = true;
     QList<int> splitterSizes; // pixels: the grid's side, then the map's
     MapNetworkConsent consent = MapNetworkConsent::Unanswered;
+    // The id of the layer shown (its section in maplayers.ini); empty for
+    // the first layer.
+    QString layerId;
 };
 
 // The defaults when the file or a key is missing or unreadable.

@@ -175,6 +175,12 @@ void DuplicatesController::menuClicked() {
         return;
     }
     openDialog();
+    showGroups({});
+}
+
+void DuplicatesController::showGroups(const std::vector<DuplicateEntries>& groups) {
+    if (groupsShown)
+        groupsShown(groups);
 }
 
 } // namespace pinwright

@@ -49,8 +49,13 @@ public:
     // controller and removes through it.
     void menuClicked();
     // Installed by the view; without it the command says it cannot show
-    // the list.
+    // the list. The groups it showed are let go once it has closed.
     std::function<void()> openDialog;
+
+    // The groups the finder lists now, none when it found nothing or has
+    // closed: passed on to groupsShown, so that the map shows them too.
+    void showGroups(const std::vector<DuplicateEntries>& groups);
+    std::function<void(const std::vector<DuplicateEntries>&)> groupsShown;
 
 private:
     int removeFromCurrentPage(int page, const std::vector<int>& rows,

@@ -118,6 +118,7 @@ void DuplicatesDialog::findDuplicates() {
                                {static_cast<double>(meters_->value()), sameName_->isChecked()});
     keep_.assign(groups_.size(), 0);
     showGroups();
+    duplicates_.showGroups(groups_);
 }
 
 void DuplicatesDialog::removeOthers() {

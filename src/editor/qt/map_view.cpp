@@ -67,6 +67,10 @@ MapView::MapView(MapPresenter& presenter, Shell& shell, const QString& programFo
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
+    // The layer of the last run, while maplayers.ini still has it.
+    for (int i = 0; i < layers_.layers.size(); ++i)
+        if (layers_.layers[i].id == presenter_.layerId())
+            layerIndex_ = i;
     viewport_.zoom = layer() ? layer()->minZoom : 5;
 
     refreshTimer_ = new QTimer(this);
@@ -137,6 +141,7 @@ void MapView::buildOverlays() {
     layerList_->setAccessibleName(QStringLiteral("地図の種類"));
     for (const MapLayer& each : layers_.layers)
         layerList_->addItem(each.name);
+    layerList_->setCurrentIndex(layerIndex_);
     layerList_->setVisible(layers_.layers.size() > 1);
     connect(layerList_, &QComboBox::activated, this, [this](int index) { layerChosen(index); });
 
@@ -182,6 +187,7 @@ void MapView::layerChosen(int index) {
     if (index < 0 || index >= layers_.layers.size())
         return;
     layerIndex_ = index;
+    presenter_.setLayerId(layers_.layers[index].id);
     setCentreAndZoom(viewport_.centre, viewport_.zoom);
 }
 
@@ -208,8 +214,10 @@ void MapView::followCurrentRow() {
     const QRectF inside =
         QRectF(QPointF(0, 0), QSizeF(viewport_.size))
             .adjusted(kFollowMargin, kFollowMargin, -kFollowMargin, -kFollowMargin);
-    if (!inside.contains(at))
+    if (!inside.contains(at)) {
+        showingFit_ = false;
         setCentreAndZoom(*current, viewport_.zoom);
+    }
 }
 
 void MapView::fitPage() {
@@ -222,6 +230,7 @@ void MapView::fitPage() {
     const int high = layer() ? layer()->maxZoom : kHighestZoom;
     const MapViewport fitted = FitPositions(positions, viewport_.size, low, high);
     setCentreAndZoom(fitted.centre, fitted.zoom);
+    showingFit_ = true;
 }
 
 void MapView::clearCache() {
@@ -250,6 +259,7 @@ void MapView::zoomAbout(const QPointF& pixel, int steps) {
     const int zoom = ClampZoom(viewport_.zoom + steps, low, high);
     if (zoom == viewport_.zoom)
         return;
+    showingFit_ = false;
     // The place under the pointer stays under it.
     const QPointF half(viewport_.size.width() / 2.0, viewport_.size.height() / 2.0);
     const QPointF centrePixel = WorldPixelOf(under, zoom) - (pixel - half);
@@ -259,6 +269,7 @@ void MapView::zoomAbout(const QPointF& pixel, int steps) {
 }
 
 void MapView::panBy(const QPointF& pixels) {
+    showingFit_ = false;
     const QPointF centre = WorldPixelOf(viewport_.centre, viewport_.zoom) - pixels;
     setCentreAndZoom(PositionOfWorldPixel(centre, viewport_.zoom), viewport_.zoom);
 }
@@ -301,7 +312,13 @@ void MapView::resizeEvent(QResizeEvent* event) {
     viewport_.size = viewport()->size();
     scene()->setSceneRect(QRectF(QPointF(0, 0), QSizeF(viewport_.size)));
     placeOverlays();
-    viewChanged();
+    // A fit made before the view had its final size (the window still
+    // being laid out at the start) is made again for the size it has now,
+    // until the user moves the map.
+    if (showingFit_)
+        fitPage();
+    else
+        viewChanged();
 }
 
 void MapView::showEvent(QShowEvent* event) {

@@ -103,6 +103,9 @@ private:
     QTimer* refreshTimer_ = nullptr;
     QTimer* requestTimer_ = nullptr;
     bool started_ = false; // tiles are asked for once the window is up
+    // The view shows the fitted page and the user has not moved it since:
+    // a new size fits the page again.
+    bool showingFit_ = false;
 
     enum class Drag { None, Pan, Marker };
     Drag drag_ = Drag::None;

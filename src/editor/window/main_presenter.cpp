@@ -27,6 +27,10 @@ MainPresenter::MainPresenter(EditorPorts ports, QString programFolder, QString c
     symbolChoice.onKeyUp = [this](int) { symbolChosen(); };
     symbolChoice.onLostFocus = [this] { symbolChosen(); };
     hookGridWheel = [this] { return HookGridWheel(grid); };
+    // The duplicate finder's groups show on the map while it lists them.
+    duplicates_.groupsShown = [this](const std::vector<DuplicateEntries>& groups) {
+        map_.setDuplicateGroups(groups);
+    };
     unhookGridWheel = [this] { return UnhookGridWheel(grid); };
 }
 

@@ -136,6 +136,30 @@ TEST_F(MapPresenterTest, SearchHitsAndDuplicatesOfThisPageAreFlagged) {
     EXPECT_FALSE(map.markers()[0].marker.duplicate);
 }
 
+TEST_F(MapPresenterTest, TheDuplicateFindersGroupsShowWhileItListsThemAndGoWhenItCloses) {
+    const auto duplicateRows = [this] {
+        std::vector<int> rows;
+        for (const PageMarker& marker : map.markers())
+            if (marker.marker.duplicate)
+                rows.push_back(marker.row);
+        return rows;
+    };
+    std::vector<int> whileOpen;
+    std::vector<int> afterFindingNothing;
+    form.duplicates().openDialog = [&] {
+        // Tokyo and Osaka lie within 500 km of each other, Sapporo farther.
+        form.duplicates().showGroups(form.duplicates().find(false, {500000.0, false}));
+        whileOpen = duplicateRows();
+        form.duplicates().showGroups(form.duplicates().find(false, {1.0, true}));
+        afterFindingNothing = duplicateRows();
+        form.duplicates().showGroups(form.duplicates().find(false, {500000.0, false}));
+    };
+    form.editMenu.item("findDuplicatesItem")->click();
+    EXPECT_EQ(whileOpen, (std::vector<int>{1, 3}));
+    EXPECT_TRUE(afterFindingNothing.empty());
+    EXPECT_TRUE(duplicateRows().empty()) << "the finder has closed";
+}
+
 TEST_F(MapPresenterTest, ADragIsOneUndoStepThatRestoresTheExactCoordinate) {
     const QStringList before = cells(3);
     const QByteArray fileBefore = page();
@@ -216,3 +240,14 @@ TEST_F(MapPresenterTest, WindowIniKeepsTheMapShownTheSplitterAndTheAnswer) {
 }
 
 } // namespace
+
+TEST_F(MapPresenterTest, WindowIniKeepsTheChosenLayer) {
+    EXPECT_EQ(map.layerId(), QString()) << "the first layer until one is chosen";
+    map.setLayerId("pale");
+    EXPECT_EQ(QSettings(h.path("window.ini"), QSettings::IniFormat).value("map/layer").toString(),
+              QStringLiteral("pale"))
+        << "kept at once";
+    map.setConsent(MapNetworkConsent::Allowed); // the other keys leave it alone
+    h.makeForm();
+    EXPECT_EQ(h.form->map().layerId(), QStringLiteral("pale"));
+}

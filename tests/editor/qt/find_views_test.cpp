@@ -4,6 +4,7 @@
 #include "editor/qt/duplicates_dialog.h"
 #include "editor/qt/grid_view.h"
 #include "editor/qt/main_window.h"
+#include "editor/qt/map_view.h"
 #include "editor/qt/qt_app.h"
 #include "editor/qt/search_bar.h"
 #include "fakes/editor_harness.h"
@@ -136,4 +137,23 @@ TEST_F(FindViewsTest, TheDuplicatesDialogKeepsTheMarkedPointAndRemovesTheOther) 
         ASSERT_NE(widget, nullptr) << name;
         EXPECT_FALSE(widget->accessibleName().isEmpty()) << name;
     }
+}
+
+TEST_F(FindViewsTest, TheGroupsTheDuplicatesDialogListsAreFlaggedOnTheMap) {
+    const auto flaggedNames = [this] {
+        QStringList flagged;
+        for (const MapMarker& marker : window->mapView()->shownMarkers())
+            if (marker.duplicate)
+                flagged << marker.name;
+        return flagged;
+    };
+    DuplicatesDialog dialog(h.form->duplicates(), window.get());
+    dialog.findDuplicates();
+    EXPECT_EQ(flaggedNames(), (QStringList{"さくら", "さくら"}));
+
+    // Once the other is removed the search finds nothing, and nothing stays flagged.
+    dialog.findChild<QPushButton*>(QStringLiteral("DuplicatesRemove"))->click();
+    ASSERT_TRUE(dialog.groups().empty());
+    EXPECT_EQ(window->mapView()->shownMarkers().size(), 2u);
+    EXPECT_TRUE(flaggedNames().isEmpty());
 }

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QPushButton>
 #include <QSettings>
@@ -47,16 +48,17 @@ protected:
         qunsetenv("XDG_CACHE_HOME");
     }
 
-    void writeLayers(bool networkTiles) {
+    void writeLayers(bool networkTiles, const QByteArray& moreLayers = {}) {
         QByteArray text = "[local]\nName=テスト地図\nUrl=" + server.urlTemplate().toUtf8() +
                           "\nMinZoom=2\nMaxZoom=18\nAttribution=テスト\n"
-                          "AttributionUrl=http://127.0.0.1/attribution\n";
+                          "AttributionUrl=http://127.0.0.1/attribution\n" +
+                          moreLayers;
         if (!networkTiles)
             text.prepend("[General]\nNetworkTiles=false\n");
         h.writeFile("maplayers.ini", text);
     }
 
-    void open() {
+    void open(std::size_t markers = 2) {
         window = std::make_unique<MainWindow>(*h.form);
         ASSERT_TRUE(h.form->start());
         window->resize(1100, 640);
@@ -64,7 +66,7 @@ protected:
         map = window->mapView();
         ASSERT_NE(map, nullptr);
         // The first tiles and markers come once the window is up.
-        ASSERT_TRUE(RunEventsUntil([&] { return map->shownMarkers().size() == 2; }, 5000));
+        ASSERT_TRUE(RunEventsUntil([&] { return map->shownMarkers().size() == markers; }, 5000));
     }
 
     void settle(int ms) const {
@@ -193,6 +195,75 @@ TEST_F(MapViewTest, TheSplitterIsKeptInWindowIni) {
     window->close();
     EXPECT_EQ(windowIni("map/splitter").toString(),
               QStringLiteral("%1,%2").arg(set.value(0)).arg(set.value(1)));
+}
+
+TEST_F(MapViewTest, TheChosenLayerComesBackAtTheNextStartWhileItIsListed) {
+    writeLayers(false, "[second]\nName=別の地図\nUrl=" + server.urlTemplate().toUtf8() +
+                           "\nMinZoom=5\nMaxZoom=18\nAttribution=別\n");
+    open();
+    auto* layers = map->findChild<QComboBox*>("mapLayerList");
+    ASSERT_NE(layers, nullptr);
+    ASSERT_EQ(layers->count(), 2);
+    EXPECT_EQ(map->layer()->id, "local");
+    layers->setCurrentIndex(1);
+    emit layers->activated(1);
+    EXPECT_EQ(map->layer()->id, "second");
+    EXPECT_EQ(windowIni("map/layer").toString(), "second");
+
+    const auto restart = [this] {
+        window->close();
+        window.reset();
+        h.makeForm();
+        open();
+        return map->findChild<QComboBox*>("mapLayerList");
+    };
+    layers = restart();
+    EXPECT_EQ(map->layer()->id, "second");
+    EXPECT_EQ(layers->currentIndex(), 1);
+    EXPECT_EQ(layers->currentText(), "別の地図");
+
+    // A layer no longer in maplayers.ini gives the first one.
+    writeLayers(false);
+    layers = restart();
+    EXPECT_EQ(map->layer()->id, "local");
+    EXPECT_EQ(layers->currentIndex(), 0);
+}
+
+TEST_F(MapViewTest, EveryMarkerLiesInsideTheViewOnceTheWindowHasItsSize) {
+    writeLayers(false);
+    // Points close together, so that the fitted zoom depends on the width;
+    // Chiba is the easternmost.
+    h.writeFile("ptmp/tmp0.tmp",
+                EncodeShiftJis("東京駅,35.681236,139.767125,6259,2008/05/01 13:45:00,0,0\n"
+                               "新宿駅,35.690921,139.700258,6259,2008/05/01 13:45:00,1,0\n"
+                               "千葉駅,35.613000,140.113000,6259,2008/05/01 13:45:00,2,0\n")
+                    .bytes);
+    open(3);
+    // The window is laid out again after its first fit, as a window
+    // manager or the last run's size does at the start.
+    for (const QSize size : {QSize(820, 560), QSize(1400, 860), QSize(980, 600)}) {
+        window->resize(size);
+        settle(100);
+        const QRectF view(QPointF(0, 0), QSizeF(map->viewport()->size()));
+        ASSERT_EQ(map->mapViewport().size, map->viewport()->size());
+        for (const MapMarker& marker : map->shownMarkers()) {
+            const double half = MarkerSize(marker) / 2;
+            const QPointF at = ViewPixelOf(map->mapViewport(), marker.position);
+            EXPECT_TRUE(view.adjusted(half, half, -half, -half).contains(at))
+                << marker.name.toStdString() << " at " << at.x() << "," << at.y() << " in "
+                << view.width() << "x" << view.height();
+        }
+    }
+
+    // Once the user has moved the map, a new size leaves it where it is.
+    QTest::keyClick(map, Qt::Key_Plus);
+    const GeoPosition centre = map->mapViewport().centre;
+    const int zoom = map->mapViewport().zoom;
+    window->resize(1100, 640);
+    settle(100);
+    EXPECT_EQ(map->mapViewport().zoom, zoom);
+    EXPECT_DOUBLE_EQ(map->mapViewport().centre.latitude, centre.latitude);
+    EXPECT_DOUBLE_EQ(map->mapViewport().centre.longitude, centre.longitude);
 }
 
 } // namespace
