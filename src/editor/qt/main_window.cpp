@@ -287,7 +287,13 @@ void MainWindow::buildMap(QWidget* gridSide) {
     mapSplitter_->setStretchFactor(0, 1);
     mapSplitter_->setStretchFactor(1, 1);
     gridSide->setMinimumWidth(gridSide->minimumSizeHint().width());
-    if (!form_.map().splitterSizes().isEmpty())
+    // The smallest window is the same with the map as without it: the map
+    // gives way, down to nothing, before the grid does.
+    mapSplitter_->setCollapsible(1, true);
+    mapSplitter_->setMinimumWidth(gridSide->minimumWidth());
+    // A map left given way to nothing in a small window comes back in its
+    // default room.
+    if (form_.map().splitterSizes().value(1) > 0)
         mapSplitter_->setSizes(form_.map().splitterSizes());
     else // the grid at its own width first, the map in the rest
         mapSplitter_->setSizes({gridSide->sizeHint().width(), 1});

@@ -238,3 +238,39 @@ TEST_F(MainWindowLayoutTest, APlaceOffEveryScreenIsNotRestoredButTheSizeIs) {
     EXPECT_EQ(window->size(), QSize(720, 540));
     EXPECT_EQ(window->geometry().topLeft(), before);
 }
+
+TEST_F(MainWindowLayoutTest, WithTheMapShownTheSmallestWindowIsNoWiderAndTheMapGivesWay) {
+    resizeTo(200, 150);
+    const QSize smallestWithoutMap = window->size();
+    resizeTo(TwipsToPixels(11520), TwipsToPixels(7560));
+    h.form->map().setShown(true);
+    settle();
+    auto* map = find<QWidget>("mapView");
+    ASSERT_TRUE(map->isVisible());
+    EXPECT_EQ(window->size(), QSize(TwipsToPixels(11520), TwipsToPixels(7560)))
+        << "the first size still holds the window";
+    expectNothingCutOff();
+
+    resizeTo(200, 150);
+    EXPECT_EQ(window->size(), smallestWithoutMap);
+    EXPECT_LE(window->width(), TwipsToPixels(11520));
+    expectNothingCutOff();
+
+    // A larger window gives the map its room again.
+    resizeTo(1300, 800);
+    EXPECT_GT(map->width(), 100);
+    EXPECT_TRUE(window->rect().contains(placeOf(map)));
+    expectNothingCutOff();
+
+    // Closed while the map had given way, the next start shows it again.
+    resizeTo(200, 150);
+    window->close();
+    window.reset();
+    h.makeForm();
+    window = std::make_unique<MainWindow>(*h.form);
+    ASSERT_TRUE(h.form->start());
+    window->restorePlace();
+    window->show();
+    resizeTo(1300, 800);
+    EXPECT_GT(find<QWidget>("mapView")->width(), 100);
+}
