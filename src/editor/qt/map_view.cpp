@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
@@ -21,7 +22,9 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace pinwright {
@@ -37,14 +40,36 @@ constexpr int kFollowMargin = 24;
 constexpr int kMinimumWidth = 160;
 constexpr int kMinimumHeight = 160;
 
-QString ConsentText(const QList<MapLayer>& layers) {
+QStringList TileHosts(const QList<MapLayer>& layers) {
     QStringList hosts;
     for (const MapLayer& layer : layers)
         if (!hosts.contains(TileHost(layer)))
             hosts << TileHost(layer);
+    return hosts;
+}
+
+// The question of the consent bar, naming the tile hosts.
+QString ConsentText(const QStringList& hosts) {
     return QStringLiteral(
                "地図の画像を %1 から取得します。表示する場所がそのサーバーに伝わります。")
         .arg(hosts.join(QStringLiteral("、")));
+}
+
+// The hosts as shown: a line may break after a hyphen, so a host's hyphens
+// become non-breaking ones and each name stays whole on its line.
+QStringList UnbrokenHosts(const QList<MapLayer>& layers) {
+    QStringList hosts = TileHosts(layers);
+    for (QString& host : hosts)
+        host.replace(u'-', QChar(0x2011));
+    return hosts;
+}
+
+// The narrowest the question can be with every host name whole on a line.
+int WidestHost(const QList<MapLayer>& layers, const QFontMetrics& metrics) {
+    int widest = 0;
+    for (const QString& host : UnbrokenHosts(layers))
+        widest = std::max(widest, metrics.horizontalAdvance(host) + 2);
+    return widest;
 }
 
 } // namespace
@@ -119,20 +144,28 @@ void MapView::buildOverlays() {
     consentBar_->setAccessibleName(QStringLiteral("地図の取得の確認"));
     consentBar_->setAutoFillBackground(true);
     consentBar_->setFrameShape(QFrame::StyledPanel);
-    auto* barLayout = new QHBoxLayout(consentBar_);
+    // The question across the bar, its buttons below it on the right.
+    auto* barLayout = new QVBoxLayout(consentBar_);
     barLayout->setContentsMargins(kMargin, kMargin / 2, kMargin, kMargin / 2);
-    auto* question = new QLabel(ConsentText(layers_.layers), consentBar_);
+    auto* question = new QLabel(ConsentText(UnbrokenHosts(layers_.layers)), consentBar_);
     question->setObjectName(QStringLiteral("mapConsentText"));
+    question->setTextFormat(Qt::PlainText);
     question->setWordWrap(true);
-    barLayout->addWidget(question, 1);
+    question->setMinimumWidth(WidestHost(layers_.layers, question->fontMetrics()));
+    // Screen readers hear the host names as they are written.
+    question->setAccessibleName(ConsentText(TileHosts(layers_.layers)));
+    barLayout->addWidget(question);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    barLayout->addLayout(buttonRow);
     auto* allow = new QPushButton(QStringLiteral("地図を表示する"), consentBar_);
     allow->setObjectName(QStringLiteral("mapConsentAllowButton"));
     allow->setAccessibleName(allow->text());
     auto* refuse = new QPushButton(QStringLiteral("表示しない"), consentBar_);
     refuse->setObjectName(QStringLiteral("mapConsentRefuseButton"));
     refuse->setAccessibleName(refuse->text());
-    barLayout->addWidget(allow);
-    barLayout->addWidget(refuse);
+    buttonRow->addWidget(allow);
+    buttonRow->addWidget(refuse);
     connect(allow, &QPushButton::clicked, this, [this] { answerConsent(true); });
     connect(refuse, &QPushButton::clicked, this, [this] { answerConsent(false); });
 
@@ -169,7 +202,12 @@ void MapView::placeOverlays() {
 void MapView::settingsChanged() {
     const bool answered = presenter_.consent() != MapNetworkConsent::Unanswered;
     // NetworkTiles=false wins: nothing to ask then.
-    consentBar_->setVisible(!answered && layers_.networkTiles && !layers_.layers.isEmpty());
+    const bool asking = !answered && layers_.networkTiles && !layers_.layers.isEmpty();
+    consentBar_->setVisible(asking);
+    // While the bar asks, the map is never narrower than its question and
+    // buttons; the window's splitter lets the map give way instead.
+    setMinimumWidth(asking ? std::max(kMinimumWidth, consentBar_->minimumSizeHint().width())
+                           : kMinimumWidth);
     const bool wasAllowed = fetcher_.networkAllowed();
     fetcher_.setNetworkAllowed(networkAllowed());
     if (networkAllowed() && !wasAllowed)

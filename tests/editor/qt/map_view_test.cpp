@@ -13,10 +13,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -264,6 +268,55 @@ TEST_F(MapViewTest, EveryMarkerLiesInsideTheViewOnceTheWindowHasItsSize) {
     EXPECT_EQ(map->mapViewport().zoom, zoom);
     EXPECT_DOUBLE_EQ(map->mapViewport().centre.latitude, centre.latitude);
     EXPECT_DOUBLE_EQ(map->mapViewport().centre.longitude, centre.longitude);
+}
+
+TEST_F(MapViewTest, TheConsentBarBreaksItsLinesBetweenTheHostNamesOnly) {
+    const QStringList hosts = {"cyberjapandata.gsi.go.jp", "tile.openstreetmap.org",
+                               "tiles-of-a-long-name.example.org"};
+    QByteArray more;
+    for (const QString& host : hosts)
+        more += "[layer" + QByteArray::number(more.size()) + "]\nName=" + host.toUtf8() +
+                "\nUrl=https://" + host.toUtf8() +
+                "/{z}/{x}/{y}.png\nMinZoom=2\nMaxZoom=18\nAttribution=x\n";
+    writeLayers(true, more);
+    open();
+    ASSERT_TRUE(consentBar()->isVisible());
+    auto* question = map->findChild<QLabel*>("mapConsentText");
+    ASSERT_NE(question, nullptr);
+    auto* splitter = window->findChild<QSplitter*>("mapSplitter");
+    const int total = splitter->sizes().value(0) + splitter->sizes().value(1);
+    EXPECT_TRUE(question->accessibleName().contains(hosts[0]));
+    EXPECT_TRUE(question->accessibleName().contains(hosts[2])) << "read as written";
+
+    for (const int mapWidth : {120, 200, 260, 340, 480}) {
+        splitter->setSizes({total - mapWidth, mapWidth});
+        settle(50);
+        if (map->width() == 0)
+            continue; // given way to the grid entirely
+        // The question lies whole inside the map, each host name on one line.
+        EXPECT_TRUE(map->rect().contains(question->geometry().translated(consentBar()->pos())))
+            << "map " << map->width();
+        EXPECT_GE(question->height(), question->heightForWidth(question->width()));
+        QTextDocument laidOut;
+        laidOut.setDefaultFont(question->font());
+        laidOut.setDocumentMargin(0);
+        laidOut.setPlainText(question->text());
+        laidOut.setTextWidth(question->contentsRect().width());
+        ASSERT_GT(laidOut.size().height(), 0); // lays the lines out
+        // Hyphens may show as non-breaking ones.
+        const QString plain = laidOut.toPlainText().replace(QChar(0x2011), u'-');
+        const QTextLayout* lines = laidOut.firstBlock().layout();
+        for (const QString& host : hosts) {
+            const int start = plain.indexOf(host);
+            ASSERT_GE(start, 0) << host.toStdString();
+            const QTextLine line = lines->lineForTextPosition(start);
+            ASSERT_TRUE(line.isValid());
+            EXPECT_GE(line.textStart() + line.textLength(), start + host.size())
+                << host.toStdString() << " broken at a map width of " << map->width();
+            EXPECT_LE(question->fontMetrics().horizontalAdvance(plain.mid(start, host.size())),
+                      question->contentsRect().width());
+        }
+    }
 }
 
 } // namespace
