@@ -24,6 +24,8 @@ public:
     std::deque<int> messageAnswers;
     // Answers for open/save/input; std::nullopt is a cancel. Default: cancel.
     std::deque<std::optional<QString>> openAnswers;
+    // Answers for the folder dialog. Default: cancelled.
+    std::deque<std::optional<QString>> folderAnswers;
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<QString>> inputAnswers;
 
@@ -48,6 +50,11 @@ public:
     std::vector<FileMenuCall> fileMenus;
     QStringList messageBoxes;
     std::vector<FileDialogOptions> openRequests;
+    struct FolderRequest {
+        QString title;
+        QString initialFolder;
+    };
+    std::vector<FolderRequest> folderRequests;
     std::vector<FileDialogOptions> saveRequests;
     QStringList inputPrompts;
     struct InputBoxCall {
@@ -104,6 +111,12 @@ public:
         inputPrompts << prompt;
         inputCalls.push_back({prompt, title, proposed, where});
         return take(inputAnswers);
+    }
+
+    std::optional<QString> chooseFolder(const QString& title,
+                                        const QString& initialFolder) override {
+        folderRequests.push_back({title, initialFolder});
+        return take(folderAnswers);
     }
 
     DriveDialogAnswer showDriveDialog(const QStringList& items, int selected,

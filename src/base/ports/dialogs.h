@@ -29,7 +29,8 @@ struct FileDialogOptions {
 
 // What the user did in the drive designation dialog.
 struct DriveDialogAnswer {
-    enum class Button { Ok, Cancel, Closed };
+    // Folder: "フォルダを選ぶ…", a folder of the user's to stand for the card.
+    enum class Button { Ok, Cancel, Closed, Folder };
     Button button = Button::Closed; // Closed: shut by its close box, neither button
     int selectedIndex = -1;         // the list item selected when "OK" was pressed
 };
@@ -69,6 +70,12 @@ public:
     // a drop-down list of `items` with item `selected` chosen, "OK" and "キャンセル".
     virtual DriveDialogAnswer showDriveDialog(const QStringList& items, int selected,
                                               TwipsPoint where) = 0;
+
+    // The common dialog choosing an existing folder, opened in
+    // `initialFolder` (empty: the dialog's own choice); std::nullopt when
+    // the user cancels.
+    virtual std::optional<QString> chooseFolder(const QString& title,
+                                                const QString& initialFolder) = 0;
 
     // The file popup (caption "FileMenu"): the `buttons` stacked top to
     // bottom. A press calls `pressed` with the button's index while the popup

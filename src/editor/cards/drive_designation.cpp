@@ -3,12 +3,15 @@
 
 #include "sdcard/drive_text.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <utility>
 
 namespace pinwright {
 
-DriveChoice::DriveChoice(DriveList& drives, Dialogs& dialogs, QString sdDrive)
-    : drives_(drives), dialogs_(dialogs), sdDrive_(std::move(sdDrive)) {}
+DriveChoice::DriveChoice(DriveList& drives, Dialogs& dialogs, QString sdDrive, bool sdDriveIsFolder)
+    : drives_(drives), dialogs_(dialogs), sdDrive_(std::move(sdDrive)),
+      sdDriveIsFolder_(sdDriveIsFolder) {}
 
 std::optional<DriveDesignation> DriveChoice::Show(TwipsPoint where, TwipsPoint messageAt) {
     if (!listDrives()) {
@@ -24,6 +27,9 @@ std::optional<DriveDesignation> DriveChoice::Show(TwipsPoint where, TwipsPoint m
         break;
     case DriveDialogAnswer::Button::Cancel:
         removeDesignation();
+        break;
+    case DriveDialogAnswer::Button::Folder:
+        chooseFolder();
         break;
     case DriveDialogAnswer::Button::Closed:
         break;
@@ -53,11 +59,24 @@ void DriveChoice::chooseSelectedDrive() {
     if (listIndex_ < 0 || listIndex_ >= static_cast<int>(driveInfo_.size()))
         return;
     sdDrive_ = driveInfo_[listIndex_].id;
+    sdDriveIsFolder_ = false;
     designation_ = DriveDesignation{sdDrive_, items_[listIndex_] + kSdDriveChosenSuffix};
+}
+
+void DriveChoice::chooseFolder() {
+    const std::optional<QString> chosen =
+        dialogs_.chooseFolder(kCardFolderTitle, sdDriveIsFolder_ ? sdDrive_ : QString());
+    if (!chosen || chosen->isEmpty())
+        return;
+    sdDrive_ = QDir::cleanPath(QFileInfo(*chosen).absoluteFilePath());
+    sdDriveIsFolder_ = true;
+    designation_ =
+        DriveDesignation{sdDrive_, QDir::toNativeSeparators(sdDrive_) + kSdDriveChosenSuffix, true};
 }
 
 void DriveChoice::removeDesignation() {
     sdDrive_.clear();
+    sdDriveIsFolder_ = false;
     designation_ = DriveDesignation{QString(), kNoSdDriveText};
 }
 

@@ -16,6 +16,9 @@ namespace pinwright {
 struct DriveDesignation {
     QString SDdrive;
     QString label1;
+    // SDdrive is a folder the user chose, not a removable drive: it stands
+    // for the card's root as `pinwright-cli card write DIR` takes one.
+    bool folder = false;
 };
 
 // The SD card drive designation dialog. It lists the removable drives, lets
@@ -23,8 +26,9 @@ struct DriveDesignation {
 // its status label. Loaded afresh for every use.
 class DriveChoice {
 public:
-    // sdDrive is the main window's SDdrive, preselected while it is listed.
-    DriveChoice(DriveList& drives, Dialogs& dialogs, QString sdDrive);
+    // sdDrive is the main window's SDdrive, preselected while it is listed;
+    // sdDriveIsFolder says that it is a chosen folder.
+    DriveChoice(DriveList& drives, Dialogs& dialogs, QString sdDrive, bool sdDriveIsFolder = false);
 
     // Loads the dialog, shows it modally at `where` and returns what the
     // button the user pressed decided; nothing when the dialog was closed.
@@ -39,6 +43,9 @@ public:
     void chooseSelectedDrive();
     // "キャンセル": removes the designation.
     void removeDesignation();
+    // "フォルダを選ぶ…": designates the folder chosen in the folder dialog;
+    // a cancelled folder dialog changes nothing.
+    void chooseFolder();
 
     const std::vector<DriveInfo>& driveInfo() const { return driveInfo_; }
     const QStringList& items() const { return items_; }
@@ -51,6 +58,7 @@ private:
     DriveList& drives_;
     Dialogs& dialogs_;
     QString sdDrive_;
+    bool sdDriveIsFolder_ = false;
     std::optional<DriveDesignation> designation_;
     std::vector<DriveInfo> driveInfo_;
     QStringList items_;
@@ -66,5 +74,6 @@ inline const QString kNoDrivesNotice = QStringLiteral(
     "「pinwright-cli card write DIR」で、任意のフォルダDIRにSDカードの中身を作ることもできます。");
 inline const QString kNoSdDriveText = QStringLiteral("SDカードドライブが指定されていません");
 inline const QString kSdDriveChosenSuffix = QStringLiteral("をSDカードドライブに指定しました");
+inline const QString kCardFolderTitle = QStringLiteral("SDカードの代わりにするフォルダ");
 
 } // namespace pinwright

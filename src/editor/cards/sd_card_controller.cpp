@@ -30,22 +30,24 @@ SdCardSession SdCardController::cardSession() {
     return SdCardSession{context_.dialogs(),
                          context_.ports().clock,
                          context_.programFolder(),
-                         {drive_, dataName_, simulatorCardAccepted_},
+                         {drive_, dataName_, simulatorCardAccepted_, driveIsFolder_},
                          context_.besideWindow(2000, 2000),
                          &context_.ports().drives};
 }
 
 void SdCardController::keepState(const SdCardState& state) {
     drive_ = state.SDdrive;
+    driveIsFolder_ = state.SDdriveIsFolder;
     dataName_ = state.SDdataname;
     simulatorCardAccepted_ = state.simulatorCardAccepted;
 }
 
 void SdCardController::showDriveDialog() {
-    DriveChoice choice(context_.ports().drives, context_.dialogs(), drive_);
+    DriveChoice choice(context_.ports().drives, context_.dialogs(), drive_, driveIsFolder_);
     if (const auto designation =
             choice.Show(context_.besideWindow(500, 500), context_.besideWindow(2000, 2000))) {
         drive_ = designation->SDdrive;
+        driveIsFolder_ = designation->folder;
         driveLabel_.setCaption(designation->label1);
     }
     runnerLabel_.setCaption(

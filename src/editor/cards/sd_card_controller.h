@@ -31,6 +31,8 @@ public:
     // The designated SD card drive; empty when none.
     const QString& drive() const { return drive_; }
     void setDrive(const QString& drive) { drive_ = drive; }
+    // The designated drive is a folder the user chose in its place.
+    bool driveIsFolder() const { return driveIsFolder_; }
     // The card-root data file of the current SD operation.
     const QString& dataName() const { return dataName_; }
     void setDataName(const QString& name) { dataName_ = name; }
@@ -67,6 +69,7 @@ private:
     std::array<Button, 2>& importButtons_;
     Button& writeButton_;
     QString drive_;
+    bool driveIsFolder_ = false;
     QString dataName_;
     bool simulatorCardAccepted_ = false;
 };

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/cards/sd_card_session.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace pinwright {
 
 void SdNotice(SdCardSession& session, const QString& text) {
@@ -20,6 +23,12 @@ void SdError(SdCardSession& session, const QString& drive, const Status& failure
 }
 
 Status SdCardIsPresent(const SdCardSession& session) {
+    // A chosen folder is no mount point: it only has to be there.
+    if (session.state.SDdriveIsFolder)
+        return QFileInfo(session.state.SDdrive).isDir()
+                   ? Status{}
+                   : Status::failure(QStringLiteral("フォルダがありません: ") +
+                                     QDir::toNativeSeparators(session.state.SDdrive));
     if (session.drives == nullptr)
         return {};
     for (const DriveInfo& drive : session.drives->removableDrives()) {

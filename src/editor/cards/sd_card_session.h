@@ -19,6 +19,8 @@ struct SdCardState {
     QString SDdrive;
     QString SDdataname;
     bool simulatorCardAccepted = false;
+    // SDdrive is a folder the user chose in place of a removable drive.
+    bool SDdriveIsFolder = false;
 };
 
 // What an SD card operation works with: the editor's ports, its program
@@ -47,8 +49,8 @@ bool SdQuestion(SdCardSession& session, const QString& text);
 // Reports a failed step: the drive followed by ": エラーが発生しました", and on
 // a second line what failed and why.
 void SdError(SdCardSession& session, const QString& drive, const Status& failure);
-// The designated drive is still present (always, without a drive list); the
-// failure names the drive.
+// The designated drive is still present (always, without a drive list), or
+// the designated folder still exists; the failure names the drive or folder.
 Status SdCardIsPresent(const SdCardSession& session);
 
 } // namespace pinwright

@@ -24,6 +24,11 @@ DriveDialog::DriveDialog(const QStringList& items, int selected, QWidget* parent
     driveList_->setMinimumContentsLength(32);
     driveList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 
+    // A folder of the user's in place of a card, beside the drives.
+    auto* folderButton = new QPushButton(QStringLiteral("フォルダを選ぶ…"));
+    folderButton->setObjectName(QStringLiteral("chooseFolderButton"));
+    folderButton->setAccessibleName(QStringLiteral("SDカードの代わりにするフォルダを選ぶ"));
+
     auto* okButton = new QPushButton(QStringLiteral("OK"));
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
@@ -34,14 +39,21 @@ DriveDialog::DriveDialog(const QStringList& items, int selected, QWidget* parent
     buttons->addStretch();
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);
+    auto* driveRow = new QHBoxLayout;
+    driveRow->addWidget(driveList_, 1);
+    driveRow->addWidget(folderButton);
     auto* frameLayout = new QVBoxLayout(driveFrame);
-    frameLayout->addWidget(driveList_);
+    frameLayout->addLayout(driveRow);
     frameLayout->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(driveFrame);
 
     connect(okButton, &QPushButton::clicked, this, [this] {
         answer_ = {DriveDialogAnswer::Button::Ok, driveList_->currentIndex()};
+        accept();
+    });
+    connect(folderButton, &QPushButton::clicked, this, [this] {
+        answer_ = {DriveDialogAnswer::Button::Folder, driveList_->currentIndex()};
         accept();
     });
     connect(cancelButton, &QPushButton::clicked, this, [this] {

@@ -11,8 +11,8 @@ class QComboBox;
 namespace pinwright {
 
 // The SD card drive designation dialog: a drop-down list of the removable
-// drives in a frame, "OK" and "キャンセル". It only shows the list and reports the button; the
-// drive choice presenter decides what the choice means.
+// drives in a frame with "フォルダを選ぶ…" beside it, "OK" and "キャンセル". It only shows the list
+// and reports the button; the drive choice presenter decides what the choice means.
 class DriveDialog : public QDialog {
     Q_OBJECT
 public:

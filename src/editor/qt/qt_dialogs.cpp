@@ -118,6 +118,13 @@ std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString&
     return dialog.textValue();
 }
 
+std::optional<QString> QtDialogs::chooseFolder(const QString& title, const QString& initialFolder) {
+    const QString chosen = QFileDialog::getExistingDirectory(parent_, title, initialFolder);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen;
+}
+
 DriveDialogAnswer QtDialogs::showDriveDialog(const QStringList& items, int selected,
                                              TwipsPoint where) {
     return RunDriveDialog(parent_, items, selected, ScreenPixels(where));

@@ -24,6 +24,8 @@ public:
     std::optional<QString> saveFile(const FileDialogOptions& options) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& proposed, TwipsPoint where) override;
+    std::optional<QString> chooseFolder(const QString& title,
+                                        const QString& initialFolder) override;
     DriveDialogAnswer showDriveDialog(const QStringList& items, int selected,
                                       TwipsPoint where) override;
     void showFileMenu(const QStringList& buttons, TwipsPoint where,

@@ -89,5 +89,31 @@ TEST_F(DriveChoiceTest, NoDriveShowsTheNoticeAndKeepsTheDesignation) {
     EXPECT_EQ(label1, QStringLiteral("untouched"));
 }
 
+TEST_F(DriveChoiceTest, AChosenFolderIsDesignatedByItsPath) {
+    dialogs.driveDialogAnswers.push_back({Button::Folder, 0});
+    dialogs.folderAnswers.push_back(QStringLiteral("/home/me/cards/../card"));
+    DriveChoice form(drives, dialogs, QString());
+    const auto designation = form.Show(kWhere, kMessageAt);
+    ASSERT_TRUE(designation.has_value());
+    EXPECT_EQ(designation->SDdrive, QStringLiteral("/home/me/card"));
+    EXPECT_TRUE(designation->folder);
+    EXPECT_EQ(designation->label1, QStringLiteral("/home/me/cardをSDカードドライブに指定しました"));
+    ASSERT_EQ(dialogs.folderRequests.size(), 1u);
+    EXPECT_EQ(dialogs.folderRequests[0].title, kCardFolderTitle);
+    EXPECT_EQ(dialogs.folderRequests[0].initialFolder, QString());
+
+    // Choosing again starts in that folder; a cancelled folder dialog
+    // changes nothing, and a drive chosen afterwards is no folder.
+    dialogs.driveDialogAnswers.push_back({Button::Folder, 0});
+    DriveChoice again(drives, dialogs, designation->SDdrive, true);
+    EXPECT_FALSE(again.Show(kWhere, kMessageAt).has_value());
+    EXPECT_EQ(dialogs.folderRequests[1].initialFolder, QStringLiteral("/home/me/card"));
+    dialogs.driveDialogAnswers.push_back({Button::Ok, 1});
+    const auto drive = again.Show(kWhere, kMessageAt);
+    ASSERT_TRUE(drive.has_value());
+    EXPECT_EQ(drive->SDdrive, QStringLiteral("F"));
+    EXPECT_FALSE(drive->folder);
+}
+
 } // namespace
 } // namespace pinwright

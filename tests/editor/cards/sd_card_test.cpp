@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/shift_jis.h"
+#include "cli/cli.h"
 #include "editor/cards/drive_designation.h"
 #include "fakes/editor_harness.h"
 #include "sdcard/write_card.h"
@@ -6,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -162,6 +165,117 @@ TEST_F(EditorSdCardTest, AnEmptyPageAsksBeforeItsCardWipesTheDevice) {
     form().grid.setRows(2);
     form().writeCardButton.click();
     EXPECT_EQ(h.safety.confirmTexts.size(), 2);
+}
+
+// A folder of the user's chosen in the drive dialog in place of a card.
+class EditorFolderCardTest : public EditorSdCardTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        h.writeFile(QStringLiteral("writesd/Copy.QRX"), "copy");
+        h.writeFile(QStringLiteral("readsd/Quellrunner.txt"), "read script");
+        h.writeFile(QStringLiteral("tabcaption0.txt"),
+                    EncodeShiftJis(QStringLiteral("旅行\r\n")).bytes);
+        h.writeFile(
+            QStringLiteral("ptmp/tmp0.tmp"),
+            EncodeShiftJis(
+                QStringLiteral("東京駅,35.681236,139.767125,6259,2008/05/01 13:45:00,3,0\n"
+                               "大阪駅,34.702485,135.495951,6259,2008/05/01 13:45:00,0,0\n"))
+                .bytes);
+        EditorSdCardTest::SetUp();
+    }
+
+    void chooseFolder(const QString& path) {
+        h.dialogs.driveDialogAnswers = {{Button::Folder, 0}};
+        h.dialogs.folderAnswers = {path};
+        form().driveButton.click();
+    }
+
+    // Every file under the folder, by its path inside it, with its bytes.
+    static std::map<QString, QByteArray> filesIn(const QString& root) {
+        std::map<QString, QByteArray> files;
+        QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+            files[QDir(root).relativeFilePath(path)] = file.readAll();
+        }
+        return files;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(EditorFolderCardTest, AChosenFolderIsTheCardAndIsNamedByItsPath) {
+    chooseFolder(folder.path());
+    EXPECT_EQ(form().sdCard().drive(), folder.path());
+    EXPECT_TRUE(form().sdCard().driveIsFolder());
+    EXPECT_EQ(form().driveLabel.Caption(), QDir::toNativeSeparators(folder.path()) +
+                                               QStringLiteral("をSDカードドライブに指定しました"));
+    EXPECT_TRUE(sdButtonsEnabled());
+    ASSERT_EQ(h.dialogs.folderRequests.size(), 1u);
+
+    // Cancelled, the folder dialog leaves the designation as it was.
+    h.dialogs.driveDialogAnswers = {{Button::Folder, 0}};
+    h.dialogs.folderAnswers = {std::nullopt};
+    form().driveButton.click();
+    EXPECT_EQ(form().sdCard().drive(), folder.path());
+    EXPECT_EQ(h.dialogs.folderRequests[1].initialFolder, folder.path());
+}
+
+TEST_F(EditorFolderCardTest, AWriteCardInAFolderHoldsWhatTheCommandLineWrites) {
+    ASSERT_EQ(QString(form().tabs.Caption()).remove(u'*'), QStringLiteral("旅行"));
+    ASSERT_EQ(form().grid.Rows(), 3);
+    chooseFolder(folder.path());
+    form().writeCardButton.click();
+    EXPECT_EQ(h.dialogs.messageTexts().value(0),
+              folder.path() + QStringLiteral(": にナビに出力するプログラムを書き込みます"));
+    EXPECT_EQ(h.dialogs.messageTexts().value(1),
+              QStringLiteral("SDカードにNAVI出力用プログラムとデータを書き込みました\r\n"
+                             "SDカードをNAVIに差し込んでください"));
+
+    // pinwright-cli card write DIR on the same program folder.
+    QTemporaryDir byCli;
+    ASSERT_TRUE(byCli.isValid());
+    qputenv("PINWRIGHT_HOME", h.folder().toUtf8());
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    CliConsole console(out, err);
+    const int exitCode = RunCli({"card", "write", byCli.path(), "--page", "1"}, console);
+    qunsetenv("PINWRIGHT_HOME");
+    std::fclose(out);
+    std::fclose(err);
+    ASSERT_EQ(exitCode, 0);
+
+    const std::map<QString, QByteArray> written = filesIn(folder.path());
+    EXPECT_EQ(written, filesIn(byCli.path()));
+    for (const char* name : {"quellrunner", "Copy.QRX", "Quellrunner.txt", "W_RegisteredInfo.bin"})
+        EXPECT_EQ(written.count(QString::fromLatin1(name)), 1u) << name;
+    EXPECT_EQ(written.at(QStringLiteral("W_RegisteredInfo.bin")).size(), 4 + 2 * 536);
+}
+
+TEST_F(EditorFolderCardTest, AReadCardGoesIntoTheFolderAndAMissingFolderIsReported) {
+    chooseFolder(folder.path());
+    form().readCardButton.click();
+    EXPECT_EQ(h.dialogs.messageTexts().value(1),
+              folder.path() + QStringLiteral(": にNAVIから読出用プログラムを書き込みました\r\n"
+                                             "SDカードをNAVIに差し込んでください"));
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("quellrunner"))));
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("Quellrunner.txt"))));
+
+    // The folder gone, nothing is written and the message names it.
+    const QString gone = folder.path();
+    ASSERT_TRUE(folder.remove());
+    h.dialogs.messages.clear();
+    form().writeCardButton.click();
+    EXPECT_FALSE(QFileInfo::exists(gone));
+    const QString last = h.dialogs.messageTexts().value(1);
+    EXPECT_TRUE(last.startsWith(gone + QStringLiteral(": エラーが発生しました")))
+        << last.toStdString();
+    EXPECT_TRUE(
+        last.contains(QStringLiteral("フォルダがありません: ") + QDir::toNativeSeparators(gone)))
+        << last.toStdString();
 }
 
 } // namespace

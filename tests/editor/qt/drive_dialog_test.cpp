@@ -42,11 +42,27 @@ TEST_F(DriveDialogTest, ShowsTheDrivesWithTheCaptionAndPreselection) {
     EXPECT_EQ(dialog.answer().button, Button::Closed);
 }
 
+TEST_F(DriveDialogTest, OffersAFolderBesideTheDrives) {
+    DriveDialog dialog(items, 0);
+    auto* folder = dialog.findChild<QPushButton*>(QStringLiteral("chooseFolderButton"));
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->text(), QStringLiteral("フォルダを選ぶ…"));
+    EXPECT_FALSE(folder->accessibleName().isEmpty());
+    EXPECT_TRUE(folder->isEnabled());
+    dialog.show(); // laid out
+    QApplication::processEvents();
+    const auto* list = dialog.findChild<QComboBox*>(QStringLiteral("driveList"));
+    EXPECT_EQ(folder->parentWidget(), list->parentWidget()) << "in the drives' frame";
+    EXPECT_GT(folder->geometry().left(), list->geometry().right()) << "beside the list";
+}
+
 TEST_F(DriveDialogTest, ButtonsReportTheChoice) {
     const struct {
         const char* button;
         Button expected;
-    } cases[] = {{"okButton", Button::Ok}, {"cancelButton", Button::Cancel}};
+    } cases[] = {{"okButton", Button::Ok},
+                 {"cancelButton", Button::Cancel},
+                 {"chooseFolderButton", Button::Folder}};
     for (const auto& c : cases) {
         DriveDialog dialog(items, 1);
         dialog.findChild<QComboBox*>(QStringLiteral("driveList"))->setCurrentIndex(0);
