@@ -152,8 +152,6 @@ void MapView::buildOverlays() {
     question->setTextFormat(Qt::PlainText);
     question->setWordWrap(true);
     question->setMinimumWidth(WidestHost(layers_.layers, question->fontMetrics()));
-    // Screen readers hear the host names as they are written.
-    question->setAccessibleName(ConsentText(TileHosts(layers_.layers)));
     barLayout->addWidget(question);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch(1);

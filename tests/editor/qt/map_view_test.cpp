@@ -285,8 +285,11 @@ TEST_F(MapViewTest, TheConsentBarBreaksItsLinesBetweenTheHostNamesOnly) {
     ASSERT_NE(question, nullptr);
     auto* splitter = window->findChild<QSplitter*>("mapSplitter");
     const int total = splitter->sizes().value(0) + splitter->sizes().value(1);
-    EXPECT_TRUE(question->accessibleName().contains(hosts[0]));
-    EXPECT_TRUE(question->accessibleName().contains(hosts[2])) << "read as written";
+    // Heard by its text (a label's name is never fixed), every host named.
+    EXPECT_TRUE(question->accessibleName().isEmpty());
+    for (const QString& host : hosts)
+        EXPECT_TRUE(QString(question->text()).replace(QChar(0x2011), u'-').contains(host))
+            << host.toStdString();
 
     for (const int mapWidth : {120, 200, 260, 340, 480}) {
         splitter->setSizes({total - mapWidth, mapWidth});
