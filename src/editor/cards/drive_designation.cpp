@@ -15,8 +15,12 @@ DriveChoice::DriveChoice(DriveList& drives, Dialogs& dialogs, QString sdDrive, b
 
 std::optional<DriveDesignation> DriveChoice::Show(TwipsPoint where, TwipsPoint messageAt) {
     if (!listDrives()) {
-        dialogs_.showMessageDialog(kNoDrivesNotice, false, messageAt);
-        return std::nullopt;
+        // Without a removable drive a folder can still serve as the card.
+        const int pressed = dialogs_.askChoice(
+            kNoDrivesNotice, {kChooseCardFolderButton, kNoDrivesCloseButton}, messageAt);
+        if (pressed == 0)
+            chooseFolder();
+        return designation_;
     }
     const DriveDialogAnswer answer = dialogs_.showDriveDialog(items_, listIndex_, where);
     switch (answer.button) {

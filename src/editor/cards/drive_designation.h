@@ -67,11 +67,13 @@ private:
 
 // Status label texts of the SD card drive.
 // What to do when no removable drive is there: insert and mount a card, or
-// write the card's files into any folder with the command-line tool.
-inline const QString kNoDrivesNotice = QStringLiteral(
-    "ドライブがありません。\r\n"
-    "SDカードを差し込んで、マウントされてから指定してください。\r\n"
-    "「pinwright-cli card write DIR」で、任意のフォルダDIRにSDカードの中身を作ることもできます。");
+// choose a folder that serves as the card.
+inline const QString kNoDrivesNotice =
+    QStringLiteral("ドライブがありません。\r\n"
+                   "SDカードを差し込んで、マウントされてから指定してください。\r\n"
+                   "SDカードの代わりに、任意のフォルダを選んで使うこともできます。");
+inline const QString kChooseCardFolderButton = QStringLiteral("フォルダを選ぶ…");
+inline const QString kNoDrivesCloseButton = QStringLiteral("OK");
 inline const QString kNoSdDriveText = QStringLiteral("SDカードドライブが指定されていません");
 inline const QString kSdDriveChosenSuffix = QStringLiteral("をSDカードドライブに指定しました");
 inline const QString kCardFolderTitle = QStringLiteral("SDカードの代わりにするフォルダ");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/qt/drive_dialog.h"
 
+#include "editor/cards/drive_designation.h"
 #include "editor/qt/accessible_names.h"
 
 #include <QComboBox>
@@ -25,7 +26,7 @@ DriveDialog::DriveDialog(const QStringList& items, int selected, QWidget* parent
     driveList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 
     // A folder of the user's in place of a card, beside the drives.
-    auto* folderButton = new QPushButton(QStringLiteral("フォルダを選ぶ…"));
+    auto* folderButton = new QPushButton(kChooseCardFolderButton);
     folderButton->setObjectName(QStringLiteral("chooseFolderButton"));
     folderButton->setAccessibleName(QStringLiteral("SDカードの代わりにするフォルダを選ぶ"));
 

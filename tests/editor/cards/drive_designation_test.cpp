@@ -77,16 +77,35 @@ TEST_F(DriveChoiceTest, CancelRemovesTheDesignationAndClosingChangesNothing) {
 TEST_F(DriveChoiceTest, NoDriveShowsTheNoticeAndKeepsTheDesignation) {
     drives.drives.clear();
     sdDrive = QStringLiteral("E");
-    show();
+    show(); // the notice closed with its last button, OK
     EXPECT_TRUE(dialogs.driveDialogs.empty());
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, kNoDrivesNotice);
-    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("マウント")));
-    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("pinwright-cli card write DIR")));
-    EXPECT_FALSE(dialogs.messages[0].withCancel);
-    EXPECT_EQ(dialogs.messages[0].where.left, kMessageAt.left);
+    EXPECT_TRUE(dialogs.messages.empty());
+    ASSERT_EQ(dialogs.choices.size(), 1u);
+    EXPECT_EQ(dialogs.choices[0].text, kNoDrivesNotice);
+    EXPECT_TRUE(dialogs.choices[0].text.contains(QStringLiteral("マウント")));
+    EXPECT_EQ(dialogs.choices[0].buttons,
+              QStringList({QStringLiteral("フォルダを選ぶ…"), QStringLiteral("OK")}));
+    EXPECT_EQ(dialogs.choices[0].where.left, kMessageAt.left);
+    EXPECT_TRUE(dialogs.folderRequests.empty());
     EXPECT_EQ(sdDrive, QStringLiteral("E"));
     EXPECT_EQ(label1, QStringLiteral("untouched"));
+}
+
+TEST_F(DriveChoiceTest, WithoutADriveAFolderCanStillBeChosen) {
+    drives.drives.clear();
+    dialogs.choiceAnswers.push_back(0);
+    dialogs.folderAnswers.push_back(QStringLiteral("/home/me/card"));
+    DriveChoice form(drives, dialogs, QStringLiteral("E"));
+    const auto designation = form.Show(kWhere, kMessageAt);
+    ASSERT_TRUE(designation.has_value());
+    EXPECT_EQ(designation->SDdrive, QStringLiteral("/home/me/card"));
+    EXPECT_TRUE(designation->folder);
+    EXPECT_TRUE(dialogs.driveDialogs.empty());
+
+    // The folder dialog cancelled: the designation stays as it was.
+    dialogs.choiceAnswers.push_back(0);
+    DriveChoice again(drives, dialogs, QStringLiteral("E"));
+    EXPECT_FALSE(again.Show(kWhere, kMessageAt).has_value());
 }
 
 TEST_F(DriveChoiceTest, AChosenFolderIsDesignatedByItsPath) {

@@ -93,8 +93,9 @@ TEST_F(EditorSdCardTest, NoDriveKeepsTheDesignationAndTheButtonsFollowIt) {
     form().driveButton.click();
     h.drives.drives.clear();
     form().driveButton.click();
-    EXPECT_EQ(h.dialogs.messageTexts(), QStringList({kNoDrivesNotice}));
-    EXPECT_EQ(h.dialogs.messages[0].where.left, 3000);
+    ASSERT_EQ(h.dialogs.choices.size(), 1u);
+    EXPECT_EQ(h.dialogs.choices[0].text, kNoDrivesNotice);
+    EXPECT_EQ(h.dialogs.choices[0].where.left, 3000);
     EXPECT_EQ(form().sdCard().drive(), card.path());
     EXPECT_TRUE(sdButtonsEnabled());
 }
