@@ -107,6 +107,17 @@ RestoredPlace PlaceToRestore(const QRect& saved, const QList<QRect>& screens,
     return restored;
 }
 
+QSize FirstStartSize(const QSize& layout, int mapRoom, const QSize& screen, int margin) {
+    QSize size = layout;
+    size.rwidth() += std::max(0, mapRoom);
+    if (screen.isValid()) {
+        size.setWidth(std::min(size.width(), std::max(layout.width(), screen.width() - margin)));
+        size.setHeight(
+            std::min(size.height(), std::max(layout.height(), screen.height() - margin)));
+    }
+    return size;
+}
+
 QList<int> ColumnWidthsToRestore(const QList<int>& current, const QList<int>& saved) {
     if (saved.size() != current.size())
         return current;

@@ -37,6 +37,11 @@ struct RestoredPlace {
 };
 RestoredPlace PlaceToRestore(const QRect& saved, const QList<QRect>& screens, const QSize& minimum);
 
+// The window's size at the first start, when no place was kept: the size
+// of its layout, wider by the map's own room when the map is shown, as far
+// as the screen (less a margin) has room; never narrower than the layout.
+QSize FirstStartSize(const QSize& layout, int mapRoom, const QSize& screen, int margin);
+
 // The widths start-up gives the grid's columns: the saved width of each
 // column the grid shows, within bounds; the grid's own width for a column it
 // hides or when the saved list is of another grid.

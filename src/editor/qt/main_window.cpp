@@ -7,6 +7,7 @@
 #include "editor/qt/control_binding.h"
 #include "editor/qt/duplicates_dialog.h"
 #include "editor/qt/elided_label.h"
+#include "editor/qt/grid_map_splitter.h"
 #include "editor/qt/grid_view.h"
 #include "editor/qt/grid_wheel_input.h"
 #include "editor/qt/help_view.h"
@@ -31,9 +32,10 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
-#include <QSplitter>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <tuple>
 
 namespace pinwright {
@@ -52,6 +54,11 @@ constexpr int kBottomMargin = 150;
 constexpr int kGridMinimumWidth = 4200;
 constexpr int kGridMinimumHeight = 2400;
 constexpr int kPasteBoxMinimumWidth = 3000;
+// At the first start: the map's room beside the grid, and what the window
+// leaves of the screen beyond it (its place from the screen's corner and a
+// little more).
+constexpr int kFirstStartMapWidth = 6000;
+constexpr int kFirstStartMargin = 600;
 
 void Put(QWidget* widget, const Place& place) {
     PlaceInTwips(widget, place.left, place.top, place.width, place.height);
@@ -127,9 +134,8 @@ void MainWindow::buildControls() {
     columns->setSpacing(TwipsToPixels(kRunnerLabel.left - (kGrid.left + kGrid.width)));
     rows->addLayout(columns, 1);
     // The page's grid and its map side by side, the line between them movable.
-    mapSplitter_ = new QSplitter(Qt::Horizontal, client);
+    mapSplitter_ = new GridMapSplitter(client);
     mapSplitter_->setObjectName(QStringLiteral("mapSplitter"));
-    mapSplitter_->setChildrenCollapsible(false);
     columns->addWidget(mapSplitter_, 1);
     auto* gridSide = new QWidget(mapSplitter_);
     gridSide->setObjectName(QStringLiteral("gridSide"));
@@ -284,13 +290,12 @@ void MainWindow::buildControls() {
 void MainWindow::buildMap(QWidget* gridSide) {
     map_ = new MapView(form_.map(), form_.ports().shell, form_.programFolder(), mapSplitter_);
     mapSplitter_->addWidget(map_);
-    mapSplitter_->setStretchFactor(0, 1);
+    // The grid keeps its width; a larger window goes to the map.
+    mapSplitter_->setStretchFactor(0, 0);
     mapSplitter_->setStretchFactor(1, 1);
-    gridSide->setMinimumWidth(gridSide->minimumSizeHint().width());
     // The smallest window is the same with the map as without it: the map
     // gives way, down to nothing, before the grid does.
     mapSplitter_->setCollapsible(1, true);
-    mapSplitter_->setMinimumWidth(gridSide->minimumWidth());
     // A map left given way to nothing in a small window comes back in its
     // default room.
     if (form_.map().splitterSizes().value(1) > 0)
@@ -398,8 +403,17 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::restorePlace() {
     const std::optional<WindowPlace> saved =
         ReadWindowPlace(WindowPlacePath(form_.programFolder()));
-    if (!saved)
+    if (!saved) {
+        resize(firstStartSize());
+        // The grid at its own width, the map in the rest, once the window
+        // shows at its size.
+        if (form_.map().shown())
+            QTimer::singleShot(0, mapSplitter_, [this] {
+                const int grid = mapSplitter_->widget(0)->sizeHint().width();
+                mapSplitter_->setSizes({grid, mapSplitter_->width() - grid});
+            });
         return;
+    }
     Grid& grid = form_.grid;
     QList<int> current;
     for (int col = 0; col < grid.Cols(); ++col)
@@ -420,6 +434,14 @@ void MainWindow::restorePlace() {
         resize(place.size);
     if (saved->maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+QSize MainWindow::firstStartSize() const {
+    const QSize layout = size().expandedTo(minimumSizeHint());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return FirstStartSize(layout, form_.map().shown() ? TwipsToPixels(kFirstStartMapWidth) : 0,
+                          screen ? screen->availableGeometry().size() : QSize(),
+                          TwipsToPixels(kFirstStartMargin));
 }
 
 void MainWindow::savePlace() const {

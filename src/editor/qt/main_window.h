@@ -7,12 +7,12 @@
 
 class QMenu;
 class QPushButton;
-class QSplitter;
 class QVBoxLayout;
 
 namespace pinwright {
 
 class Button;
+class GridMapSplitter;
 class MainPresenter;
 class GridView;
 class MapView;
@@ -53,6 +53,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The window's size when no place was kept: the map gets room of its own.
+    QSize firstStartSize() const;
     void buildControls();
     void buildMenus();
     // The map beside the grid and the "表示" menu's checks.
@@ -68,7 +70,7 @@ private:
     QVBoxLayout* gridArea_ = nullptr;
     QWidget* panel_ = nullptr;
     MapView* map_ = nullptr;
-    QSplitter* mapSplitter_ = nullptr;
+    GridMapSplitter* mapSplitter_ = nullptr;
     std::vector<std::pair<Button*, QPushButton*>> buttons_;
 };
 

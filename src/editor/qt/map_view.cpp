@@ -190,7 +190,8 @@ void MapView::placeOverlays() {
                                  ? consentBar_->heightForWidth(width)
                                  : consentBar_->sizeHint().height());
     const QSize listSize = layerList_->sizeHint();
-    const int listTop = consentBar_->isVisible() ? consentBar_->height() + kMargin : kMargin;
+    // Asked before the window shows too, when nothing reads as visible yet.
+    const int listTop = !consentBar_->isHidden() ? consentBar_->height() + kMargin : kMargin;
     layerList_->setGeometry(width - listSize.width() - kMargin, listTop, listSize.width(),
                             listSize.height());
     cursorLabel_->adjustSize();

@@ -8,12 +8,15 @@
 #include "fakes/editor_harness.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace pinwright;
@@ -113,6 +116,20 @@ protected:
                     << nameOf(shown[b]).toStdString() << ": " << placeOf(shown[a]).x() << "+"
                     << placeOf(shown[a]).width() << " " << placeOf(shown[b]).x() << "+"
                     << placeOf(shown[b]).width();
+    }
+
+    // The map, where it has room, lies beside the grid's side and covers
+    // none of it; the grid's side keeps what its controls need.
+    void expectTheMapBesideTheGrid() const {
+        const QWidget* map = find<QWidget>("mapView");
+        const QWidget* gridSide = find<QWidget>("gridSide");
+        EXPECT_GE(gridSide->width(), gridSide->minimumSizeHint().width());
+        if (map->width() == 0)
+            return;
+        for (const char* name : {"gridSide", "tabs", "grid"})
+            EXPECT_FALSE(placeOf(map).intersects(placeOf(find<QWidget>(name))))
+                << "the map covers " << name << ": map at " << placeOf(map).x() << ", " << name
+                << " ends at " << placeOf(find<QWidget>(name)).right();
     }
 
     EditorHarness h;
@@ -250,17 +267,20 @@ TEST_F(MainWindowLayoutTest, WithTheMapShownTheSmallestWindowIsNoWiderAndTheMapG
     EXPECT_EQ(window->size(), QSize(TwipsToPixels(11520), TwipsToPixels(7560)))
         << "the first size still holds the window";
     expectNothingCutOff();
+    expectTheMapBesideTheGrid();
 
     resizeTo(200, 150);
     EXPECT_EQ(window->size(), smallestWithoutMap);
     EXPECT_LE(window->width(), TwipsToPixels(11520));
     expectNothingCutOff();
+    expectTheMapBesideTheGrid();
 
     // A larger window gives the map its room again.
     resizeTo(1300, 800);
     EXPECT_GT(map->width(), 100);
     EXPECT_TRUE(window->rect().contains(placeOf(map)));
     expectNothingCutOff();
+    expectTheMapBesideTheGrid();
 
     // Closed while the map had given way, the next start shows it again.
     resizeTo(200, 150);
@@ -273,4 +293,32 @@ TEST_F(MainWindowLayoutTest, WithTheMapShownTheSmallestWindowIsNoWiderAndTheMapG
     window->show();
     resizeTo(1300, 800);
     EXPECT_GT(find<QWidget>("mapView")->width(), 100);
+}
+
+TEST_F(MainWindowLayoutTest, TheFirstStartGivesTheMapRoomOfItsOwnBesideTheGrid) {
+    window.reset();
+    QFile::remove(h.path(QStringLiteral("window.ini")));
+    h.makeForm(); // a program folder without window.ini: the first start
+    h.form->map().setShown(true);
+    window = std::make_unique<MainWindow>(*h.form);
+    ASSERT_TRUE(h.form->start());
+    window->restorePlace();
+    window->show();
+    settle();
+    // The window is wider than the layout by the map's room, as far as the
+    // screen has it; the grid keeps its own width.
+    const QWidget* map = find<QWidget>("mapView");
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_EQ(window->width(),
+              std::min(TwipsToPixels(11520) + TwipsToPixels(6000),
+                       std::max(TwipsToPixels(11520), screen.width() - TwipsToPixels(600))));
+    // On a screen with room for it the map is there beside the grid (the
+    // test platform's screen may be too small for that).
+    if (window->width() >= TwipsToPixels(11520) + TwipsToPixels(3000)) {
+        EXPECT_EQ(find<GridView>("grid")->width(), TwipsToPixels(7350));
+        EXPECT_GE(map->width(), TwipsToPixels(2000));
+        EXPECT_TRUE(window->rect().contains(placeOf(map)));
+    }
+    expectNothingCutOff();
+    expectTheMapBesideTheGrid();
 }

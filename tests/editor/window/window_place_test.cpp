@@ -134,3 +134,21 @@ TEST(WindowPlaceRestore, ColumnWidthsOfShownColumnsWithinBounds) {
     for (const Case& c : cases)
         EXPECT_EQ(ColumnWidthsToRestore(current, c.saved), c.expected) << c.what;
 }
+
+TEST(WindowPlaceFirstStart, TheMapGetsItsRoomAsFarAsTheScreenHasIt) {
+    const QSize layout(768, 504);
+    const struct {
+        const char* what;
+        int mapRoom;
+        QSize screen;
+        QSize expected;
+    } cases[] = {
+        {"a large screen: the whole room", 400, QSize(1920, 1040), QSize(1168, 504)},
+        {"the map hidden: the layout's size", 0, QSize(1920, 1040), QSize(768, 504)},
+        {"a screen with part of the room", 400, QSize(1024, 740), QSize(984, 504)},
+        {"a screen narrower than the layout", 400, QSize(640, 480), QSize(768, 504)},
+        {"no screen known", 400, QSize(), QSize(1168, 504)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FirstStartSize(layout, c.mapRoom, c.screen, 40), c.expected) << c.what;
+}
