@@ -19,6 +19,12 @@ void SdError(SdCardSession& session, const QString& drive, const Status& failure
     SdNotice(session, text);
 }
 
+SdCardState SdEnded(SdCardSession& session, bool written) {
+    if (session.ended)
+        session.ended(written);
+    return session.state;
+}
+
 Status SdCardIsPresent(const SdCardSession& session) {
     if (session.drives == nullptr)
         return {};
