@@ -38,6 +38,8 @@ QString PointsImportedText(const QString& source, bool replacing, const ImportCo
         details << QStringLiteral("ページにある %1 地点は除外").arg(counts.alreadyOnPage);
     if (counts.skipped > 0)
         details << QStringLiteral("読み飛ばし %1 件").arg(counts.skipped);
+    if (counts.stoppedEarly)
+        details << QStringLiteral("最後までは読めませんでした");
     if (!details.isEmpty())
         text += QStringLiteral("（%1）").arg(details.join(QStringLiteral("、")));
     return text;

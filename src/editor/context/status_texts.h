@@ -25,6 +25,8 @@ struct ImportCounts {
     int replaced = 0;
     int alreadyOnPage = 0;
     int skipped = 0;
+    // The file could not be read to its end; the points before are in.
+    bool stoppedEarly = false;
 };
 
 // Points read from `source` (a file name, the SD card) into the page:

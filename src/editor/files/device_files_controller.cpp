@@ -206,6 +206,7 @@ void DeviceFilesController::importDeviceFile(const QString& path, const QString&
     ImportCounts counts;
     counts.replaced = mode == ImportMode::Replace ? grid_.Rows() - 1 : 0;
     counts.skipped = read->deviceEntries;
+    counts.stoppedEarly = !read->complete;
     const int offered = static_cast<int>(read->points.size());
     {
         // Whatever was read is kept, even when the reading stopped early.
@@ -228,6 +229,10 @@ std::optional<RegisteredInfoImport> DeviceFilesController::ReadRegisteredInfo(co
         context_.dialogs().showMessageDialog(kNamesReplaced, false, besideNewButton);
     if (read->complete && read->deviceEntries > 0)
         context_.dialogs().showMessageDialog(kHomeOfficeSkipped, false, besideNewButton);
+    // The points read before the failure are kept; the notice says why the
+    // rest are missing.
+    if (!read->complete)
+        context_.dialogs().showMessageDialog(read->errorText, false, besideNewButton);
     return std::move(read.value());
 }
 

@@ -20,8 +20,9 @@ namespace pinwright {
 
 // The pages and their tabs: the page files behind the tabs, the tab
 // captions, clearing, naming and renumbering a page (each told on the
-// status line), and each page's undo history and backups. The grid shows the current page; every
-// change of it goes through savePage so that the page file always equals the grid.
+// status line), and each page's undo history and backups. The grid shows
+// the current page; every change of it goes through savePage so that the
+// page file always equals the grid.
 class PagesController : public UndoablePages {
 public:
     // Binds the tab strip, its pop-up menu and the numbering buttons and

@@ -93,8 +93,9 @@ void RowEditingController::CommitCellEdit(bool thenMoveDown) {
         CommittedCellText(editCol_, cellEditor_.Text(), grid_.TextMatrix(editRow_, editCol_),
                           defaultSymbol_, context_.ports().clock.now().date().year());
     grid_.SetFocus();
-    // A refused text leaves the cell, and so the page, as it was.
     const QString header = grid_.TextMatrix(0, editCol_);
+    const QString before = grid_.TextMatrix(editRow_, editCol_);
+    // A refused text leaves the cell, and so the page, as it was.
     if (!committed) {
         context_.dialogs().messageBox(committed.errorText());
         statusText_.setCaption(CellRefusedText(header));
@@ -107,8 +108,11 @@ void RowEditingController::CommitCellEdit(bool thenMoveDown) {
         if (thenMoveDown)
             MoveToCellBelow();
     }
-    // As the page holds it: a save may have replaced characters.
-    statusText_.setCaption(CellEditedText(header, grid_.TextMatrix(editRow_, editCol_)));
+    // As the page holds it: a save may have replaced characters. An editor
+    // left without a change tells nothing.
+    const QString after = grid_.TextMatrix(editRow_, editCol_);
+    if (after != before)
+        statusText_.setCaption(CellEditedText(header, after));
 }
 
 void RowEditingController::BeginCellEditTyping(const QString& typed) {

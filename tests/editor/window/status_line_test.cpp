@@ -206,6 +206,8 @@ const Case kCases[] = {
     {"a name typed into its cell",
      [](StatusLine& s) { s.editCell(2, ColName, QStringLiteral("東京駅")); },
      "名称を「東京駅」にしました"},
+    {"a cell left as it was", [](StatusLine& s) { s.editCell(1, ColName, QStringLiteral("P1")); },
+     "3 地点を追加しました"},
     {"a cell emptied", [](StatusLine& s) { s.editCell(1, ColName, QString()); },
      "名称を空にしました"},
     {"a latitude as the page holds it",
