@@ -14,27 +14,27 @@ SdCardState MakeReadSdCard(SdCardSession session, const std::function<QString()>
     const QString drive = session.state.SDdrive;
     if (drive.isEmpty()) {
         SdNotice(session, QStringLiteral("ドライブが指定できませんでした"));
-        return session.state;
+        return SdEnded(session, false);
     }
     const ReadCard card(CardFolder(drive), session.programFolder);
     if (card.programFiles().isEmpty()) {
         SdNotice(session, QStringLiteral("NAVIから読出用プログラム(readsd)がありません"));
-        return session.state;
+        return SdEnded(session, false);
     }
     if (!ConfirmSimulatorCard(session, kReadProgramSetFolder))
-        return session.state;
+        return SdEnded(session, false);
     if (!SdQuestion(session, drive + QStringLiteral(": にNAVIから読出用プログラムを書き込みます")))
-        return session.state;
+        return SdEnded(session, false);
     Status copied = SdCardIsPresent(session);
     if (copied)
         copied = card.copyProgramSet();
     if (!copied) {
         SdError(session, drive, copied);
-        return session.state;
+        return SdEnded(session, false);
     }
     SdNotice(session, drive + QStringLiteral(": にNAVIから読出用プログラムを書き込みました\r\n") +
                           kInsertCardText);
-    return session.state;
+    return SdEnded(session, true);
 }
 
 } // namespace pinwright

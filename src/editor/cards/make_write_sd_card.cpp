@@ -53,21 +53,21 @@ SdCardState MakeWriteSdCard(SdCardSession session, const QString& tabCaption,
                             const std::function<QByteArray()>& pageImage) {
     if (session.state.SDdrive.isEmpty()) {
         SdNotice(session, QStringLiteral("SDカードドライブが認識されていません"));
-        return session.state;
+        return SdEnded(session, false);
     }
     session.state.SDdataname = kWriteCardDataName;
     if (!ConfirmSimulatorCard(session, kWriteProgramSetFolder) || !CopyWriteSdFiles(session)) {
         SdNotice(session, QStringLiteral("書き込みませんでした"));
-        return session.state;
+        return SdEnded(session, false);
     }
     if (const Status written = WriteScriptAndData(CardOf(session), tabCaption, pageImage);
         !written) {
         SdError(session, session.state.SDdrive, written);
-        return session.state;
+        return SdEnded(session, false);
     }
     SdNotice(session, QStringLiteral("SDカードにNAVI出力用プログラムとデータを書き込みました\r\n") +
                           kInsertCardText);
-    return session.state;
+    return SdEnded(session, true);
 }
 
 } // namespace pinwright

@@ -4,6 +4,7 @@
 #include "editor/cards/drive_designation.h"
 #include "editor/cards/make_read_sd_card.h"
 #include "editor/cards/make_write_sd_card.h"
+#include "editor/context/status_texts.h"
 #include "editor/model/grid_points.h"
 #include "editor/rows/row_editing_controller.h"
 #include "formats/registered_info_rows.h"
@@ -11,14 +12,16 @@
 #include "sdcard/card_programs.h"
 #include "sdcard/empty_card_question.h"
 
+#include <utility>
+
 namespace pinwright {
 
 SdCardController::SdCardController(EditorContext& context, RowEditingController& rows,
                                    WindowControls& controls)
     : context_(context), rows_(rows), grid_(controls.grid), tabs_(controls.tabs),
       driveLabel_(controls.driveLabel), runnerLabel_(controls.runnerLabel),
-      readButton_(controls.readCardButton), importButtons_(controls.cardImportButtons),
-      writeButton_(controls.writeCardButton) {
+      statusText_(controls.StatusText), readButton_(controls.readCardButton),
+      importButtons_(controls.cardImportButtons), writeButton_(controls.writeCardButton) {
     controls.driveButton.onClick = [this] { designateDrive(); };
     writeButton_.onClick = [this] { writeCard(); };
     readButton_.onClick = [this] { readCard(); };
@@ -67,9 +70,18 @@ void SdCardController::designateDrive() {
 
 void SdCardController::writeCard() {
     rows_.EndCellEdit();
-    if (grid_.Rows() <= 1 && !confirmEmptyCardWrite())
+    if (grid_.Rows() <= 1 && !confirmEmptyCardWrite()) {
+        statusText_.setCaption(WriteCardNotMadeText(drive_));
         return;
-    keepState(MakeWriteSdCard(cardSession(), tabs_.Caption(),
+    }
+    SdCardSession session = cardSession();
+    const QString page = QString(tabs_.Caption()).remove(u'*');
+    const int points = grid_.Rows() - 1;
+    session.ended = [this, drive = drive_, page, points](bool written) {
+        statusText_.setCaption(written ? WriteCardMadeText(drive, page, points)
+                                       : WriteCardNotMadeText(drive));
+    };
+    keepState(MakeWriteSdCard(std::move(session), tabs_.Caption(),
                               [this] { return BuildRegisteredInfoImage(PointsOfGrid(grid_)); }));
 }
 
@@ -84,7 +96,12 @@ bool SdCardController::confirmEmptyCardWrite() {
 }
 
 void SdCardController::readCard() {
-    keepState(MakeReadSdCard(cardSession(), [this] {
+    SdCardSession session = cardSession();
+    // The drive may be designated on the way: it is read when the card ends.
+    session.ended = [this](bool written) {
+        statusText_.setCaption(written ? ReadCardMadeText(drive_) : ReadCardNotMadeText(drive_));
+    };
+    keepState(MakeReadSdCard(std::move(session), [this] {
         showDriveDialog();
         return drive_;
     }));

@@ -16,7 +16,8 @@ namespace pinwright {
 class RowEditingController;
 
 // The SD cards: the designated drive, the write card for the current page
-// and the read card, with the buttons that follow the designation.
+// and the read card, with the buttons that follow the designation. The
+// status line tells whether each card was written.
 class SdCardController {
 public:
     // The controls: the status line's drive label, the runner build line,
@@ -65,6 +66,7 @@ private:
     TabStrip& tabs_;
     Label& driveLabel_;
     Label& runnerLabel_;
+    Label& statusText_;
     Button& readButton_;
     std::array<Button, 2>& importButtons_;
     Button& writeButton_;

@@ -22,6 +22,12 @@ void SdError(SdCardSession& session, const QString& drive, const Status& failure
     SdNotice(session, text);
 }
 
+SdCardState SdEnded(SdCardSession& session, bool written) {
+    if (session.ended)
+        session.ended(written);
+    return session.state;
+}
+
 Status SdCardIsPresent(const SdCardSession& session) {
     // A chosen folder is no mount point: it only has to be there.
     if (session.state.SDdriveIsFolder)

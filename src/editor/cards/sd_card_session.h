@@ -8,6 +8,7 @@
 #include "editor/context/device_file_texts.h"
 
 #include <QString>
+#include <functional>
 
 namespace pinwright {
 
@@ -36,6 +37,10 @@ struct SdCardSession {
     // copied: on Linux an unmounted card leaves its bare mount point folder
     // behind, and nothing must be written there.
     DriveList* drives = nullptr;
+    // When given, told once as the operation ends whether it wrote the card
+    // (true) or not (refused, cancelled or failed), so that the status line
+    // says it.
+    std::function<void(bool written)> ended = {};
 };
 
 // Message texts of the SD card operations.
@@ -49,6 +54,9 @@ bool SdQuestion(SdCardSession& session, const QString& text);
 // Reports a failed step: the drive followed by ": エラーが発生しました", and on
 // a second line what failed and why.
 void SdError(SdCardSession& session, const QString& drive, const Status& failure);
+// Tells the session's `ended`, if any, how the operation ended; returns the
+// session's state for the caller to hand back.
+SdCardState SdEnded(SdCardSession& session, bool written);
 // The designated drive is still present (always, without a drive list), or
 // the designated folder still exists; the failure names the drive or folder.
 Status SdCardIsPresent(const SdCardSession& session);

@@ -12,6 +12,7 @@
 #include "editor/files/dialog_folders.h"
 #include "editor/files/file_menu_popup.h"
 #include "editor/history/page_step.h"
+#include "editor/history/step_names.h"
 #include "editor/links/map_links_controller.h"
 #include "editor/model/grid_points.h"
 #include "editor/model/page_file.h"
@@ -52,7 +53,7 @@ int PointFileModeOf(ImportMode mode) {
 }
 
 QString StepNameOf(ImportMode mode) {
-    return mode == ImportMode::Replace ? QStringLiteral("新規読込") : QStringLiteral("追加読込");
+    return mode == ImportMode::Replace ? kStepReplaceImport : kStepAppendImport;
 }
 
 // The formats whose import says nothing when every point came in, as it
@@ -155,19 +156,22 @@ void DeviceFilesController::importFromCard(ImportMode mode) {
         return;
     }
     path = QDir(sdCard_.drive()).filePath(sdCard_.dataName());
+    const QString source = CardSourceText(sdCard_.drive());
     if (!FileExists(path)) {
         context_.showNotice(kNoDataOnCard);
+        statusText_.setCaption(ImportFailedText(source));
         return;
     }
     // A copy that the power cut off on its way to the card is refused
     // before anything is asked.
     if (const Status whole = CheckCardRegisteredInfo(path); !whole) {
         context_.showNotice(whole.errorText());
+        statusText_.setCaption(ImportFailedText(source));
         return;
     }
     if (!confirmPageChange(mode))
         return;
-    ImportRegisteredInfo(path, mode);
+    importDeviceFile(path, source, mode);
 }
 
 bool DeviceFilesController::confirmPageChange(ImportMode mode) {
@@ -186,17 +190,32 @@ QString DeviceFilesController::currentCaption() const {
 }
 
 void DeviceFilesController::ImportRegisteredInfo(const QString& path, ImportMode mode) {
+    importDeviceFile(path, FileSourceText(path), mode);
+}
+
+void DeviceFilesController::importDeviceFile(const QString& path, const QString& source,
+                                             ImportMode mode) {
     std::optional<RegisteredInfoImport> read = ReadRegisteredInfo(path);
     if (!read) {
         context_.showNotice(sdCard_.drive() + kImportErrorSuffix);
+        statusText_.setCaption(ImportFailedText(source));
         return;
     }
     if (mode == ImportMode::Replace)
         pages_.history().keepBackup(pages_.currentPageIndex());
-    // Whatever was read is kept, even when the reading stopped early.
-    PageStep step(pages_.history(), StepNameOf(mode));
-    PutPointsIntoGrid(grid_, PointFileModeOf(mode), std::move(read->points));
-    pages_.savePage(pages_.currentPageIndex());
+    ImportCounts counts;
+    counts.replaced = mode == ImportMode::Replace ? grid_.Rows() - 1 : 0;
+    counts.skipped = read->deviceEntries;
+    counts.stoppedEarly = !read->complete;
+    const int offered = static_cast<int>(read->points.size());
+    {
+        // Whatever was read is kept, even when the reading stopped early.
+        PageStep step(pages_.history(), StepNameOf(mode));
+        counts.added = PutPointsIntoGrid(grid_, PointFileModeOf(mode), std::move(read->points));
+        pages_.savePage(pages_.currentPageIndex());
+    }
+    counts.alreadyOnPage = offered - counts.added;
+    statusText_.setCaption(PointsImportedText(source, mode == ImportMode::Replace, counts));
 }
 
 std::optional<RegisteredInfoImport> DeviceFilesController::ReadRegisteredInfo(const QString& path) {
@@ -210,6 +229,10 @@ std::optional<RegisteredInfoImport> DeviceFilesController::ReadRegisteredInfo(co
         context_.dialogs().showMessageDialog(kNamesReplaced, false, besideNewButton);
     if (read->complete && read->deviceEntries > 0)
         context_.dialogs().showMessageDialog(kHomeOfficeSkipped, false, besideNewButton);
+    // The points read before the failure are kept; the notice says why the
+    // rest are missing.
+    if (!read->complete)
+        context_.dialogs().showMessageDialog(read->errorText, false, besideNewButton);
     return std::move(read.value());
 }
 
@@ -253,6 +276,7 @@ void DeviceFilesController::WriteRegisteredInfo() {
     if (!written) {
         context_.showNotice(exportFileName_ + kSaveFailedSuffix + QStringLiteral("\r\n") +
                             written.errorText());
+        statusText_.setCaption(ExportFailedText(exportFileName_));
         return;
     }
     statusText_.setCaption(PointsExportedText(exportFileName_, grid_.Rows() - 1));
@@ -284,6 +308,7 @@ void DeviceFilesController::writeFavList() {
     if (!written) {
         context_.showNotice(exportFileName_ + kSaveFailedSuffix + QStringLiteral("\r\n") +
                             written.errorText());
+        statusText_.setCaption(ExportFailedText(exportFileName_));
         return;
     }
     for (const QString& warning : written->warnings)
@@ -341,6 +366,7 @@ void DeviceFilesController::writePoiFile() {
     const Result<PoiTemplate> loaded = LoadPoiTemplate(context_.programFolder());
     if (!loaded) {
         notice(loaded.errorText());
+        statusText_.setCaption(ExportFailedText(exportFileName_));
         return;
     }
     WriteOptions writeOptions;
@@ -350,6 +376,7 @@ void DeviceFilesController::writePoiFile() {
                         PointsOfGrid(grid_), writeOptions);
     if (!written) {
         notice(exportFileName_ + kSaveFailedSuffix + QStringLiteral("\r\n") + written.errorText());
+        statusText_.setCaption(ExportFailedText(exportFileName_));
         return;
     }
     statusText_.setCaption(PointsExportedText(exportFileName_, grid_.Rows() - 1));
@@ -367,11 +394,13 @@ void DeviceFilesController::ImportPointFile(const QString& path, ImportMode mode
         QFile file(path);
         if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
             context_.showNotice(sdCard_.drive() + kImportErrorSuffix);
+            statusText_.setCaption(ImportFailedText(FileSourceText(path)));
             return;
         }
         const Result<const PointFormat*> found = StandardFormats().readerFor(file, path);
         if (!found) {
             context_.showNotice(found.errorText());
+            statusText_.setCaption(ImportFailedText(FileSourceText(path)));
             return;
         }
         format = found.value();
@@ -398,11 +427,15 @@ void DeviceFilesController::ImportPointFile(const QString& path, ImportMode mode
             context_.showNotice(sdCard_.drive() + kImportErrorSuffix);
         else
             context_.showNotice(read.errorText());
+        statusText_.setCaption(ImportFailedText(FileSourceText(path)));
         return;
     }
     if (mode == ImportMode::Replace)
         pages_.history().keepBackup(pages_.currentPageIndex());
     int added = 0;
+    ImportCounts counts;
+    counts.replaced = mode == ImportMode::Replace ? grid_.Rows() - 1 : 0;
+    const int offered = static_cast<int>(read->points.size());
     // The device cannot show a point outside Japan: the notice says so.
     OutsideJapanCount outsideJapan;
     for (const Point& point : read->points)
@@ -415,6 +448,11 @@ void DeviceFilesController::ImportPointFile(const QString& path, ImportMode mode
         pages_.savePage(pages_.currentPageIndex());
     }
     const FormatReport& report = read->report;
+    counts.added = added;
+    counts.alreadyOnPage = offered - added;
+    counts.skipped = report.skipped.total() + report.deviceEntries;
+    statusText_.setCaption(
+        PointsImportedText(FileSourceText(path), mode == ImportMode::Replace, counts));
 
     if (!IsQuietFormat(*format) || report.skipped.total() > 0 || !report.warnings.isEmpty())
         context_.showNotice(ImportNoticeText(shown, read->format->displayName(), added, report));
@@ -439,6 +477,7 @@ void DeviceFilesController::exportInChosenFormat() {
             QStringLiteral("%1 の拡張子からは書き出す形式が分かりません。\r\n"
                            "形式の拡張子 (.txt、.bin、.poi など) を付けてください。")
                 .arg(QDir::toNativeSeparators(exportFileName_)));
+        statusText_.setCaption(ExportFailedText(exportFileName_));
         return;
     }
     WriteOptions writeOptions;
@@ -446,6 +485,7 @@ void DeviceFilesController::exportInChosenFormat() {
         const Result<PoiTemplate> loaded = LoadPoiTemplate(context_.programFolder());
         if (!loaded) {
             context_.showNotice(loaded.errorText());
+            statusText_.setCaption(ExportFailedText(exportFileName_));
             return;
         }
         writeOptions.formatOptions = PoiOptions{PoiTemplateText(loaded.value())};
@@ -455,6 +495,7 @@ void DeviceFilesController::exportInChosenFormat() {
     if (!written) {
         context_.showNotice(exportFileName_ + kSaveFailedSuffix + QStringLiteral("\r\n") +
                             written.errorText());
+        statusText_.setCaption(ExportFailedText(exportFileName_));
         return;
     }
     statusText_.setCaption(PointsExportedText(exportFileName_, written->points));

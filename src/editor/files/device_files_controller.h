@@ -26,6 +26,8 @@ class SdCardController;
 // Point files in and out: the imports from a chosen file or the SD card, the
 // exports for the devices and in any format of the format table, what is
 // dropped on the window and the files and addresses of the command line.
+// The status line tells each import's counts and each export's file, or
+// the failure.
 class DeviceFilesController {
 public:
     // defaultSymbol and initialFolder are the window's default symbol code
@@ -89,6 +91,10 @@ public:
     void OpenFilesFromCommandLine(const QStringList& paths);
 
 private:
+    // Reads a RegisteredInfo.bin into the page; the status line names the
+    // file by `source` and tells the counts.
+    void importDeviceFile(const QString& path, const QString& source, ImportMode mode);
+
     EditorContext& context_;
     PagesController& pages_;
     SdCardController& sdCard_;

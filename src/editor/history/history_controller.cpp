@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/history/history_controller.h"
 
+#include "editor/context/status_texts.h"
 #include "editor/history/page_backups.h"
 #include "editor/history/page_step.h"
+#include "editor/history/step_names.h"
 #include "editor/model/page_file.h"
 #include "editor/model/window_controls.h"
 #include "formats/page_paths.h"
@@ -31,8 +33,9 @@ QString BackupEntry(const PageBackup& backup) {
 
 } // namespace
 
-HistoryController::HistoryController(EditorContext& context, UndoablePages& pages, Menu& editMenu)
-    : context_(context), pages_(pages), editMenu_(editMenu) {
+HistoryController::HistoryController(EditorContext& context, UndoablePages& pages, Menu& editMenu,
+                                     Label& statusText)
+    : context_(context), pages_(pages), editMenu_(editMenu), statusText_(statusText) {
     editMenu_.item(kUndoItem)->onClick = [this] { undo(); };
     editMenu_.item(kRedoItem)->onClick = [this] { redo(); };
     editMenu_.item(QStringLiteral("restoreBackupItem"))->onClick = [this] { restoreBackup(); };
@@ -56,15 +59,27 @@ void HistoryController::updateMenu() {
 
 void HistoryController::undo() {
     pages_.finishCellEdit();
-    if (const std::optional<PageSnapshot> before = history_.undo(pages_.currentPageIndex()))
+    const int index = pages_.currentPageIndex();
+    const QString step = history_.undoName(index);
+    if (const std::optional<PageSnapshot> before = history_.undo(index)) {
         pages_.restorePageSnapshot(*before);
+        statusText_.setCaption(UndoneText(step));
+    } else {
+        statusText_.setCaption(NothingToUndoText());
+    }
     updateMenu();
 }
 
 void HistoryController::redo() {
     pages_.finishCellEdit();
-    if (const std::optional<PageSnapshot> after = history_.redo(pages_.currentPageIndex()))
+    const int index = pages_.currentPageIndex();
+    const QString step = history_.redoName(index);
+    if (const std::optional<PageSnapshot> after = history_.redo(index)) {
         pages_.restorePageSnapshot(*after);
+        statusText_.setCaption(RedoneText(step));
+    } else {
+        statusText_.setCaption(NothingToRedoText());
+    }
     updateMenu();
 }
 
@@ -111,21 +126,26 @@ void HistoryController::restoreBackup() {
     // Read apart first: a backup that cannot be read changes nothing.
     Grid& grid = pages_.pageGrid();
     Grid loaded(1, grid.Cols());
-    const Result<PointFileLoaded> read =
-        LoadPointFile(loaded, ReplaceRows, backups[static_cast<std::size_t>(*chosen)].path);
+    const PageBackup& backup = backups[static_cast<std::size_t>(*chosen)];
+    const Result<PointFileLoaded> read = LoadPointFile(loaded, ReplaceRows, backup.path);
     if (!read) {
         context_.dialogs().messageBox(read.errorText());
+        statusText_.setCaption(BackupNotRestoredText(page));
         return;
     }
     keepBackup(index);
-    PageStep step(*this, QStringLiteral("バックアップから戻す"));
-    PageSnapshot restored = TakePageSnapshot(loaded, page, true);
-    restored.row = std::min(grid.Row(), restored.dataRows());
-    restored.col = grid.Col();
-    restored.rowSel = restored.row;
-    restored.colSel = restored.col;
-    RestorePageRows(grid, restored);
-    pages_.savePage(index);
+    {
+        PageStep step(*this, kStepRestoreBackup);
+        PageSnapshot restored = TakePageSnapshot(loaded, page, true);
+        restored.row = std::min(grid.Row(), restored.dataRows());
+        restored.col = grid.Col();
+        restored.rowSel = restored.row;
+        restored.colSel = restored.col;
+        RestorePageRows(grid, restored);
+        pages_.savePage(index);
+    }
+    statusText_.setCaption(
+        BackupRestoredText(page, backup.time.toString(kBackupTimeFormat), grid.Rows() - 1));
 }
 
 } // namespace pinwright

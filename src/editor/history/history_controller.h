@@ -14,10 +14,12 @@ namespace pinwright {
 // Undo, redo and the backups of the pages: every change of a page's rows or
 // caption is one step of that page's history (PageStep records it); undo and
 // redo act on the current page and rewrite its page file, so the file always
-// equals the grid. Binds the edit menu's undo, redo and backup items.
+// equals the grid. Binds the edit menu's undo, redo and backup items; the
+// status line names the step undone or redone and the backup put back.
 class HistoryController {
 public:
-    HistoryController(EditorContext& context, UndoablePages& pages, Menu& editMenu);
+    HistoryController(EditorContext& context, UndoablePages& pages, Menu& editMenu,
+                      Label& statusText);
     HistoryController(const HistoryController&) = delete;
     HistoryController& operator=(const HistoryController&) = delete;
 
@@ -43,6 +45,7 @@ private:
     EditorContext& context_;
     UndoablePages& pages_;
     Menu& editMenu_;
+    Label& statusText_;
     UndoHistory history_;
 };
 

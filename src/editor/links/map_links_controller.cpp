@@ -6,6 +6,7 @@
 #include "editor/context/status_texts.h"
 #include "editor/context/window_layout.h"
 #include "editor/history/page_step.h"
+#include "editor/history/step_names.h"
 #include "editor/links/mapcode_run.h"
 #include "editor/links/pasted_lines.h"
 #include "editor/model/point_record.h"
@@ -74,7 +75,7 @@ void MapLinksController::loadSettings() {
 }
 
 void MapLinksController::addFromPasteBox() {
-    PageStep step(pages_.history(), QStringLiteral("地点の追加"));
+    PageStep step(pages_.history(), kStepAddPoint);
     const QStringList lines = PastedLines(pasteBox_.Text());
     if (lines.size() > 1) {
         AddPastedLines(lines);
@@ -103,7 +104,7 @@ void MapLinksController::AddUrl(const QString& text, const QString& name) {
 void MapLinksController::addReadPoint(const PointReading& reading) {
     if (!reading.point())
         return;
-    PageStep step(pages_.history(), QStringLiteral("地点の追加"));
+    PageStep step(pages_.history(), kStepAddPoint);
     addReading(reading, FormatZeroPadded(grid_.Rows(), 3));
 }
 
@@ -117,9 +118,12 @@ void MapLinksController::addReading(const PointReading& reading, const QString& 
 }
 
 void MapLinksController::AddPoint(double lat, double lon, const QString& name) {
-    PageStep step(pages_.history(), QStringLiteral("地点の追加"));
-    appendPastedPoint(lat, lon, name);
-    pages_.savePage(pages_.currentPageIndex());
+    {
+        PageStep step(pages_.history(), kStepAddPoint);
+        appendPastedPoint(lat, lon, name);
+        pages_.savePage(pages_.currentPageIndex());
+    }
+    statusText_.setCaption(PointAddedAtText(grid_.TextMatrix(grid_.Rows() - 1, ColName), lat, lon));
 }
 
 void MapLinksController::appendPastedPoint(double lat, double lon, const QString& name) {

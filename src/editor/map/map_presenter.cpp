@@ -2,8 +2,10 @@
 #include "editor/map/map_presenter.h"
 
 #include "base/number_format.h"
+#include "editor/context/status_texts.h"
 #include "editor/context/window_place.h"
 #include "editor/history/page_step.h"
+#include "editor/history/step_names.h"
 #include "editor/links/map_links_controller.h"
 #include "editor/model/point_record.h"
 #include "editor/pages/pages_controller.h"
@@ -23,11 +25,6 @@ std::optional<double> CoordinateOf(const QString& text) {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     return ok ? std::optional<double>(value) : std::nullopt;
-}
-
-QString MovedText(const QString& name, const GeoPosition& to) {
-    return QStringLiteral("「%1」を緯度 %2、経度 %3 に移動しました")
-        .arg(name, FormatFixed(to.latitude, 6), FormatFixed(to.longitude, 6));
 }
 
 } // namespace
@@ -149,12 +146,13 @@ bool MapPresenter::movePoint(int row, const GeoPosition& to) {
         return false;
     rows_.EndCellEdit();
     {
-        PageStep step(pages_.history(), QStringLiteral("地図で移動"));
+        PageStep step(pages_.history(), kStepMoveOnMap);
         grid_.setTextMatrix(row, ColLatitude, FormatFixed(to.latitude, 6));
         grid_.setTextMatrix(row, ColLongitude, FormatFixed(to.longitude, 6));
         pages_.savePage(pages_.currentPageIndex());
     }
-    statusText_.setCaption(MovedText(grid_.TextMatrix(row, ColName), to));
+    statusText_.setCaption(
+        PointMovedText(grid_.TextMatrix(row, ColName), to.latitude, to.longitude));
     call(markersChanged);
     return true;
 }

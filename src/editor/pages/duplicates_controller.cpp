@@ -2,7 +2,9 @@
 #include "editor/pages/duplicates_controller.h"
 
 #include "editor/context/device_file_texts.h"
+#include "editor/context/status_texts.h"
 #include "editor/history/page_step.h"
+#include "editor/history/step_names.h"
 #include "editor/model/page_file.h"
 #include "editor/model/point_record.h"
 #include "editor/model/window_controls.h"
@@ -25,7 +27,7 @@ DuplicatesController::DuplicatesController(PagesController& pages, WindowControl
 
 namespace {
 
-const QString kStepName = QStringLiteral("重複の削除");
+const QString& kStepName = kStepRemoveDuplicates;
 
 // The points of every page searched, and where each came from.
 struct Searched {
@@ -122,8 +124,7 @@ int DuplicatesController::removeAllBut(const std::vector<DuplicateEntries>& grou
                                                      : removeFromOtherPage(page, numbers, entries);
     }
     if (!byPage.empty())
-        controls_.StatusText.setCaption(
-            QStringLiteral("重複した地点を %1 件削除しました").arg(removed));
+        controls_.StatusText.setCaption(DuplicatesRemovedText(removed));
     return removed;
 }
 

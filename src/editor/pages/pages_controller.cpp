@@ -3,7 +3,9 @@
 
 #include "base/file_exists.h"
 #include "editor/context/device_file_texts.h"
+#include "editor/context/status_texts.h"
 #include "editor/history/page_step.h"
+#include "editor/history/step_names.h"
 #include "editor/model/page_file.h"
 #include "editor/model/tab_captions.h"
 #include "formats/page_paths.h"
@@ -30,7 +32,8 @@ QString WithoutMarker(const QString& caption) {
 
 PagesController::PagesController(EditorContext& context, WindowControls& controls)
     : context_(context), grid_(controls.grid), tabs_(controls.tabs), tabMenu_(controls.tabMenu),
-      history_(context, *this, controls.editMenu) {
+      statusText_(controls.StatusText),
+      history_(context, *this, controls.editMenu, controls.StatusText) {
     tabs_.onMouseDown = [this](int button) { tabMouseDown(button); };
     tabs_.onMouseUp = [this](int button) { tabMouseUp(button); };
     tabMenu_.item(QStringLiteral("clearPageItem"))->onClick = [this] { clearPage(); };
@@ -143,13 +146,17 @@ void PagesController::clearPage() {
                                              true, where) == MessageAnswer::Cancel)
         return;
     const int index = currentPageIndex();
+    const int points = grid_.Rows() - 1;
     history_.keepBackup(index);
-    PageStep step(history_, QStringLiteral("ページ消去"));
-    grid_.setRows(1);
-    tabs_.setCaption(DefaultTabCaption(page_, tabs_.Tab()));
-    SaveTabCaptions();
-    savePage(index);
-    LoadTabCaptions();
+    {
+        PageStep step(history_, kStepClearPage);
+        grid_.setRows(1);
+        tabs_.setCaption(DefaultTabCaption(page_, tabs_.Tab()));
+        SaveTabCaptions();
+        savePage(index);
+        LoadTabCaptions();
+    }
+    statusText_.setCaption(PageClearedText(page, points));
 }
 
 void PagesController::namePage() {
@@ -161,19 +168,24 @@ void PagesController::namePage() {
         QStringLiteral("P%1に名前をつける").arg(index + 1), QString(), proposed, where);
     if (!name || name->isEmpty())
         return;
-    PageStep step(history_, QStringLiteral("名前を付ける"));
-    tabs_.setCaption(*name);
-    SaveTabCaptions();
-    LoadTabCaptions();
+    {
+        PageStep step(history_, kStepNamePage);
+        tabs_.setCaption(*name);
+        SaveTabCaptions();
+        LoadTabCaptions();
+    }
+    statusText_.setCaption(PageNamedText(proposed, *name));
 }
 
 void PagesController::RenumberNames(RenumberMode mode) {
     endEdit();
     history_.keepBackup(currentPageIndex());
-    PageStep step(history_, mode == RenumberMode::Add ? QStringLiteral("連番をつける")
-                                                      : QStringLiteral("連番を消す"));
-    RenumberGridNames(grid_, mode);
-    savePage(currentPageIndex());
+    {
+        PageStep step(history_, mode == RenumberMode::Add ? kStepAddNumbers : kStepRemoveNumbers);
+        RenumberGridNames(grid_, mode);
+        savePage(currentPageIndex());
+    }
+    statusText_.setCaption(NamesRenumberedText(mode == RenumberMode::Add, grid_.Rows() - 1));
 }
 
 // --- The history's view of the pages ---------------------------------------------------

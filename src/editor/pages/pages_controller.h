@@ -19,9 +19,10 @@
 namespace pinwright {
 
 // The pages and their tabs: the page files behind the tabs, the tab
-// captions, clearing, naming and renumbering a page, and each page's undo
-// history and backups. The grid shows the current page; every change of it
-// goes through savePage so that the page file always equals the grid.
+// captions, clearing, naming and renumbering a page (each told on the
+// status line), and each page's undo history and backups. The grid shows
+// the current page; every change of it goes through savePage so that the
+// page file always equals the grid.
 class PagesController : public UndoablePages {
 public:
     // Binds the tab strip, its pop-up menu and the numbering buttons and
@@ -80,6 +81,7 @@ private:
     Grid& grid_;
     TabStrip& tabs_;
     Menu& tabMenu_;
+    Label& statusText_;
     std::int16_t page_ = 0;
     HistoryController history_;
 };

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/pages/sort_controller.h"
 
+#include "editor/context/status_texts.h"
 #include "editor/history/page_step.h"
+#include "editor/history/step_names.h"
 #include "editor/model/grid_sort.h"
 #include "editor/model/window_controls.h"
 #include "editor/pages/pages_controller.h"
@@ -34,14 +36,12 @@ void SortController::headerClicked(int col) {
     pages_.history().keepBackup(index);
     const QString header = grid.TextMatrix(0, col);
     {
-        PageStep step(pages_.history(), QStringLiteral("並べ替え"));
+        PageStep step(pages_.history(), kStepSort);
         SortGridRows(grid, col, ascending_);
         pages_.savePage(index);
     }
     sorted_ = pages_.CurrentPageSnapshot();
-    controls_.StatusText.setCaption(
-        QStringLiteral("%1で並べ替えました（%2）")
-            .arg(header, ascending_ ? QStringLiteral("昇順") : QStringLiteral("降順")));
+    controls_.StatusText.setCaption(SortedText(header, ascending_));
     if (pages_.rowsReplaced)
         pages_.rowsReplaced();
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/rows/row_editing_controller.h"
 
+#include "editor/context/status_texts.h"
 #include "editor/history/page_step.h"
+#include "editor/history/step_names.h"
 #include "editor/model/point_record.h"
 #include "editor/pages/pages_controller.h"
 #include "editor/rows/cell_commit.h"
@@ -10,6 +12,7 @@
 #include "editor/rows/row_operations.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace pinwright {
@@ -32,8 +35,8 @@ bool IsTypedCharacter(int keyAscii) {
 RowEditingController::RowEditingController(EditorContext& context, PagesController& pages,
                                            WindowControls& controls, const QString& defaultSymbol)
     : context_(context), pages_(pages), grid_(controls.grid), cellEditor_(controls.cellEditor),
-      pasteBox_(controls.pasteBox), gridMenu_(controls.gridMenu), defaultSymbol_(defaultSymbol),
-      systemClipboardRows_(context.ports().clipboard) {
+      pasteBox_(controls.pasteBox), gridMenu_(controls.gridMenu), statusText_(controls.StatusText),
+      defaultSymbol_(defaultSymbol), systemClipboardRows_(context.ports().clipboard) {
     grid_.onDblClick = [this] { BeginCellEdit(); };
     grid_.onKeyPress = [this](int keyAscii) { gridKeyPress(keyAscii); };
     grid_.onKeyDown = [this](int keyCode, int shift) { return gridKeyDown(keyCode, shift); };
@@ -90,16 +93,26 @@ void RowEditingController::CommitCellEdit(bool thenMoveDown) {
         CommittedCellText(editCol_, cellEditor_.Text(), grid_.TextMatrix(editRow_, editCol_),
                           defaultSymbol_, context_.ports().clock.now().date().year());
     grid_.SetFocus();
+    const QString header = grid_.TextMatrix(0, editCol_);
+    const QString before = grid_.TextMatrix(editRow_, editCol_);
     // A refused text leaves the cell, and so the page, as it was.
     if (!committed) {
         context_.dialogs().messageBox(committed.errorText());
+        statusText_.setCaption(CellRefusedText(header));
         return;
     }
-    PageStep step(pages_.history(), QStringLiteral("セルの編集"));
-    grid_.setTextMatrix(editRow_, editCol_, committed.value());
-    pages_.savePage(pages_.currentPageIndex());
-    if (thenMoveDown)
-        MoveToCellBelow();
+    {
+        PageStep step(pages_.history(), kStepEditCell);
+        grid_.setTextMatrix(editRow_, editCol_, committed.value());
+        pages_.savePage(pages_.currentPageIndex());
+        if (thenMoveDown)
+            MoveToCellBelow();
+    }
+    // As the page holds it: a save may have replaced characters. An editor
+    // left without a change tells nothing.
+    const QString after = grid_.TextMatrix(editRow_, editCol_);
+    if (after != before)
+        statusText_.setCaption(CellEditedText(header, after));
 }
 
 void RowEditingController::BeginCellEditTyping(const QString& typed) {
@@ -172,57 +185,78 @@ void RowEditingController::pasteBoxClick() {
 
 void RowEditingController::rowButton(int index) {
     EndCellEdit();
-    PageStep step(pages_.history(),
-                  index == 2 ? QStringLiteral("行の削除") : QStringLiteral("行の移動"));
+    const int rowsBefore = grid_.Rows();
+    const int selected = std::abs(grid_.RowSel() - grid_.Row()) + 1;
     bool changed = false;
-    switch (index) {
-    case 0:
-        changed = MoveSelectedRowsUp(grid_);
-        break;
-    case 1:
-        changed = MoveSelectedRowsDown(grid_);
-        break;
-    case 2:
-        changed = DeleteSelectedRows(grid_);
-        break;
-    default:
-        break;
+    {
+        PageStep step(pages_.history(), index == 2 ? kStepDeleteRows : kStepMoveRows);
+        switch (index) {
+        case 0:
+            changed = MoveSelectedRowsUp(grid_);
+            break;
+        case 1:
+            changed = MoveSelectedRowsDown(grid_);
+            break;
+        case 2:
+            changed = DeleteSelectedRows(grid_);
+            break;
+        default:
+            break;
+        }
+        if (changed)
+            pages_.savePage(pages_.currentPageIndex());
     }
-    if (changed)
-        pages_.savePage(pages_.currentPageIndex());
+    if (!changed)
+        return;
+    statusText_.setCaption(index == 2 ? RowsDeletedText(rowsBefore - grid_.Rows())
+                                      : RowsMovedText(selected, index == 0));
 }
 
 void RowEditingController::appendBlankRow() {
     EndCellEdit();
-    PageStep step(pages_.history(), QStringLiteral("空欄追加"));
-    AppendBlankPoint(grid_, context_.ports().clock.now(), defaultSymbol_);
-    pages_.savePage(pages_.currentPageIndex());
+    {
+        PageStep step(pages_.history(), kStepBlankRow);
+        AppendBlankPoint(grid_, context_.ports().clock.now(), defaultSymbol_);
+        pages_.savePage(pages_.currentPageIndex());
+    }
+    statusText_.setCaption(BlankRowAddedText());
 }
 
 void RowEditingController::cutRows() {
     EndCellEdit();
-    PageStep step(pages_.history(), QStringLiteral("切り取り"));
-    if (CutSelectedRows(grid_, clipboard_)) {
+    const int rowsBefore = grid_.Rows();
+    {
+        PageStep step(pages_.history(), kStepCutRows);
+        if (!CutSelectedRows(grid_, clipboard_))
+            return;
         systemClipboardRows_.put(clipboard_);
         pages_.savePage(pages_.currentPageIndex());
     }
+    statusText_.setCaption(RowsCutText(rowsBefore - grid_.Rows()));
 }
 
 void RowEditingController::copyRows() {
     EndCellEdit();
-    if (CopySelectedRows(grid_, clipboard_))
-        systemClipboardRows_.put(clipboard_);
+    if (!CopySelectedRows(grid_, clipboard_))
+        return;
+    systemClipboardRows_.put(clipboard_);
+    statusText_.setCaption(RowsCopiedText(static_cast<int>(clipboard_.size())));
 }
 
 void RowEditingController::pasteRows() {
     EndCellEdit();
-    PageStep step(pages_.history(), QStringLiteral("貼り付け"));
-    // Rows copied in a spreadsheet or another program come before the
-    // program's own.
-    const HeldRows foreign =
-        systemClipboardRows_.foreignRows(context_.ports().clock.now(), defaultSymbol_);
-    if (PasteRows(grid_, foreign.empty() ? clipboard_ : foreign))
+    const int rowsBefore = grid_.Rows();
+    {
+        PageStep step(pages_.history(), kStepPasteRows);
+        // Rows copied in a spreadsheet or another program come before the
+        // program's own.
+        const HeldRows foreign =
+            systemClipboardRows_.foreignRows(context_.ports().clock.now(), defaultSymbol_);
+        if (!PasteRows(grid_, foreign.empty() ? clipboard_ : foreign))
+            return;
         pages_.savePage(pages_.currentPageIndex());
+    }
+    statusText_.setCaption(RowsPastedText(grid_.Rows() - rowsBefore));
 }
 
 void RowEditingController::deleteRows() {

@@ -17,7 +17,8 @@ namespace pinwright {
 class PagesController;
 
 // Editing the rows of the current page: the in-place cell editor, the row
-// buttons and the grid's pop-up menu with its clipboard of rows.
+// buttons and the grid's pop-up menu with its clipboard of rows. The status
+// line tells what each edit did.
 class RowEditingController {
 public:
     // defaultSymbol: the symbol code new points get, as the window holds it.
@@ -80,6 +81,7 @@ private:
     TextBox& cellEditor_;
     TextBox& pasteBox_;
     Menu& gridMenu_;
+    Label& statusText_;
     const QString& defaultSymbol_;
     std::int16_t editCol_ = 0;
     std::int16_t editRow_ = 0;

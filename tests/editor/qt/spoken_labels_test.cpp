@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -215,5 +216,49 @@ TEST(SpokenLabelsTest, TheStatusLineEndsALongTextInAnEllipsisAndKeepsItWholeForR
         }
         EXPECT_EQ(status->toolTip(), text) << "whole in the tooltip";
         EXPECT_EQ(NameOf(status), text) << "whole for screen readers";
+    }
+}
+
+TEST(SpokenLabelsTest, TheOutcomeOfEachOperationIsHeardWholeOnTheStatusLine) {
+    pinwright::testing::EnsureQApplication();
+    EditorHarness h;
+    MainWindow window(*h.form);
+    ASSERT_TRUE(h.form->start());
+    window.show();
+    QApplication::processEvents();
+    const RecordedAccessibility recorded;
+    auto* status = window.findChild<ElidedLabel*>("StatusText");
+    ASSERT_NE(status, nullptr);
+    h.writeFile(QStringLiteral("ptmp/tmp0.tmp"),
+                "P1,1.000000,1.000000,6259,2008/05/01 13:45:00,3,0\n");
+    h.form->pages().readPage(0);
+    const QString longName = QStringLiteral("とても長い名前の地点ファイル").repeated(4) + ".txt";
+    h.writeFile(longName, "T1,35.000000,135.000000,6259,2008/05/01 13:45:00,3,0\n");
+
+    const std::pair<std::function<void()>, QString> operations[] = {
+        {[&] {
+             h.dialogs.openAnswers = {h.path(longName)};
+             h.form->fileMenu.item(QStringLiteral("appendFromFileItem"))->click();
+         },
+         QStringLiteral("「%1」から 1 地点を追加しました").arg(longName)},
+        {[&] {
+             h.dialogs.messageAnswers = {0};
+             h.form->tabMenu.item(QStringLiteral("clearPageItem"))->click();
+         },
+         QStringLiteral("ページ「P1」の 2 地点を消去しました")},
+        {[&] { h.form->editMenu.item(QStringLiteral("undoItem"))->click(); },
+         QStringLiteral("元に戻しました: ページ消去")},
+        {[&] { h.form->editMenu.item(QStringLiteral("redoItem"))->click(); },
+         QStringLiteral("やり直しました: ページ消去")},
+    };
+    for (const auto& [operate, text] : operations) {
+        SCOPED_TRACE(text.toStdString());
+        const int before = NameChangesOf(status);
+        operate();
+        QApplication::processEvents();
+        EXPECT_EQ(status->text(), text);
+        EXPECT_EQ(NameOf(status), text) << "whole for screen readers";
+        EXPECT_EQ(status->toolTip(), text) << "whole in the tooltip";
+        EXPECT_EQ(NameChangesOf(status), before + 1) << "the new text is told";
     }
 }

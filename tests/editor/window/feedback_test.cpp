@@ -203,15 +203,22 @@ TEST_F(EditorExportFeedbackTest, EveryExportSaysWhereItWroteHowManyPoints) {
 }
 
 TEST_F(EditorExportFeedbackTest, AFailedOrCancelledExportClaimsNothing) {
+    const auto failed = [this](const char* relative) {
+        return QDir::toNativeSeparators(h.path(QString::fromUtf8(relative))) +
+               QStringLiteral(" に書き出せませんでした");
+    };
     form.StatusText.setCaption(QString());
     h.dialogs.saveAnswers = {h.path(QStringLiteral("missing/folder/FavList.txt"))};
     form.deviceFiles().writeFavList();
+    EXPECT_EQ(form.StatusText.Caption(), failed("missing/folder/FavList.txt"));
     h.dialogs.saveAnswers = {std::nullopt};
     form.deviceFiles().writeFavList();
+    EXPECT_EQ(form.StatusText.Caption(), failed("missing/folder/FavList.txt"))
+        << "a cancelled dialog changes nothing";
     QDir(h.folder()).mkpath(QStringLiteral("out/DRIVE/taken.poi")); // a folder in its place
     h.dialogs.saveAnswers = {h.path(QStringLiteral("out/DRIVE/taken.poi"))};
     form.deviceFiles().writePoiFile();
-    EXPECT_EQ(form.StatusText.Caption(), QString());
+    EXPECT_EQ(form.StatusText.Caption(), failed("out/DRIVE/taken.poi"));
 }
 
 // --- The home/office notice -------------------------------------------------------------
