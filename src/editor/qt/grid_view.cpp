@@ -2,6 +2,7 @@
 #include "editor/qt/grid_view.h"
 
 #include "editor/model/grid.h"
+#include "editor/qt/grid_accessible.h"
 #include "editor/qt/grid_table_model.h"
 #include "editor/qt/key_codes.h"
 #include "editor/qt/twips.h"
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -52,6 +54,7 @@ public:
 
 GridView::GridView(Grid& grid, QWidget* parent)
     : QTableView(parent), grid_(grid), model_(new GridTableModel(grid, this)) {
+    InstallGridAccessibility();
     setObjectName(QStringLiteral("grid"));
     auto* style = new CompactCellStyle;
     style->setParent(this);
@@ -80,6 +83,7 @@ GridView::GridView(Grid& grid, QWidget* parent)
     grid_.view.selectionChanged = [this] {
         model_->selectionChanged();
         followCurrentCell();
+        tellCurrentCell(false);
         viewport()->update();
     };
     grid_.view.topRowChanged = [this] {
@@ -116,6 +120,29 @@ void GridView::followCurrentCell() {
     setAutoScroll(false);
     selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
     setAutoScroll(scrolls);
+}
+
+void GridView::tellCurrentCell(bool always) {
+    if (!always && toldRow_ == grid_.Row() && toldCol_ == grid_.Col())
+        return;
+    toldRow_ = grid_.Row();
+    toldCol_ = grid_.Col();
+    TellCurrentCell(this);
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // Not QTableView's: its events count the hidden column among the cells.
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void GridView::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    // Once the event that gave the focus back is done: an edit that ends
+    // stores its text after the editor let the focus go.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            tellCurrentCell(true);
+    });
 }
 
 void GridView::applyLayout() {

@@ -48,12 +48,19 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The grid tells screen readers of its current cell itself, from the
+    // table it shows them (without the hidden column).
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     // Grid cell under a viewport position; false outside the cells.
     bool cellAt(const QPoint& pos, int& row, int& col) const;
     void moveByKey(int rowStep, int colStep, bool extend);
     void followCurrentCell();
+    // Tells screen readers of the current cell when it is not the one they
+    // were told of last (or always).
+    void tellCurrentCell(bool always);
     void followTopRow();
     void updateVisibleRows();
     // A column the user resized: its new width goes to the grid.
@@ -65,6 +72,8 @@ private:
     int anchorCol_ = -1;
     bool followingScroll_ = false;
     bool applyingLayout_ = false;
+    int toldRow_ = -1; // the current cell screen readers were last told of
+    int toldCol_ = -1;
 };
 
 } // namespace pinwright
