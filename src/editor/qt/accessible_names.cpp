@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/qt/accessible_names.h"
 
+#include "editor/qt/mnemonics.h"
 #include "editor/qt/spoken_label.h"
 
 #include <QAbstractButton>
@@ -102,13 +103,8 @@ constexpr AccessibleText kTexts[] = {
 };
 // clang-format on
 
-// The caption as a screen reader should say it: no mnemonic marks, no line
-// breaks.
-QString Spoken(QString caption) {
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    caption.remove(u'&');
-    caption.replace(u'\x01', u'&');
-    return caption.replace(u'\n', u' ').simplified();
+QString Spoken(const QString& caption) {
+    return WithoutMnemonic(caption);
 }
 
 // A label that shows a state, a count or a message keeps its text as its
@@ -185,6 +181,8 @@ void ApplyAccessibleNames(QWidget* window) {
         }
         if (const AccessibleText* text = TextFor(windowName, control))
             Apply(control, *text);
+        else if (auto* label = qobject_cast<QLabel*>(control); label && label->buddy())
+            label->setAccessibleName(Spoken(label->text())); // a caption, read without its key
         else if (auto* button = qobject_cast<QAbstractButton*>(control))
             control->setAccessibleName(Spoken(button->text()));
         else if (auto* menu = qobject_cast<QMenu*>(control))

@@ -52,6 +52,7 @@ constexpr int kBottomMargin = 150;
 constexpr int kGridMinimumWidth = 4200;
 constexpr int kGridMinimumHeight = 2400;
 constexpr int kPasteBoxMinimumWidth = 3000;
+constexpr int kMapChoiceCaptionWidth = 600;
 
 void Put(QWidget* widget, const Place& place) {
     PlaceInTwips(widget, place.left, place.top, place.width, place.height);
@@ -195,8 +196,19 @@ void MainWindow::buildControls() {
     button(form_.addNumbersButton, "addNumbersButton", kAddNumbersButton);
     button(form_.removeNumbersButton, "removeNumbersButton", kRemoveNumbersButton);
 
-    auto* combo2 = Make<QComboBox>(panel_, "mapChoice", inPanel(kMapChoice));
+    // The map list with its caption at its left, in the list's own place.
+    const Place mapPlace = inPanel(kMapChoice);
+    auto* mapCaption =
+        Make<QLabel>(panel_, "mapChoiceCaption",
+                     {mapPlace.left, mapPlace.top, kMapChoiceCaptionWidth, mapPlace.height});
+    mapCaption->setText(QStringLiteral("地図(&M)"));
+    constexpr int kCaptionGap = 60;
+    auto* combo2 =
+        Make<QComboBox>(panel_, "mapChoice",
+                        {mapPlace.left + kMapChoiceCaptionWidth + kCaptionGap, mapPlace.top,
+                         mapPlace.width - kMapChoiceCaptionWidth - kCaptionGap, mapPlace.height});
     BindComboBox(form_.mapChoice, combo2);
+    mapCaption->setBuddy(combo2);
     button(form_.showMapButton, "showMapButton", kShowMapButton);
     button(form_.mapcodeButton, "mapcodeButton", kMapcodeButton);
     button(form_.poiExportButton, "poiExportButton", kPoiExportButton);
@@ -217,11 +229,15 @@ void MainWindow::buildControls() {
     auto* pasteRow = new QHBoxLayout;
     pasteRow->setSpacing(TwipsToPixels(kAddPointButton.left - (kPasteBox.left + kPasteBox.width)));
     rows->addLayout(pasteRow);
+    auto* pasteCaption = new QLabel(QStringLiteral("貼り付け(&P)"), client);
+    pasteCaption->setObjectName(QStringLiteral("pasteCaption"));
+    pasteRow->addWidget(pasteCaption);
     auto* pasteBox = new QLineEdit(client);
     pasteBox->setObjectName(QStringLiteral("pasteBox"));
     pasteBox->setFixedHeight(TwipsToPixels(kPasteBox.height));
     pasteBox->setMinimumWidth(TwipsToPixels(kPasteBoxMinimumWidth));
     pasteRow->addWidget(pasteBox, 1);
+    pasteCaption->setBuddy(pasteBox);
     BindTextBox(form_.pasteBox, pasteBox);
     // A drop on the paste box adds its point at once, as the window does,
     // instead of inserting the text.

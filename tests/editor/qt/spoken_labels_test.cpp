@@ -6,6 +6,7 @@
 #include "editor/qt/file_menu_dialog.h"
 #include "editor/qt/main_window.h"
 #include "editor/qt/message_dialog.h"
+#include "editor/qt/mnemonics.h"
 #include "editor/qt/qt_app.h"
 #include "editor/qt/spoken_label.h"
 #include "fakes/editor_harness.h"
@@ -53,7 +54,7 @@ int NameChangesOf(const QObject* object) {
 
 // Every label of the window whose accessible name is not what it shows: a
 // fixed name over a text that changes. A label that captions a control (its
-// buddy) may carry the caption without its mnemonic mark.
+// buddy) may carry the caption without its access key ("(&X)" or "&").
 std::string LabelsWithFixedNames(QWidget* window) {
     QStringList fixed;
     for (const QLabel* label : window->findChildren<QLabel*>()) {
@@ -62,7 +63,8 @@ std::string LabelsWithFixedNames(QWidget* window) {
             continue; // Qt reads the label's text
         const QString shown = SpokenForm(label->text());
         const QString caption = QString(shown).remove(u'&');
-        if (name == shown || (label->buddy() && name == caption))
+        if (name == shown ||
+            (label->buddy() && (name == caption || name == WithoutMnemonic(label->text()))))
             continue;
         fixed << QStringLiteral("%1: name \"%2\" over text \"%3\"")
                      .arg(label->objectName(), name, label->text());
