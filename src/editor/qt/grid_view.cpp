@@ -122,6 +122,13 @@ void GridView::followCurrentCell() {
     setAutoScroll(scrolls);
 }
 
+void GridView::showSortIndicator(int col, bool ascending) {
+    QHeaderView* header = horizontalHeader();
+    header->setSortIndicatorShown(col >= 0);
+    // -1 leaves no column marked (the header would otherwise keep its own).
+    header->setSortIndicator(col, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
 void GridView::tellCurrentCell(bool always) {
     if (!always && toldRow_ == grid_.Row() && toldCol_ == grid_.Col())
         return;

@@ -33,6 +33,9 @@ public:
     int shownTextWidth(int col) const;
     // Applies widths, alignment, row height and width from the grid.
     void applyLayout();
+    // Shows the arrow of the page's sort in the header: the column (none
+    // for -1) and its direction.
+    void showSortIndicator(int col, bool ascending);
     // As wide as the grid's own width asks; the height comes from the window.
     QSize sizeHint() const override;
 

@@ -3,6 +3,7 @@
 
 #include "editor/context/window_layout.h"
 #include "editor/context/window_place.h"
+#include "editor/pages/sort_controller.h"
 #include "editor/qt/accessible_names.h"
 #include "editor/qt/control_binding.h"
 #include "editor/qt/duplicates_dialog.h"
@@ -25,6 +26,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -32,6 +34,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <tuple>
@@ -107,6 +110,7 @@ MainWindow::~MainWindow() {
     form_.clipboardWatch().stateChanged = nullptr;
     form_.clipboardWatch().windowBusy = nullptr;
     form_.duplicates().openDialog = nullptr;
+    form_.sorting().sortChanged = nullptr;
     form_.onEnd = nullptr;
     form_.processPendingEvents = nullptr;
 }
@@ -155,6 +159,7 @@ void MainWindow::buildControls() {
     grid_->setMinimumSize(TwipsToPixels(kGridMinimumWidth), TwipsToPixels(kGridMinimumHeight));
     gridArea_->addWidget(grid_, 1);
     grid_->wheelHandler = MakeGridWheelHandler(form_.grid);
+    showSortInHeader();
     auto* searchBar = new SearchBar(form_.search(), client);
     gridArea_->insertWidget(0, searchBar);
     // The search bar's hits show on the map too.
@@ -295,6 +300,38 @@ void MainWindow::buildControls() {
     // Until the layout has placed them, the controls are where it starts them.
     form_.tabs.setPosition(kTabs.left, kTabs.top);
     form_.grid.setPosition(kGrid.left, kGrid.top);
+}
+
+void MainWindow::showSortInHeader() {
+    // After a sort, and after a header click that sorted nothing (the header
+    // turns its arrow on any click).
+    const auto show = [this] {
+        grid_->showSortIndicator(form_.sorting().sortedColumn(), form_.sorting().ascending());
+    };
+    form_.sorting().sortChanged = show;
+    connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, show);
+    // A page changed since its sort, or another page, has no arrow: checked
+    // once the changes of one command are done.
+    const auto later = [this, show] {
+        if (sortCheckPending_)
+            return;
+        sortCheckPending_ = true;
+        QTimer::singleShot(0, this, [this, show] {
+            sortCheckPending_ = false;
+            show();
+        });
+    };
+    QAbstractItemModel* rows = grid_->model();
+    connect(rows, &QAbstractItemModel::modelReset, this, later);
+    connect(rows, &QAbstractItemModel::dataChanged, this,
+            [later](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                // Not the repaints of the cursor and the selection.
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+                    later();
+            });
+    connect(rows, &QAbstractItemModel::rowsInserted, this, later);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, later);
+    show();
 }
 
 void MainWindow::buildMap(QWidget* gridSide) {
