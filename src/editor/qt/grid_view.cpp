@@ -2,6 +2,7 @@
 #include "editor/qt/grid_view.h"
 
 #include "editor/model/grid.h"
+#include "editor/model/point_record.h"
 #include "editor/qt/grid_accessible.h"
 #include "editor/qt/grid_table_model.h"
 #include "editor/qt/key_codes.h"
@@ -63,7 +64,10 @@ GridView::GridView(Grid& grid, QWidget* parent)
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Columns wider than the grid scroll sideways, so that the last stays
+    // reachable in a small window.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWordWrap(false);
     setTabKeyNavigation(false);
@@ -152,6 +156,33 @@ void GridView::focusInEvent(QFocusEvent* event) {
     });
 }
 
+// The name column takes the room the other columns leave, never less than
+// its own width; a width the user gave it (dragged now, or kept from an
+// earlier run) stays as it is.
+void GridView::fitNameColumn() {
+    if (ColName >= grid_.Cols() || isColumnHidden(ColName))
+        return;
+    const int own = std::max(TwipsToPixels(grid_.ColWidth(ColName)), shownTextWidth(ColName));
+    int width = own;
+    if (!nameWidthChosen_) {
+        int others = 0;
+        for (int col = 0; col < grid_.Cols(); ++col)
+            if (col != ColName && !isColumnHidden(col))
+                others += columnWidth(col);
+        width = std::max(own, viewport()->width() - others);
+    }
+    if (columnWidth(ColName) == width)
+        return;
+    applyingLayout_ = true;
+    setColumnWidth(ColName, width);
+    applyingLayout_ = false;
+}
+
+void GridView::keepNameWidth() {
+    nameWidthChosen_ = true;
+    fitNameColumn();
+}
+
 void GridView::applyLayout() {
     applyingLayout_ = true;
     for (int col = 0; col < grid_.Cols(); ++col) {
@@ -161,6 +192,7 @@ void GridView::applyLayout() {
             setColumnWidth(col, std::max(TwipsToPixels(width), shownTextWidth(col)));
     }
     applyingLayout_ = false;
+    fitNameColumn();
     const int rowHeight = TwipsToPixels(grid_.RowHeight());
     verticalHeader()->setDefaultSectionSize(rowHeight);
     verticalHeader()->setMinimumSectionSize(1);
@@ -198,6 +230,8 @@ void GridView::takeColumnWidth(int col, int pixels) {
     if (col < 0 || col >= grid_.Cols() || pixels <= 0 || applyingLayout_)
         return;
     const int twips = PixelsToTwips(pixels);
+    if (col == ColName)
+        nameWidthChosen_ = true; // the user's width from now on
     if (TwipsToPixels(grid_.ColWidth(col)) != pixels)
         grid_.setColWidth(col, twips);
 }
@@ -207,8 +241,17 @@ void GridView::updateVisibleRows() {
     grid_.setVisibleRowCount(std::max(1, viewport()->height() / rowHeight));
 }
 
+bool GridView::viewportEvent(QEvent* event) {
+    const bool taken = QTableView::viewportEvent(event);
+    // The vertical scroll bar comes and goes with the rows.
+    if (event->type() == QEvent::Resize)
+        fitNameColumn();
+    return taken;
+}
+
 void GridView::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
+    fitNameColumn();
     updateVisibleRows();
 }
 

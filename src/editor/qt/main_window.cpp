@@ -3,6 +3,7 @@
 
 #include "editor/context/window_layout.h"
 #include "editor/context/window_place.h"
+#include "editor/model/point_record.h"
 #include "editor/pages/sort_controller.h"
 #include "editor/qt/accessible_names.h"
 #include "editor/qt/control_binding.h"
@@ -452,6 +453,9 @@ void MainWindow::restorePlace() {
     for (int col = 0; col < grid.Cols(); ++col)
         current << grid.ColWidth(col);
     const QList<int> widths = ColumnWidthsToRestore(current, saved->columnWidths);
+    // A name width the user chose stays; the default one takes the spare room.
+    if (ColName < grid.Cols() && widths[ColName] != current[ColName])
+        grid_->keepNameWidth();
     for (int col = 0; col < grid.Cols(); ++col)
         if (widths[col] != current[col])
             grid.setColWidth(col, widths[col]);
