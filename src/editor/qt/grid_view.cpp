@@ -368,6 +368,10 @@ void GridView::keyPressEvent(QKeyEvent* event) {
 
 void GridView::inputMethodEvent(QInputMethodEvent* event) {
     const QString text = event->commitString();
+    if (text.isEmpty() && !event->preeditString().isEmpty()) {
+        composeInCellEditor(event);
+        return;
+    }
     if (text.isEmpty() || !text[0].isPrint()) {
         event->ignore();
         return;
@@ -380,6 +384,36 @@ void GridView::inputMethodEvent(QInputMethodEvent* event) {
         rest.setCommitString(text.mid(1));
         QApplication::sendEvent(editor, &rest);
     }
+}
+
+QVariant GridView::inputMethodQuery(Qt::InputMethodQuery query) const {
+    switch (query) {
+    case Qt::ImEnabled:
+        return true;
+    case Qt::ImCursorRectangle:
+    case Qt::ImAnchorRectangle:
+        return visualRect(model_->index(GridTableModel::tableRow(grid_.Row()), grid_.Col()));
+    default:
+        return QTableView::inputMethodQuery(query);
+    }
+}
+
+// Composing that starts on the grid opens the cell's editor as a typed
+// character does, and the editor shows the composing text from its first
+// keystroke on; the text it replaces goes once the composing starts.
+void GridView::composeInCellEditor(QInputMethodEvent* event) {
+    constexpr int kF2Key = 113;
+    grid_.raiseKeyDown(kF2Key, 0);
+    QWidget* editor = QApplication::focusWidget();
+    if (!editor || editor == this || !editor->testAttribute(Qt::WA_InputMethodEnabled)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    composing.setCommitString(event->commitString(), event->replacementStart(),
+                              event->replacementLength());
+    QApplication::sendEvent(editor, &composing);
 }
 
 void GridView::wheelEvent(QWheelEvent* event) {

@@ -41,6 +41,9 @@ public:
     void showSortIndicator(int col, bool ascending);
     // As wide as the grid's own width asks; the height comes from the window.
     QSize sizeHint() const override;
+    // The grid takes input method text (it starts editing the cell), and
+    // the input method's window goes by the current cell.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -64,6 +67,7 @@ private:
     // Grid cell under a viewport position; false outside the cells.
     bool cellAt(const QPoint& pos, int& row, int& col) const;
     void moveByKey(int rowStep, int colStep, bool extend);
+    void composeInCellEditor(QInputMethodEvent* event);
     void followCurrentCell();
     void fitNameColumn();
     // Tells screen readers of the current cell when it is not the one they
