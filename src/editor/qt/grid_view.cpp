@@ -144,10 +144,18 @@ void GridView::tellCurrentCell(bool always) {
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     // Not QTableView's: its events count the hidden column among the cells.
     QAbstractItemView::currentChanged(current, previous);
+    keepInputMethod();
+}
+
+// Qt's item view takes input method text only for an editable cell; the
+// grid's cells are edited in the grid's own editor, which any text opens.
+void GridView::keepInputMethod() {
+    setAttribute(Qt::WA_InputMethodEnabled);
 }
 
 void GridView::focusInEvent(QFocusEvent* event) {
     QTableView::focusInEvent(event);
+    keepInputMethod();
     // Once the event that gave the focus back is done: an edit that ends
     // stores its text after the editor let the focus go.
     QTimer::singleShot(0, this, [this] {

@@ -68,6 +68,7 @@ private:
     bool cellAt(const QPoint& pos, int& row, int& col) const;
     void moveByKey(int rowStep, int colStep, bool extend);
     void composeInCellEditor(QInputMethodEvent* event);
+    void keepInputMethod();
     void followCurrentCell();
     void fitNameColumn();
     // Tells screen readers of the current cell when it is not the one they

@@ -197,6 +197,19 @@ TEST(GridEditingViewTest, TheComposingTextOfAnInputMethodShowsInTheCellBeingEdit
     view.grid->setFocus();
     ASSERT_TRUE(view.grid->hasFocus());
     EXPECT_TRUE(view.grid->inputMethodQuery(Qt::ImEnabled).toBool());
+    // The input method sends its text only to a widget that takes it, with
+    // the focus and after the cursor moved.
+    EXPECT_TRUE(view.grid->testAttribute(Qt::WA_InputMethodEnabled));
+    view.press(view.grid, Qt::Key_Down);
+    view.press(view.grid, Qt::Key_Up);
+    EXPECT_TRUE(view.grid->testAttribute(Qt::WA_InputMethodEnabled));
+    auto* pasteBox = view.window->findChild<QLineEdit*>("pasteBox");
+    ASSERT_NE(pasteBox, nullptr);
+    pasteBox->setFocus();
+    ASSERT_FALSE(view.grid->hasFocus());
+    view.grid->setFocus();
+    ASSERT_TRUE(view.grid->hasFocus());
+    EXPECT_TRUE(view.grid->testAttribute(Qt::WA_InputMethodEnabled));
 
     // Composing starts while the grid has the focus: the editor opens over
     // the cell and shows the composing text, the cell's text gone.
