@@ -375,6 +375,18 @@ void GridView::keyPressEvent(QKeyEvent* event) {
 }
 
 void GridView::inputMethodEvent(QInputMethodEvent* event) {
+    // Text still on its way to the grid once the editor has opened goes on
+    // to the editor.
+    if (QWidget* editor = QApplication::focusWidget();
+        editor && editor != this && editor->isVisible() &&
+        editor->testAttribute(Qt::WA_InputMethodEnabled)) {
+        event->accept();
+        QInputMethodEvent rest(event->preeditString(), event->attributes());
+        rest.setCommitString(event->commitString(), event->replacementStart(),
+                             event->replacementLength());
+        QApplication::sendEvent(editor, &rest);
+        return;
+    }
     const QString text = event->commitString();
     if (text.isEmpty() && !event->preeditString().isEmpty()) {
         composeInCellEditor(event);
