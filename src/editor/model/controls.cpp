@@ -197,6 +197,12 @@ MenuItem& Menu::add(const QString& name, const QString& caption) {
     return items_.emplace_back(name, caption);
 }
 
+Menu& Menu::addSubmenu(const QString& name, const QString& caption) {
+    MenuItem& entry = items_.emplace_back(name, caption);
+    entry.setSubmenu(std::make_shared<Menu>(name, caption));
+    return *entry.Submenu();
+}
+
 void Menu::addSeparator() {
     items_.emplace_back();
 }

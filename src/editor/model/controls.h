@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <memory>
 
 namespace pinwright {
 
@@ -168,7 +169,10 @@ private:
     int height_ = 0;
 };
 
-// One entry of a menu bar menu or of a pop-up menu.
+class Menu;
+
+// One entry of a menu bar menu or of a pop-up menu; an entry may open a
+// menu of its own.
 class MenuItem : public ControlState {
 public:
     MenuItem() = default;
@@ -185,10 +189,15 @@ public:
     void click();
     std::function<void()> onClick;
 
+    // The menu this entry opens; nullptr for an entry that runs a command.
+    Menu* Submenu() const { return submenu_.get(); }
+    void setSubmenu(std::shared_ptr<Menu> menu) { submenu_ = std::move(menu); }
+
 private:
     QString name_;
     QString caption_;
     bool enabled_ = true;
+    std::shared_ptr<Menu> submenu_;
 };
 
 // A menu of the menu bar or a pop-up menu: a name, a caption and its items.
@@ -200,6 +209,8 @@ public:
 
     MenuItem& add(const QString& name, const QString& caption);
     void addSeparator();
+    // An entry that opens a menu of that name and caption; returns that menu.
+    Menu& addSubmenu(const QString& name, const QString& caption);
     std::deque<MenuItem>& items() { return items_; }
     const std::deque<MenuItem>& items() const { return items_; }
     // The item of that control name; nullptr when there is none.

@@ -49,6 +49,7 @@ WindowControls::WindowControls()
     editMenu.add(QStringLiteral("restoreBackupItem"), QStringLiteral("バックアップから戻す..."));
     editMenu.addSeparator();
     editMenu.add(QStringLiteral("findDuplicatesItem"), QStringLiteral("重複を探す…"));
+    editMenu.addSubmenu(QStringLiteral("sortMenu"), QStringLiteral("並べ替え"));
     editMenu.addSeparator();
     editMenu.add(QStringLiteral("clipboardWatchItem"), QStringLiteral("クリップボードを監視"));
 

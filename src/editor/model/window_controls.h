@@ -42,7 +42,9 @@ struct WindowControls {
     Button fileMenuButton;                   // "ファイルその他"
     Menu fileMenu;
     Menu numberingMenu;
-    Menu editMenu; // "編集": undo, redo, backups, duplicates, the clipboard watch
+    // "編集": undo, redo, backups, duplicates, "並べ替え" (sortMenu), the
+    // clipboard watch
+    Menu editMenu;
     MenuItem exitItem;
     Menu tabMenu;  // the tab strip's pop-up
     Menu gridMenu; // the grid's pop-up

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/qt/accessible_names.h"
 
+#include "editor/qt/mnemonics.h"
 #include "editor/qt/spoken_label.h"
 
 #include <QAbstractButton>
@@ -69,7 +70,9 @@ constexpr AccessibleText kTexts[] = {
     {"mainWindow", "ScrollRightButton", -1, "次のタブ", "隠れたタブを右へ送る"},
     {"mainWindow", "menubar", -1, "メニューバー", "F10 または Alt+下線の文字で開く"},
     {"mainWindow", "fileMenu", -1, "ファイル", "地点の読込と書き出し（Alt+F）"},
-    {"mainWindow", "editMenu", -1, "編集", "元に戻す、やり直し、バックアップから戻す（Alt+E）"},
+    {"mainWindow", "editMenu", -1, "編集", "元に戻す、やり直し、バックアップから戻す、並べ替え（Alt+E）"},
+    {"mainWindow", "sortMenu", -1, "並べ替え",
+     "今のページを選んだ列の順に並べ替える。同じ列をもう一度選ぶと逆の順（Alt+E、S）"},
     {"mainWindow", "viewMenu", -1, "表示",
      "地図の表示、地図の取得、キャッシュの消去、地図で移動しない、ページ全体を表示（Alt+V）"},
     {"mainWindow", "mapViewport", -1, "地図ビュー",
@@ -102,13 +105,8 @@ constexpr AccessibleText kTexts[] = {
 };
 // clang-format on
 
-// The caption as a screen reader should say it: no mnemonic marks, no line
-// breaks.
-QString Spoken(QString caption) {
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    caption.remove(u'&');
-    caption.replace(u'\x01', u'&');
-    return caption.replace(u'\n', u' ').simplified();
+QString Spoken(const QString& caption) {
+    return WithoutMnemonic(caption);
 }
 
 // A label that shows a state, a count or a message keeps its text as its
@@ -185,6 +183,8 @@ void ApplyAccessibleNames(QWidget* window) {
         }
         if (const AccessibleText* text = TextFor(windowName, control))
             Apply(control, *text);
+        else if (auto* label = qobject_cast<QLabel*>(control); label && label->buddy())
+            label->setAccessibleName(Spoken(label->text())); // a caption, read without its key
         else if (auto* button = qobject_cast<QAbstractButton*>(control))
             control->setAccessibleName(Spoken(button->text()));
         else if (auto* menu = qobject_cast<QMenu*>(control))

@@ -2,6 +2,7 @@
 #include "editor/qt/control_binding.h"
 
 #include "editor/model/controls.h"
+#include "editor/qt/mnemonics.h"
 #include "editor/qt/spoken_label.h"
 #include "editor/qt/twips.h"
 
@@ -170,8 +171,9 @@ void BindComboBox(ComboBox& model, QComboBox* widget) {
 
 void BindMenuItem(MenuItem& model, QAction* action) {
     action->setObjectName(model.Name());
+    // Each item shows its access key ("(&N)") whatever its caption says now.
     auto show = [&model, action] {
-        action->setText(model.Caption());
+        action->setText(WithMnemonic(model.Caption(), MenuItemKey(model.Name())));
         action->setEnabled(model.Enabled());
     };
     model.viewChanged = show;
@@ -186,6 +188,13 @@ void BindMenu(Menu& model, QMenu* menu) {
     for (MenuItem& item : model.items()) {
         if (item.isSeparator()) {
             menu->addSeparator();
+            continue;
+        }
+        if (Menu* submenu = item.Submenu()) {
+            QMenu* opened = menu->addMenu(item.Caption());
+            BindMenu(*submenu, opened);
+            opened->setTitle(WithMnemonic(item.Caption(), MenuItemKey(item.Name())));
+            opened->menuAction()->setEnabled(item.Enabled());
             continue;
         }
         BindMenuItem(item, menu->addAction(item.Caption()));

@@ -33,9 +33,10 @@ public:
     void syncShape();
     void resetAll();
 
-private:
+    // True for a cell (grid row and column) inside the grid's selection.
     bool isSelected(int row, int col) const;
 
+private:
     Grid& grid_;
     int rows_ = 0; // table rows as the views know them
     int cols_ = 0;

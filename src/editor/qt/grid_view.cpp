@@ -2,6 +2,8 @@
 #include "editor/qt/grid_view.h"
 
 #include "editor/model/grid.h"
+#include "editor/model/point_record.h"
+#include "editor/qt/grid_accessible.h"
 #include "editor/qt/grid_table_model.h"
 #include "editor/qt/key_codes.h"
 #include "editor/qt/twips.h"
@@ -14,6 +16,7 @@
 #include <QMouseEvent>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -52,6 +55,7 @@ public:
 
 GridView::GridView(Grid& grid, QWidget* parent)
     : QTableView(parent), grid_(grid), model_(new GridTableModel(grid, this)) {
+    InstallGridAccessibility();
     setObjectName(QStringLiteral("grid"));
     auto* style = new CompactCellStyle;
     style->setParent(this);
@@ -60,7 +64,10 @@ GridView::GridView(Grid& grid, QWidget* parent)
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Columns wider than the grid scroll sideways, so that the last stays
+    // reachable in a small window.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWordWrap(false);
     setTabKeyNavigation(false);
@@ -80,6 +87,7 @@ GridView::GridView(Grid& grid, QWidget* parent)
     grid_.view.selectionChanged = [this] {
         model_->selectionChanged();
         followCurrentCell();
+        tellCurrentCell(false);
         viewport()->update();
     };
     grid_.view.topRowChanged = [this] {
@@ -118,6 +126,71 @@ void GridView::followCurrentCell() {
     setAutoScroll(scrolls);
 }
 
+void GridView::showSortIndicator(int col, bool ascending) {
+    QHeaderView* header = horizontalHeader();
+    header->setSortIndicatorShown(col >= 0);
+    // -1 leaves no column marked (the header would otherwise keep its own).
+    header->setSortIndicator(col, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void GridView::tellCurrentCell(bool always) {
+    if (!always && toldRow_ == grid_.Row() && toldCol_ == grid_.Col())
+        return;
+    toldRow_ = grid_.Row();
+    toldCol_ = grid_.Col();
+    TellCurrentCell(this);
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // Not QTableView's: its events count the hidden column among the cells.
+    QAbstractItemView::currentChanged(current, previous);
+    keepInputMethod();
+}
+
+// Qt's item view takes input method text only for an editable cell; the
+// grid's cells are edited in the grid's own editor, which any text opens.
+void GridView::keepInputMethod() {
+    setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+void GridView::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    keepInputMethod();
+    // Once the event that gave the focus back is done: an edit that ends
+    // stores its text after the editor let the focus go.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            tellCurrentCell(true);
+    });
+}
+
+// The name column takes the room the other columns leave, never less than
+// its own width; a width the user gave it (dragged now, or kept from an
+// earlier run) stays as it is.
+void GridView::fitNameColumn() {
+    if (ColName >= grid_.Cols() || isColumnHidden(ColName))
+        return;
+    const int own = std::max(TwipsToPixels(grid_.ColWidth(ColName)), shownTextWidth(ColName));
+    int width = own;
+    if (!nameWidthChosen_) {
+        int others = 0;
+        for (int col = 0; col < grid_.Cols(); ++col)
+            if (col != ColName && !isColumnHidden(col))
+                others += columnWidth(col);
+        width = std::max(own, viewport()->width() - others);
+    }
+    if (columnWidth(ColName) == width)
+        return;
+    applyingLayout_ = true;
+    setColumnWidth(ColName, width);
+    applyingLayout_ = false;
+}
+
+void GridView::keepNameWidth() {
+    nameWidthChosen_ = true;
+    fitNameColumn();
+}
+
 void GridView::applyLayout() {
     applyingLayout_ = true;
     for (int col = 0; col < grid_.Cols(); ++col) {
@@ -127,6 +200,7 @@ void GridView::applyLayout() {
             setColumnWidth(col, std::max(TwipsToPixels(width), shownTextWidth(col)));
     }
     applyingLayout_ = false;
+    fitNameColumn();
     const int rowHeight = TwipsToPixels(grid_.RowHeight());
     verticalHeader()->setDefaultSectionSize(rowHeight);
     verticalHeader()->setMinimumSectionSize(1);
@@ -164,6 +238,8 @@ void GridView::takeColumnWidth(int col, int pixels) {
     if (col < 0 || col >= grid_.Cols() || pixels <= 0 || applyingLayout_)
         return;
     const int twips = PixelsToTwips(pixels);
+    if (col == ColName)
+        nameWidthChosen_ = true; // the user's width from now on
     if (TwipsToPixels(grid_.ColWidth(col)) != pixels)
         grid_.setColWidth(col, twips);
 }
@@ -173,8 +249,17 @@ void GridView::updateVisibleRows() {
     grid_.setVisibleRowCount(std::max(1, viewport()->height() / rowHeight));
 }
 
+bool GridView::viewportEvent(QEvent* event) {
+    const bool taken = QTableView::viewportEvent(event);
+    // The vertical scroll bar comes and goes with the rows.
+    if (event->type() == QEvent::Resize)
+        fitNameColumn();
+    return taken;
+}
+
 void GridView::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
+    fitNameColumn();
     updateVisibleRows();
 }
 
@@ -290,7 +375,23 @@ void GridView::keyPressEvent(QKeyEvent* event) {
 }
 
 void GridView::inputMethodEvent(QInputMethodEvent* event) {
+    // Text still on its way to the grid once the editor has opened goes on
+    // to the editor.
+    if (QWidget* editor = QApplication::focusWidget();
+        editor && editor != this && editor->isVisible() &&
+        editor->testAttribute(Qt::WA_InputMethodEnabled)) {
+        event->accept();
+        QInputMethodEvent rest(event->preeditString(), event->attributes());
+        rest.setCommitString(event->commitString(), event->replacementStart(),
+                             event->replacementLength());
+        QApplication::sendEvent(editor, &rest);
+        return;
+    }
     const QString text = event->commitString();
+    if (text.isEmpty() && !event->preeditString().isEmpty()) {
+        composeInCellEditor(event);
+        return;
+    }
     if (text.isEmpty() || !text[0].isPrint()) {
         event->ignore();
         return;
@@ -303,6 +404,36 @@ void GridView::inputMethodEvent(QInputMethodEvent* event) {
         rest.setCommitString(text.mid(1));
         QApplication::sendEvent(editor, &rest);
     }
+}
+
+QVariant GridView::inputMethodQuery(Qt::InputMethodQuery query) const {
+    switch (query) {
+    case Qt::ImEnabled:
+        return true;
+    case Qt::ImCursorRectangle:
+    case Qt::ImAnchorRectangle:
+        return visualRect(model_->index(GridTableModel::tableRow(grid_.Row()), grid_.Col()));
+    default:
+        return QTableView::inputMethodQuery(query);
+    }
+}
+
+// Composing that starts on the grid opens the cell's editor as a typed
+// character does, and the editor shows the composing text from its first
+// keystroke on; the text it replaces goes once the composing starts.
+void GridView::composeInCellEditor(QInputMethodEvent* event) {
+    constexpr int kF2Key = 113;
+    grid_.raiseKeyDown(kF2Key, 0);
+    QWidget* editor = QApplication::focusWidget();
+    if (!editor || editor == this || !editor->testAttribute(Qt::WA_InputMethodEnabled)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    composing.setCommitString(event->commitString(), event->replacementStart(),
+                              event->replacementLength());
+    QApplication::sendEvent(editor, &composing);
 }
 
 void GridView::wheelEvent(QWheelEvent* event) {

@@ -33,8 +33,17 @@ public:
     int shownTextWidth(int col) const;
     // Applies widths, alignment, row height and width from the grid.
     void applyLayout();
+    // The name column keeps the width in the grid instead of taking the
+    // spare room (a width the user chose in an earlier run).
+    void keepNameWidth();
+    // Shows the arrow of the page's sort in the header: the column (none
+    // for -1) and its direction.
+    void showSortIndicator(int col, bool ascending);
     // As wide as the grid's own width asks; the height comes from the window.
     QSize sizeHint() const override;
+    // The grid takes input method text (it starts editing the cell), and
+    // the input method's window goes by the current cell.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -48,12 +57,23 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    // The grid tells screen readers of its current cell itself, from the
+    // table it shows them (without the hidden column).
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     // Grid cell under a viewport position; false outside the cells.
     bool cellAt(const QPoint& pos, int& row, int& col) const;
     void moveByKey(int rowStep, int colStep, bool extend);
+    void composeInCellEditor(QInputMethodEvent* event);
+    void keepInputMethod();
     void followCurrentCell();
+    void fitNameColumn();
+    // Tells screen readers of the current cell when it is not the one they
+    // were told of last (or always).
+    void tellCurrentCell(bool always);
     void followTopRow();
     void updateVisibleRows();
     // A column the user resized: its new width goes to the grid.
@@ -65,6 +85,9 @@ private:
     int anchorCol_ = -1;
     bool followingScroll_ = false;
     bool applyingLayout_ = false;
+    bool nameWidthChosen_ = false; // by the user: the name column is not stretched
+    int toldRow_ = -1;             // the current cell screen readers were last told of
+    int toldCol_ = -1;
 };
 
 } // namespace pinwright

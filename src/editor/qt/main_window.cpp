@@ -3,6 +3,8 @@
 
 #include "editor/context/window_layout.h"
 #include "editor/context/window_place.h"
+#include "editor/model/point_record.h"
+#include "editor/pages/sort_controller.h"
 #include "editor/qt/accessible_names.h"
 #include "editor/qt/control_binding.h"
 #include "editor/qt/duplicates_dialog.h"
@@ -26,6 +28,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -59,6 +62,7 @@ constexpr int kPasteBoxMinimumWidth = 3000;
 // little more).
 constexpr int kFirstStartMapWidth = 6000;
 constexpr int kFirstStartMargin = 600;
+constexpr int kMapChoiceCaptionWidth = 600;
 
 void Put(QWidget* widget, const Place& place) {
     PlaceInTwips(widget, place.left, place.top, place.width, place.height);
@@ -113,6 +117,7 @@ MainWindow::~MainWindow() {
     form_.clipboardWatch().stateChanged = nullptr;
     form_.clipboardWatch().windowBusy = nullptr;
     form_.duplicates().openDialog = nullptr;
+    form_.sorting().sortChanged = nullptr;
     form_.onEnd = nullptr;
     form_.processPendingEvents = nullptr;
 }
@@ -160,6 +165,7 @@ void MainWindow::buildControls() {
     grid_->setMinimumSize(TwipsToPixels(kGridMinimumWidth), TwipsToPixels(kGridMinimumHeight));
     gridArea_->addWidget(grid_, 1);
     grid_->wheelHandler = MakeGridWheelHandler(form_.grid);
+    showSortInHeader();
     auto* searchBar = new SearchBar(form_.search(), client);
     gridArea_->insertWidget(0, searchBar);
     // The search bar's hits show on the map too.
@@ -201,8 +207,19 @@ void MainWindow::buildControls() {
     button(form_.addNumbersButton, "addNumbersButton", kAddNumbersButton);
     button(form_.removeNumbersButton, "removeNumbersButton", kRemoveNumbersButton);
 
-    auto* combo2 = Make<QComboBox>(panel_, "mapChoice", inPanel(kMapChoice));
+    // The map list with its caption at its left, in the list's own place.
+    const Place mapPlace = inPanel(kMapChoice);
+    auto* mapCaption =
+        Make<QLabel>(panel_, "mapChoiceCaption",
+                     {mapPlace.left, mapPlace.top, kMapChoiceCaptionWidth, mapPlace.height});
+    mapCaption->setText(QStringLiteral("地図(&M)"));
+    constexpr int kCaptionGap = 60;
+    auto* combo2 =
+        Make<QComboBox>(panel_, "mapChoice",
+                        {mapPlace.left + kMapChoiceCaptionWidth + kCaptionGap, mapPlace.top,
+                         mapPlace.width - kMapChoiceCaptionWidth - kCaptionGap, mapPlace.height});
     BindComboBox(form_.mapChoice, combo2);
+    mapCaption->setBuddy(combo2);
     button(form_.showMapButton, "showMapButton", kShowMapButton);
     button(form_.mapcodeButton, "mapcodeButton", kMapcodeButton);
     button(form_.poiExportButton, "poiExportButton", kPoiExportButton);
@@ -223,11 +240,15 @@ void MainWindow::buildControls() {
     auto* pasteRow = new QHBoxLayout;
     pasteRow->setSpacing(TwipsToPixels(kAddPointButton.left - (kPasteBox.left + kPasteBox.width)));
     rows->addLayout(pasteRow);
+    auto* pasteCaption = new QLabel(QStringLiteral("貼り付け(&P)"), client);
+    pasteCaption->setObjectName(QStringLiteral("pasteCaption"));
+    pasteRow->addWidget(pasteCaption);
     auto* pasteBox = new QLineEdit(client);
     pasteBox->setObjectName(QStringLiteral("pasteBox"));
     pasteBox->setFixedHeight(TwipsToPixels(kPasteBox.height));
     pasteBox->setMinimumWidth(TwipsToPixels(kPasteBoxMinimumWidth));
     pasteRow->addWidget(pasteBox, 1);
+    pasteCaption->setBuddy(pasteBox);
     BindTextBox(form_.pasteBox, pasteBox);
     // A drop on the paste box adds its point at once, as the window does,
     // instead of inserting the text.
@@ -285,6 +306,38 @@ void MainWindow::buildControls() {
     // Until the layout has placed them, the controls are where it starts them.
     form_.tabs.setPosition(kTabs.left, kTabs.top);
     form_.grid.setPosition(kGrid.left, kGrid.top);
+}
+
+void MainWindow::showSortInHeader() {
+    // After a sort, and after a header click that sorted nothing (the header
+    // turns its arrow on any click).
+    const auto show = [this] {
+        grid_->showSortIndicator(form_.sorting().sortedColumn(), form_.sorting().ascending());
+    };
+    form_.sorting().sortChanged = show;
+    connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, show);
+    // A page changed since its sort, or another page, has no arrow: checked
+    // once the changes of one command are done.
+    const auto later = [this, show] {
+        if (sortCheckPending_)
+            return;
+        sortCheckPending_ = true;
+        QTimer::singleShot(0, this, [this, show] {
+            sortCheckPending_ = false;
+            show();
+        });
+    };
+    QAbstractItemModel* rows = grid_->model();
+    connect(rows, &QAbstractItemModel::modelReset, this, later);
+    connect(rows, &QAbstractItemModel::dataChanged, this,
+            [later](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                // Not the repaints of the cursor and the selection.
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+                    later();
+            });
+    connect(rows, &QAbstractItemModel::rowsInserted, this, later);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, later);
+    show();
 }
 
 void MainWindow::buildMap(QWidget* gridSide) {
@@ -419,6 +472,9 @@ void MainWindow::restorePlace() {
     for (int col = 0; col < grid.Cols(); ++col)
         current << grid.ColWidth(col);
     const QList<int> widths = ColumnWidthsToRestore(current, saved->columnWidths);
+    // A name width the user chose stays; the default one takes the spare room.
+    if (ColName < grid.Cols() && widths[ColName] != current[ColName])
+        grid_->keepNameWidth();
     for (int col = 0; col < grid.Cols(); ++col)
         if (widths[col] != current[col])
             grid.setColWidth(col, widths[col]);

@@ -59,6 +59,8 @@ private:
     void buildMenus();
     // The map beside the grid and the "表示" menu's checks.
     void buildMap(QWidget* gridSide);
+    // The header's sort arrow follows the page's sort.
+    void showSortInHeader();
     void showMapSettings();
     void reportGeometry();
     // Tells the models where the tabs, the grid and the buttons now are.
@@ -71,6 +73,7 @@ private:
     QWidget* panel_ = nullptr;
     MapView* map_ = nullptr;
     GridMapSplitter* mapSplitter_ = nullptr;
+    bool sortCheckPending_ = false;
     std::vector<std::pair<Button*, QPushButton*>> buttons_;
 };
 

@@ -33,8 +33,11 @@ std::optional<int> QtSafetyDialogs::chooseBackup(const QString& prompt, const QS
     dialog.setObjectName(QStringLiteral("BackupList"));
     dialog.setWindowTitle(QStringLiteral("バックアップから戻す"));
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(prompt, &dialog));
+    auto* caption = new QLabel(prompt, &dialog);
+    caption->setObjectName(QStringLiteral("backupsCaption"));
+    layout->addWidget(caption);
     auto* list = new QListWidget(&dialog);
+    caption->setBuddy(list);
     list->setObjectName(QStringLiteral("backups"));
     list->setAccessibleName(QStringLiteral("バックアップの一覧"));
     list->setAccessibleDescription(prompt);

@@ -39,16 +39,26 @@ SearchBar::SearchBar(SearchController& controller, QWidget* parent)
     hitList_->setAccessibleDescription(
         QStringLiteral("見つかった地点（ページ、行、名称）。選ぶとその地点へ移動します"));
     hitList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    hitList_->setMinimumContentsLength(12);
+    hitList_->setMinimumContentsLength(9);
     hitList_->setEnabled(false);
     count_->setObjectName(QStringLiteral("SearchCount"));
     MakeSpoken(count_, QStringLiteral("検索結果の件数"));
 
+    // Each box has its caption before it (Alt and its letter go to the box).
+    auto* textCaption = new QLabel(QStringLiteral("検索(&S)"), this);
+    textCaption->setObjectName(QStringLiteral("SearchTextCaption"));
+    textCaption->setBuddy(text_);
+    auto* hitsCaption = new QLabel(QStringLiteral("結果(&R)"), this);
+    hitsCaption->setObjectName(QStringLiteral("SearchHitsCaption"));
+    hitsCaption->setBuddy(hitList_);
+
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(textCaption);
     row->addWidget(text_, 2);
     row->addWidget(allPages_);
     row->addWidget(find_);
+    row->addWidget(hitsCaption);
     row->addWidget(hitList_, 3);
     row->addWidget(count_);
 

@@ -12,13 +12,6 @@ namespace {
 constexpr char kSpokenProperty[] = "pinwrightSpoken";
 constexpr char kRoleProperty[] = "pinwrightAccessibleRole";
 
-AccessibleEventSink& EventSink() {
-    static AccessibleEventSink sink = [](QAccessibleEvent* event) {
-        QAccessible::updateAccessibility(event);
-    };
-    return sink;
-}
-
 // A widget read with the role it was given; name, description and the rest
 // as Qt reads any widget (the accessible name set on it).
 class WidgetWithRole : public QAccessibleWidget {
@@ -50,7 +43,7 @@ void SetNameAndTell(QLabel* label, const QString& name) {
         return;
     label->setAccessibleName(name);
     QAccessibleEvent event(label, QAccessible::NameChanged);
-    EventSink()(&event);
+    SendAccessibleEvent(&event);
 }
 
 } // namespace
@@ -75,14 +68,6 @@ void ShowSpokenText(QLabel* label, const QString& text) {
     label->setText(text);
     if (IsSpoken(label))
         SetNameAndTell(label, SpokenForm(label->text()));
-}
-
-void SetAccessibleEventSink(AccessibleEventSink sink) {
-    EventSink() = std::move(sink);
-}
-
-void ResetAccessibleEventSink() {
-    EventSink() = [](QAccessibleEvent* event) { QAccessible::updateAccessibility(event); };
 }
 
 void GiveAccessibleRole(QWidget* widget, QAccessible::Role role) {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "editor/qt/accessible_events.h"
+
 #include <QAccessible>
 #include <QString>
-#include <functional>
 
 class QLabel;
 class QWidget;
@@ -26,13 +27,6 @@ void ShowSpokenText(QLabel* label, const QString& text);
 // A label's text as a screen reader should say it: its lines joined by
 // spaces.
 QString SpokenForm(QString text);
-
-// Where the name-change events of spoken labels go: Qt's accessibility
-// bridge, to the screen reader, unless replaced (a test records them there;
-// the bridge is off on the offscreen platform).
-using AccessibleEventSink = std::function<void(QAccessibleEvent*)>;
-void SetAccessibleEventSink(AccessibleEventSink sink);
-void ResetAccessibleEventSink();
 
 // Gives the widget a role other than the one Qt gives its class (a label
 // read as the status bar, a dialog read as an alert).

@@ -46,7 +46,7 @@ protected:
 TEST_F(ClipboardWatchViewTest, TheEditMenuItemTogglesTheWatchWithItsCheckMark) {
     QAction* action = watchAction();
     ASSERT_NE(action, nullptr);
-    EXPECT_EQ(action->text(), QStringLiteral("クリップボードを監視"));
+    EXPECT_EQ(action->text(), QStringLiteral("クリップボードを監視(&C)"));
     EXPECT_TRUE(action->isCheckable());
     EXPECT_FALSE(action->isChecked());
 

@@ -8,6 +8,8 @@
 #include "support/page_lines.h"
 
 #include <QContextMenuEvent>
+#include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -167,4 +169,86 @@ TEST(GridEditingViewTest, TheEditorOpensOverTheCellAndEveryWayOutStoresItsText) 
     EXPECT_EQ(view.cells().TextMatrix(2, ColLatitude), "35.500000");
     EXPECT_EQ(view.cells().TextMatrix(2, ColName), "Tokyo");
     EXPECT_EQ(view.cells().TextMatrix(3, ColName), "P3");
+}
+
+namespace {
+
+// The composing text an input method shows before it is committed, with
+// its caret at the end.
+QInputMethodEvent Composing(const QString& text) {
+    QList<QInputMethodEvent::Attribute> attributes;
+    attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Cursor,
+                                               static_cast<int>(text.size()), 1, QVariant());
+    attributes << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, 0,
+                                               static_cast<int>(text.size()), QVariant());
+    return QInputMethodEvent(text, attributes);
+}
+
+QImage Shown(QWidget* widget) {
+    return widget->grab().toImage();
+}
+
+} // namespace
+
+TEST(GridEditingViewTest, TheComposingTextOfAnInputMethodShowsInTheCellBeingEdited) {
+    View view(3);
+    ASSERT_TRUE(view.ok);
+    view.click(2, ColName);
+    view.grid->setFocus();
+    ASSERT_TRUE(view.grid->hasFocus());
+    EXPECT_TRUE(view.grid->inputMethodQuery(Qt::ImEnabled).toBool());
+    // The input method sends its text only to a widget that takes it, with
+    // the focus and after the cursor moved.
+    EXPECT_TRUE(view.grid->testAttribute(Qt::WA_InputMethodEnabled));
+    view.press(view.grid, Qt::Key_Down);
+    view.press(view.grid, Qt::Key_Up);
+    EXPECT_TRUE(view.grid->testAttribute(Qt::WA_InputMethodEnabled));
+    auto* pasteBox = view.window->findChild<QLineEdit*>("pasteBox");
+    ASSERT_NE(pasteBox, nullptr);
+    pasteBox->setFocus();
+    ASSERT_FALSE(view.grid->hasFocus());
+    view.grid->setFocus();
+    ASSERT_TRUE(view.grid->hasFocus());
+    EXPECT_TRUE(view.grid->testAttribute(Qt::WA_InputMethodEnabled));
+
+    // Composing starts while the grid has the focus: the editor opens over
+    // the cell and shows the composing text, the cell's text gone.
+    QInputMethodEvent composing = Composing(QStringLiteral("とうきょう"));
+    QApplication::sendEvent(view.grid, &composing);
+    ASSERT_TRUE(view.text1->isVisible());
+    ASSERT_TRUE(view.text1->hasFocus());
+    EXPECT_TRUE(view.text1->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_TRUE(view.text1->inputMethodQuery(Qt::ImEnabled).toBool());
+    EXPECT_EQ(view.text1->text(), "") << "composing text is not the editor's text yet";
+    const QRect caret = view.text1->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_GT(caret.left(), view.text1->fontMetrics().horizontalAdvance(QStringLiteral("とう")))
+        << "the caret after the composing text";
+    const QImage withComposing = Shown(view.text1);
+
+    // The same editor without the composing text looks otherwise.
+    QInputMethodEvent cancelled = Composing(QString());
+    QApplication::sendEvent(view.text1, &cancelled);
+    EXPECT_NE(Shown(view.text1), withComposing) << "the composing text was drawn";
+    QApplication::sendEvent(view.text1, &composing);
+    EXPECT_EQ(Shown(view.text1), withComposing);
+
+    // Committed, it is the cell's new text.
+    QInputMethodEvent committed;
+    committed.setCommitString(QStringLiteral("東京"));
+    QApplication::sendEvent(view.text1, &committed);
+    EXPECT_EQ(view.text1->text(), "東京");
+    view.press(view.text1, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(view.cells().TextMatrix(2, ColName), "東京");
+}
+
+TEST(GridEditingViewTest, ComposingOnTheRowNumbersOpensNoEditor) {
+    View view(3);
+    ASSERT_TRUE(view.ok);
+    view.cells().setRow(1);
+    view.cells().setCol(0);
+    view.grid->setFocus();
+    QInputMethodEvent composing = Composing(QStringLiteral("あ"));
+    QApplication::sendEvent(view.grid, &composing);
+    EXPECT_FALSE(view.text1->isVisible());
+    EXPECT_FALSE(composing.isAccepted());
 }

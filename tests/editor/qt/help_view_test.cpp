@@ -64,7 +64,7 @@ TEST_F(HelpViewTest, TheMenuBarEndsWithTheHelpMenuAndItsItems) {
     QStringList items;
     for (const QAction* action : menu->actions())
         items << action->text();
-    EXPECT_EQ(items, (QStringList{"使い方", "バージョン情報"}));
+    EXPECT_EQ(items, (QStringList{"使い方(&G)", "バージョン情報(&A)"}));
 
     window->findChild<QAction*>(QStringLiteral("guideItem"))->trigger();
     EXPECT_EQ(openedFragment(), QStringLiteral("start"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/shift_jis.h"
 #include "editor/context/window_place.h"
+#include "editor/model/point_record.h"
 #include "editor/qt/grid_view.h"
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_app.h"
@@ -10,10 +11,12 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -72,6 +75,7 @@ protected:
                                  "rowButtons",
                                  "addNumbersButton",
                                  "removeNumbersButton",
+                                 "mapChoiceCaption",
                                  "mapChoice",
                                  "showMapButton",
                                  "mapcodeButton",
@@ -82,6 +86,7 @@ protected:
                                  "readCardButton",
                                  "cardImportButtons",
                                  "runnerLabel",
+                                 "pasteCaption",
                                  "pasteBox",
                                  "addPointButton",
                                  "driveLabel",
@@ -182,6 +187,78 @@ TEST_F(MainWindowLayoutTest, TheSmallestWindowStillShowsEveryControlWhole) {
     EXPECT_GT(smallest.height(), 150);
     EXPECT_LE(smallest.width(), TwipsToPixels(11520)) << "no wider than the first size";
     expectNothingCutOff();
+}
+
+TEST_F(MainWindowLayoutTest, TheNameColumnTakesTheGridsSpareWidthAndTheOthersKeepTheirs) {
+    auto* grid = find<GridView>("grid");
+    QList<int> before;
+    for (int col = 0; col < h.form->grid.Cols(); ++col)
+        before << grid->columnWidth(col);
+    const QList<int> gridWidths = [this] {
+        QList<int> widths;
+        for (int col = 0; col < h.form->grid.Cols(); ++col)
+            widths << h.form->grid.ColWidth(col);
+        return widths;
+    }();
+    const auto columnsWidth = [grid] {
+        int sum = 0;
+        for (int col = 0; col < grid->model()->columnCount(); ++col)
+            if (!grid->isColumnHidden(col))
+                sum += grid->columnWidth(col);
+        return sum;
+    };
+
+    for (const QSize larger : {QSize(1024, 700), QSize(1600, 1000)}) {
+        SCOPED_TRACE(larger.width());
+        resizeTo(larger.width(), larger.height());
+        EXPECT_GT(grid->columnWidth(ColName), before[ColName] + 100);
+        for (int col = 0; col < h.form->grid.Cols(); ++col) {
+            if (col != ColName) {
+                EXPECT_EQ(grid->columnWidth(col), before[col]) << col;
+            }
+        }
+        EXPECT_EQ(columnsWidth(), grid->viewport()->width()) << "the columns fill the grid";
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+        for (int col = 0; col < h.form->grid.Cols(); ++col)
+            EXPECT_EQ(h.form->grid.ColWidth(col), gridWidths[col]) << "the grid keeps its widths";
+    }
+
+    // A column the user widens keeps its width; the name column gives way.
+    const int nameBefore = grid->columnWidth(ColName);
+    grid->horizontalHeader()->resizeSection(ColDate, before[ColDate] + 50);
+    settle();
+    EXPECT_EQ(grid->columnWidth(ColDate), before[ColDate] + 50);
+    EXPECT_EQ(grid->columnWidth(ColName), nameBefore - 50);
+    // The name column the user sized is no longer stretched.
+    grid->horizontalHeader()->resizeSection(ColName, 180);
+    settle();
+    resizeTo(1700, 1000);
+    EXPECT_EQ(grid->columnWidth(ColName), 180);
+    EXPECT_EQ(h.form->grid.ColWidth(ColName), PixelsToTwips(180));
+}
+
+TEST_F(MainWindowLayoutTest, AtTheSmallestSizeTheGridScrollsSidewaysToTheSymbolColumn) {
+    auto* grid = find<GridView>("grid");
+    resizeTo(200, 150);
+    QScrollBar* sideways = grid->horizontalScrollBar();
+    ASSERT_TRUE(sideways->isVisible()) << "the columns do not fit";
+    EXPECT_GT(sideways->maximum(), 0);
+    EXPECT_EQ(grid->columnWidth(ColName), std::max(TwipsToPixels(h.form->grid.ColWidth(ColName)),
+                                                   grid->shownTextWidth(ColName)))
+        << "no narrower than its own width";
+    // The keyboard reaches the last column, and the grid shows it.
+    h.form->grid.userSelect(1, ColName, 1, ColName);
+    grid->setFocus();
+    for (int step = 0; step < 6; ++step) {
+        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(grid, &right);
+    }
+    settle();
+    ASSERT_EQ(h.form->grid.Col(), ColSymbol);
+    const QRect symbol = grid->visualRect(grid->model()->index(0, ColSymbol));
+    EXPECT_TRUE(grid->viewport()->rect().contains(symbol))
+        << symbol.x() << "+" << symbol.width() << " in " << grid->viewport()->width();
+    EXPECT_GT(sideways->value(), 0);
 }
 
 TEST_F(MainWindowLayoutTest, TheButtonsAndTheGridReportWhereTheyReallyAre) {

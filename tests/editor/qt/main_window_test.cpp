@@ -138,20 +138,22 @@ TEST_F(MainWindowTest, TheMenusCarryTheirItemsAndThePopUpsStayOutOfTheMenuBar) {
     auto* file = find<QMenu>("fileMenu");
     EXPECT_EQ(file->title(), "ファイル(&F)") << "the caption with its mnemonic";
     EXPECT_EQ(actionTexts(file),
-              (QStringList{"新規読込 ファイルから", "追加読込 ファイルから", "-",
-                           "新規読込 SDカード", "追加読込 SDカード", "NAVIデータ読込SDカード作成",
-                           "-", "DiNAVI形式で書き出し(RegisteredInfo.bin)",
-                           "BZN-350形式で書出(FavList.txt)", "他の形式で書き出し…"}));
+              (QStringList{"新規読込(&N) ファイルから", "追加読込(&A) ファイルから", "-",
+                           "新規読込(&S) SDカード", "追加読込(&D) SDカード",
+                           "NAVIデータ読込SDカード作成(&R)", "-",
+                           "DiNAVI形式で書き出し(RegisteredInfo.bin)(&I)",
+                           "BZN-350形式で書出(FavList.txt)(&B)", "他の形式で書き出し(&O)…"}));
     for (const char* name :
          {"replaceFromFileItem", "appendFromFileItem", "registeredInfoExportItem",
           "favListExportItem", "otherFormatExportItem"})
         EXPECT_NE(window->findChild<QAction*>(name), nullptr) << name;
     EXPECT_EQ(actionTexts(find<QMenu>("numberingMenu")),
-              (QStringList{"名称の先頭に連番をつける", "名称の連番を消す"}));
+              (QStringList{"名称の先頭に連番をつける(&A)", "名称の連番を消す(&R)"}));
     EXPECT_EQ(actionTexts(find<QMenu>("tabMenu")),
-              (QStringList{"ページ消去", "名前を付ける", "キャンセル"}));
-    EXPECT_EQ(actionTexts(find<QMenu>("gridMenu")),
-              (QStringList{"切り取り", "コピー", "貼り付け", "削除", "キャンセル"}));
+              (QStringList{"ページ消去(&C)", "名前を付ける(&N)", "キャンセル(&Q)"}));
+    EXPECT_EQ(
+        actionTexts(find<QMenu>("gridMenu")),
+        (QStringList{"切り取り(&T)", "コピー(&C)", "貼り付け(&P)", "削除(&D)", "キャンセル(&Q)"}));
 
     QStringList bar;
     for (const QAction* action : window->menuBar()->actions())
@@ -159,8 +161,8 @@ TEST_F(MainWindowTest, TheMenusCarryTheirItemsAndThePopUpsStayOutOfTheMenuBar) {
     EXPECT_EQ(bar, (QStringList{"ファイル(&F)", "編集(&E)", "表示(&V)", "連番をつける(&N)",
                                 "終了(&X)", "ヘルプ(&H)"}));
     EXPECT_EQ(actionTexts(find<QMenu>("editMenu")),
-              (QStringList{"元に戻す", "やり直し", "-", "バックアップから戻す...", "-",
-                           "重複を探す…", "-", "クリップボードを監視"}));
+              (QStringList{"元に戻す(&U)", "やり直し(&R)", "-", "バックアップから戻す(&B)...", "-",
+                           "重複を探す(&D)…", "並べ替え(&S)", "-", "クリップボードを監視(&C)"}));
 }
 
 TEST_F(MainWindowTest, TheGridShowsThePageFromTheModel) {

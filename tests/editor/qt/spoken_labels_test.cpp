@@ -6,15 +6,23 @@
 #include "editor/qt/file_menu_dialog.h"
 #include "editor/qt/main_window.h"
 #include "editor/qt/message_dialog.h"
+#include "editor/qt/mnemonics.h"
 #include "editor/qt/qt_app.h"
+#include "editor/qt/qt_dialogs.h"
+#include "editor/qt/qt_progress_dialog.h"
+#include "editor/qt/qt_safety_dialogs.h"
 #include "editor/qt/spoken_label.h"
+#include "editor/window/help_presenter.h"
 #include "fakes/editor_harness.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -54,7 +62,7 @@ int NameChangesOf(const QObject* object) {
 
 // Every label of the window whose accessible name is not what it shows: a
 // fixed name over a text that changes. A label that captions a control (its
-// buddy) may carry the caption without its mnemonic mark.
+// buddy) may carry the caption without its access key ("(&X)" or "&").
 std::string LabelsWithFixedNames(QWidget* window) {
     QStringList fixed;
     for (const QLabel* label : window->findChildren<QLabel*>()) {
@@ -63,12 +71,28 @@ std::string LabelsWithFixedNames(QWidget* window) {
             continue; // Qt reads the label's text
         const QString shown = SpokenForm(label->text());
         const QString caption = QString(shown).remove(u'&');
-        if (name == shown || (label->buddy() && name == caption))
+        if (name == shown ||
+            (label->buddy() && (name == caption || name == WithoutMnemonic(label->text()))))
             continue;
         fixed << QStringLiteral("%1: name \"%2\" over text \"%3\"")
                      .arg(label->objectName(), name, label->text());
     }
     return fixed.join(u'\n').toStdString();
+}
+
+// The fixed names over changing texts of the modal dialog that `open`
+// shows, found while it is open; it is then closed as by Esc.
+std::string LabelsOfModalDialog(const std::function<void()>& open) {
+    std::string found = "<no dialog opened>";
+    QTimer::singleShot(0, [&found] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        found = LabelsWithFixedNames(dialog);
+        dialog->reject();
+    });
+    open();
+    return found;
 }
 
 QString NameOf(QWidget* widget) {
@@ -105,6 +129,57 @@ TEST(SpokenLabelsTest, NoLabelOfTheWindowOrTheDialogsHasAFixedNameOverItsText) {
     EXPECT_EQ(LabelsWithFixedNames(&message), "");
     DuplicatesDialog duplicates(h.form->duplicates());
     EXPECT_EQ(LabelsWithFixedNames(&duplicates), "");
+}
+
+TEST(SpokenLabelsTest, NoLabelOfTheOtherDialogsHasAFixedNameOverItsText) {
+    pinwright::testing::EnsureQApplication();
+    EditorHarness h;
+    MainWindow window(*h.form);
+    ASSERT_TRUE(h.form->start());
+    window.show();
+    QtDialogs dialogs;
+    dialogs.setParentWindow(&window);
+    QtSafetyDialogs safety;
+    safety.setParentWindow(&window);
+    const TwipsPoint where{1000, 1000};
+
+    struct Case {
+        const char* dialog;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"question",
+         [&] {
+             dialogs.askChoice(QStringLiteral("上書きしますか。"), {"はい", "いいえ"}, where);
+         }},
+        {"message box", [&] { dialogs.messageBox(QStringLiteral("書き出しました")); }},
+        {"input box",
+         [&] {
+             dialogs.inputBox(QStringLiteral("ページの名前"), QStringLiteral("名前を付ける"),
+                              QStringLiteral("1"), where);
+         }},
+        {"risky question", [&] { safety.confirmRisky(QStringLiteral("消去しますか。"), where); }},
+        {"backups",
+         [&] {
+             safety.chooseBackup(QStringLiteral("戻すバックアップを選んでください"),
+                                 {QStringLiteral("2027/01/01 10:00:00    3 地点")}, where);
+         }},
+        {"about box", [&] { h.form->help().showAbout(QStringLiteral("Pinwright 1.0")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        EXPECT_EQ(LabelsOfModalDialog(c.open), "");
+    }
+
+    QtProgressDialog progress;
+    progress.setParentWindow(&window);
+    progress.open(QStringLiteral("マップコードの取得"), 3);
+    progress.setProgress(1, QStringLiteral("東京駅"));
+    ASSERT_NE(progress.dialog(), nullptr);
+    EXPECT_EQ(LabelsWithFixedNames(progress.dialog()), "");
+    progress.setProgress(2, QStringLiteral("大阪駅"));
+    EXPECT_EQ(LabelsWithFixedNames(progress.dialog()), "");
+    progress.close();
 }
 
 TEST(SpokenLabelsTest, StatusDriveAndRunnerLinesAreHeardByTheirTextAndTellEachChange) {

@@ -65,13 +65,13 @@ TEST_F(UndoKeysTest, TheKeysUndoAndRedoWithTheFocusOnTheGrid) {
     h.form->blankRowButton.click();
     const QByteArray threeRows = page();
     ASSERT_NE(threeRows, kTwoPoints);
-    EXPECT_EQ(find<QAction>("undoItem")->text(), "元に戻す: 空欄追加");
+    EXPECT_EQ(find<QAction>("undoItem")->text(), "元に戻す(&U): 空欄追加");
 
     focus(grid);
     press(grid, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(page(), kTwoPoints);
     EXPECT_EQ(grid->model()->rowCount(), 2);
-    EXPECT_EQ(find<QAction>("redoItem")->text(), "やり直し: 空欄追加");
+    EXPECT_EQ(find<QAction>("redoItem")->text(), "やり直し(&R): 空欄追加");
     press(grid, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(page(), threeRows);
     press(grid, Qt::Key_Z, Qt::ControlModifier);
@@ -109,7 +109,7 @@ TEST_F(UndoKeysTest, InThePasteBoxTheKeysUndoItsTextOnly) {
     EXPECT_EQ(paste->text(), "abc");
     press(paste, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(page(), threeRows);
-    EXPECT_EQ(find<QAction>("undoItem")->text(), "元に戻す: 空欄追加");
+    EXPECT_EQ(find<QAction>("undoItem")->text(), "元に戻す(&U): 空欄追加");
 }
 
 TEST_F(UndoKeysTest, TheInPlaceEditorKeepsItsOwnUndo) {

@@ -251,7 +251,8 @@ TEST_F(WindowKeyboardTest, JapaneseInputOnTheGridGoesWholeIntoTheEditor) {
     grid->setFocus();
     QInputMethodEvent composing(QStringLiteral("とうきょう"), {});
     QApplication::sendEvent(grid, &composing);
-    EXPECT_FALSE(text1->isVisible()) << "nothing is typed while the text is composed";
+    EXPECT_TRUE(text1->isVisible()) << "the editor shows the text being composed";
+    EXPECT_EQ(text1->text(), "") << "nothing is typed while the text is composed";
     QInputMethodEvent done;
     done.setCommitString(QStringLiteral("東京駅"));
     QApplication::sendEvent(grid, &done);
