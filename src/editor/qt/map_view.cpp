@@ -4,6 +4,7 @@
 #include "base/number_format.h"
 #include "base/ports/shell.h"
 #include "editor/map/map_presenter.h"
+#include "editor/qt/mnemonics.h"
 #include "editor/qt/spoken_label.h"
 #include "map/fit_points.h"
 #include "map/marker_symbols.h"
@@ -167,13 +168,21 @@ void MapView::buildOverlays() {
     connect(allow, &QPushButton::clicked, this, [this] { answerConsent(true); });
     connect(refuse, &QPushButton::clicked, this, [this] { answerConsent(false); });
 
+    // The layer list in the map's corner, with a caption of its own that
+    // names it for screen readers and takes the keyboard to it.
+    layerCaption_ = new QLabel(QStringLiteral("種類(&L)"), this);
+    layerCaption_->setObjectName(QStringLiteral("mapLayerCaption"));
+    layerCaption_->setAutoFillBackground(true);
+    layerCaption_->setContentsMargins(kMargin / 2, 0, kMargin / 2, 0);
     layerList_ = new QComboBox(this);
     layerList_->setObjectName(QStringLiteral("mapLayerList"));
     layerList_->setAccessibleName(QStringLiteral("地図の種類"));
+    layerCaption_->setBuddy(layerList_);
     for (const MapLayer& each : layers_.layers)
         layerList_->addItem(each.name);
     layerList_->setCurrentIndex(layerIndex_);
     layerList_->setVisible(layers_.layers.size() > 1);
+    layerCaption_->setVisible(layers_.layers.size() > 1);
     connect(layerList_, &QComboBox::activated, this, [this](int index) { layerChosen(index); });
 
     cursorLabel_ = new QLabel(this);
@@ -194,6 +203,9 @@ void MapView::placeOverlays() {
     const int listTop = !consentBar_->isHidden() ? consentBar_->height() + kMargin : kMargin;
     layerList_->setGeometry(width - listSize.width() - kMargin, listTop, listSize.width(),
                             listSize.height());
+    const QSize captionSize = layerCaption_->sizeHint();
+    layerCaption_->setGeometry(layerList_->x() - captionSize.width(), listTop, captionSize.width(),
+                               listSize.height());
     cursorLabel_->adjustSize();
     cursorLabel_->move(kMargin, kMargin + listTop + listSize.height());
 }
@@ -501,13 +513,17 @@ void MapView::contextMenuEvent(QContextMenuEvent* event) {
     const std::optional<int> row = markerRowAt(at);
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("mapMenu"));
-    QAction* add = menu.addAction(QStringLiteral("ここに地点を追加"));
-    add->setObjectName(QStringLiteral("addPointHereItem"));
+    // Each item is shown with its access key and heard without it.
+    const auto addItem = [&menu](const QString& caption, const char* name) {
+        QAction* item =
+            menu.addAction(WithMnemonic(caption, MenuItemKey(QString::fromLatin1(name))));
+        item->setObjectName(QString::fromLatin1(name));
+        return item;
+    };
+    QAction* add = addItem(QStringLiteral("ここに地点を追加"), "addPointHereItem");
     QAction* remove = nullptr;
-    if (row) {
-        remove = menu.addAction(QStringLiteral("この地点を削除"));
-        remove->setObjectName(QStringLiteral("deletePointItem"));
-    }
+    if (row)
+        remove = addItem(QStringLiteral("この地点を削除"), "deletePointItem");
     const QAction* chosen = menu.exec(event->globalPos());
     if (chosen == add)
         presenter_.addPointAt(position);

@@ -99,6 +99,7 @@ private:
 
     QFrame* consentBar_ = nullptr;
     QComboBox* layerList_ = nullptr;
+    QLabel* layerCaption_ = nullptr;
     QLabel* cursorLabel_ = nullptr;
     QTimer* refreshTimer_ = nullptr;
     QTimer* requestTimer_ = nullptr;

@@ -58,6 +58,9 @@ constexpr ItemKey kItemKeys[] = {
     {"pasteRowsItem", 'P'},
     {"deleteRowsItem", 'D'},
     {"gridMenuCancelItem", 'Q'},
+    // the map's menu
+    {"addPointHereItem", 'A'},
+    {"deletePointItem", 'D'},
 };
 
 bool HasMnemonic(const QString& caption) {

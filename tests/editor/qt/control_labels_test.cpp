@@ -65,9 +65,8 @@ TEST(ControlLabelsTest, EveryBoxOfTheWindowHasALabelLinkedToIt) {
     window.show();
     QApplication::processEvents();
     QStringList captions;
-    // Left out: the in-place editor, named by the cell it edits; the map's
-    // layer list belongs to the map view.
-    EXPECT_EQ(UnlabelledBoxes(&window, {"cellEditor", "mapLayerList"}, &captions), "");
+    // Left out: the in-place editor, named by the cell it edits.
+    EXPECT_EQ(UnlabelledBoxes(&window, {"cellEditor"}, &captions), "");
     for (const char* expected : {"symbolChoice=デフォルトの記号", "mapChoice=地図",
                                  "pasteBox=貼り付け", "SearchText=検索", "SearchHits=結果"})
         EXPECT_TRUE(captions.contains(QString::fromUtf8(expected)))

@@ -9,11 +9,14 @@
 #include "support/gui_application.h"
 #include "support/tile_test_server.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
@@ -21,6 +24,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -323,3 +327,39 @@ TEST_F(MapViewTest, TheConsentBarBreaksItsLinesBetweenTheHostNamesOnly) {
 }
 
 } // namespace
+
+TEST_F(MapViewTest, TheLayerListHasACaptionAndTheMapMenuHasAccessKeys) {
+    writeLayers(false, "[second]\nName=第二の地図\nUrl=" + server.urlTemplate().toUtf8() +
+                           "\nMinZoom=2\nMaxZoom=18\nAttribution=二\n");
+    open();
+    // The caption beside the list names it and takes the keyboard to it.
+    auto* list = map->findChild<QComboBox*>("mapLayerList");
+    auto* caption = map->findChild<QLabel*>("mapLayerCaption");
+    ASSERT_TRUE(list && caption);
+    EXPECT_EQ(caption->buddy(), list);
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_FALSE(caption->geometry().intersects(list->geometry()));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(face, nullptr);
+    QStringList labels;
+    for (const auto& [label, relation] : face->relations(QAccessible::Label))
+        if (label)
+            labels << label->text(QAccessible::Name);
+    EXPECT_EQ(labels, QStringList({QStringLiteral("種類")}));
+
+    // The menu on a marker: both items with a key of their own.
+    QStringList items;
+    QTimer::singleShot(0, [&items] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : menu->actions())
+                items << action->text();
+            menu->close();
+        }
+    });
+    const QPoint marker =
+        ViewPixelOf(map->mapViewport(), GeoPosition{35.681236, 139.767125}).toPoint();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, marker, map->viewport()->mapToGlobal(marker));
+    QApplication::sendEvent(map->viewport(), &event);
+    EXPECT_EQ(items, QStringList({QStringLiteral("ここに地点を追加(&A)"),
+                                  QStringLiteral("この地点を削除(&D)")}));
+}
