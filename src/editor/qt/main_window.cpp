@@ -111,8 +111,15 @@ MainWindow::MainWindow(MainPresenter& form, QWidget* parent) : QMainWindow(paren
 }
 
 MainWindow::~MainWindow() {
+    // The grid's model still signals while the window's children are
+    // destroyed, when this window is no longer one.
     if (grid_ && map_)
         grid_->model()->disconnect(map_);
+    if (grid_) {
+        grid_->model()->disconnect(this);
+        grid_->horizontalHeader()->disconnect(this);
+    }
+    form_.sorting().sortChanged = nullptr;
     form_.map().settingsChanged = nullptr;
     form_.clipboardWatch().stateChanged = nullptr;
     form_.clipboardWatch().windowBusy = nullptr;
