@@ -97,8 +97,11 @@ int main(int argc, char* argv[]) {
     dialogs.setParentWindow(&window);
     if (!StartMainWindow(form, [&] {
             form.grid.userSelect(2, 1, 2, 1);
+            // Without a size, the window as at a first start.
             if (size.isValid())
                 window.resize(size);
+            else
+                window.restorePlace();
             window.show();
         }))
         return 1;
