@@ -103,7 +103,13 @@ function(pinwright_test_program target sources labels)
     if(CMAKE_CROSSCOMPILING)
         # Under wine each start costs a second or more: the program runs as
         # one test, all of its cases in one process (pinwright_wine_test).
-        pinwright_wine_test(${target} COMMAND $<TARGET_FILE:${target}> --gtest_brief=1
+        # The cases tests/windows/known_differences.cmake names (with the
+        # reasons) are left out.
+        set(filter)
+        if(PINWRIGHT_WINE_EXCLUDED_${target})
+            set(filter "--gtest_filter=-${PINWRIGHT_WINE_EXCLUDED_${target}}")
+        endif()
+        pinwright_wine_test(${target} COMMAND $<TARGET_FILE:${target}> --gtest_brief=1 ${filter}
                             LABELS ${labels} ENVIRONMENT ${ARG_ENVIRONMENT})
         return()
     endif()

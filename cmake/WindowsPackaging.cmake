@@ -36,7 +36,8 @@ endif()
 list(APPEND windows_dlls ${quazip_dll})
 
 set(qt_plugin_files)
-foreach(plugin platforms/qwindows styles/qwindowsvistastyle imageformats/qgif
+# qoffscreen: pinwright-cli map draws its picture without a display.
+foreach(plugin platforms/qwindows platforms/qoffscreen styles/qwindowsvistastyle imageformats/qgif
         imageformats/qico imageformats/qjpeg tls/qschannelbackend tls/qcertonlybackend)
     set(file ${qt_prefix}/${QT6_INSTALL_PLUGINS}/${plugin}.dll)
     if(NOT EXISTS ${file})

@@ -30,11 +30,10 @@ QString CleanAbsolute(const QString& path) {
 QString ExecutableFolder() {
     if (QCoreApplication::instance())
         return QCoreApplication::applicationDirPath();
-    // No application object (pinwright-cli, tests, --version): ask the system.
+        // No application object (pinwright-cli, tests, --version): ask the system.
 #ifdef _WIN32
     std::wstring path(32768, L'\0');
-    const DWORD length =
-        GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     path.resize(length);
     return QFileInfo(QDir::fromNativeSeparators(QString::fromStdWString(path))).absolutePath();
 #else

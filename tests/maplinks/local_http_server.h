@@ -36,7 +36,9 @@ inline const Handle kInvalid = INVALID_SOCKET;
 constexpr int kSendFlags = 0;
 // After a poll that said readable, a peek does not wait.
 constexpr int kPeekFlags = MSG_PEEK;
-inline void Close(Handle socket) { ::closesocket(socket); }
+inline void Close(Handle socket) {
+    ::closesocket(socket);
+}
 inline int Poll(pollfd* entries, int count, int milliseconds) {
     return ::WSAPoll(entries, static_cast<ULONG>(count), milliseconds);
 }
@@ -54,7 +56,9 @@ using Handle = int;
 constexpr Handle kInvalid = -1;
 constexpr int kSendFlags = MSG_NOSIGNAL;
 constexpr int kPeekFlags = MSG_PEEK | MSG_DONTWAIT;
-inline void Close(Handle socket) { ::close(socket); }
+inline void Close(Handle socket) {
+    ::close(socket);
+}
 inline int Poll(pollfd* entries, int count, int milliseconds) {
     return ::poll(entries, static_cast<nfds_t>(count), milliseconds);
 }

@@ -29,10 +29,16 @@ if ! window="$(wine_wait_window '^Pinwright' 90)"; then
 fi
 sleep 3
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-# The paste box is the last but one control of the focus chain: reached
-# backwards from the first.
-xdotool key --clearmodifiers shift+Tab shift+Tab
+# A first start asks before the map reaches a tile server, its "表示しない"
+# button focused: the test answers it so, keeping to this machine.
+xdotool key space
 sleep 1
+# The paste box runs along the bottom of the window, above the status line:
+# a click into it, 100 px from the left and 53 px from the bottom edge.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove --window "$window" 100 $((HEIGHT - 53)) click 1
+sleep 1
+xdotool key ctrl+a
 xdotool type --delay 20 "$address"
 xdotool key Return
 sleep 3
@@ -61,7 +67,7 @@ fi
 points="$(wine "$app/pinwright-cli.exe" page 1 | tr -d '\r')"
 echo "page 1: $points"
 case "$points" in
-*35.681236*139.767125* | *35*40*52*139*46*1*)
+*,35.681236,139.767125,*)
     echo "the pasted address added its point" ;;
 *)
     echo "The page file does not hold the pasted point" >&2

@@ -29,7 +29,7 @@ wine_start_prefix() {
     mkdir -p "$WINEPREFIX"
     # wine's background processes keep CTest's output pipe open: started
     # first, with their output elsewhere.
-    wineserver -p >/dev/null 2>&1
+    wineserver -p >/dev/null 2>&1 || true
     wine wineboot >/dev/null 2>&1 || true
     trap wine_stop EXIT
 }
