@@ -8,7 +8,9 @@
 ; first start), with a Start-menu entry and an uninstaller registered for the
 ; user. Nothing is written under the installation folder after installing:
 ; the editor keeps its pages and settings in %APPDATA%\pinwright.
-Unicode true
+; A 64-bit installer for the 64-bit programs (it also runs under a 64-bit-only
+; wine).
+Target amd64-unicode
 ManifestDPIAware true
 RequestExecutionLevel user
 SetCompressor /SOLID lzma

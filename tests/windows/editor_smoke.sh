@@ -16,8 +16,8 @@ mkdir -p "$work"
 wine_program_folder "$app" "$work/home"
 PINWRIGHT_HOME="$work/home"
 export PINWRIGHT_HOME
-wine_start_prefix "$WINEPREFIX"
 wine_start_screen
+wine_start_prefix "$WINEPREFIX"
 
 wine "$app/pinwright.exe" >"$work/editor.log" 2>&1 &
 editor=$!

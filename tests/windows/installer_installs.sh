@@ -17,6 +17,9 @@ if [ ! -f "$setup" ]; then
 fi
 rm -rf "$work"
 mkdir -p "$work"
+# The virtual screen first: wine's desktop process, started with the
+# prefix, draws on the display it finds then.
+wine_start_screen
 wine_start_prefix "$work/wineprefix" own
 unset PINWRIGHT_HOME || true
 
@@ -34,7 +37,8 @@ while [ ! -f "$install_dir/uninstall.exe" ]; do
     fi
     sleep 1
 done
-wineserver -w
+# The uninstaller is written last but one: the registry entries follow.
+sleep 2
 
 for file in bin/pinwright.exe bin/pinwright-cli.exe bin/Qt6Widgets.dll bin/platforms/qwindows.dll \
     bin/qt.conf share/pinwright/Mapdata03.txt share/pinwright/writesd/Quellrunner.exe \
@@ -56,7 +60,7 @@ listing >"$work/installed-before.txt"
 
 # The installed editor's program folder: the user's, not the installation.
 version="$(wine "$install_dir/bin/pinwright.exe" --version | tr -d '\r')"
-echo "$version"
+printf '%s\n' "$version"
 case "$version" in
 *"AppData\\Roaming\\pinwright (ユーザーごとのフォルダ)"*) ;;
 *)
@@ -65,7 +69,6 @@ case "$version" in
 esac
 
 # It starts: its window appears, and the per-user folder is seeded.
-wine_start_screen
 wine "$install_dir/bin/pinwright.exe" >"$work/editor.log" 2>&1 &
 editor=$!
 if ! window="$(wine_wait_window '^Pinwright' 90)"; then
