@@ -5,7 +5,8 @@
 #   app/                              the portable program folder
 #   pinwright-<version>-win64.zip     that folder as a portable zip
 #   pinwright-setup-<version>.exe     the installer (NSIS, per user)
-# PINWRIGHT_JOBS sets the number of parallel jobs (default: nproc).
+# PINWRIGHT_JOBS sets the number of parallel jobs (default: nproc);
+# PINWRIGHT_DEVICE_PROGRAMS_DIR, the device build for writesd/ and readsd/.
 set -eu
 cd "$(dirname "$0")/.."
 repo="$PWD"
@@ -13,11 +14,19 @@ jobs="${PINWRIGHT_JOBS:-$(nproc)}"
 build=build/win64
 
 ./scripts/install-deps.sh
-sdk="$(PINWRIGHT_JOBS="$jobs" ./scripts/build-windows-sdk.sh | tail -n 1)"
-export PINWRIGHT_WIN64_SDK="$sdk"
+PINWRIGHT_JOBS="$jobs" ./scripts/build-windows-sdk.sh
+# Where build-windows-sdk.sh installs the SDK; the win64 toolchain reads it.
+PINWRIGHT_WIN64_SDK="${PINWRIGHT_WIN64_SDK_CACHE:-$HOME/.cache/pinwright/win64-sdk}/sdk"
+export PINWRIGHT_WIN64_SDK
 
 echo "== win64: configure and build"
-cmake --preset win64 >/dev/null
+# PINWRIGHT_DEVICE_PROGRAMS_DIR: the device's own runner and plug-ins for
+# writesd/ and readsd/ (else those of this mingw-w64 build).
+if [ -n "${PINWRIGHT_DEVICE_PROGRAMS_DIR:-}" ]; then
+    cmake --preset win64 -DPINWRIGHT_DEVICE_PROGRAMS_DIR="$PINWRIGHT_DEVICE_PROGRAMS_DIR" >/dev/null
+else
+    cmake --preset win64 >/dev/null
+fi
 cmake --build --preset win64 -j"$jobs"
 
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"

@@ -22,9 +22,9 @@ if ! command -v wine >/dev/null 2>&1; then
 fi
 
 started="$(date +%s)"
-sdk="$(./scripts/build-windows-sdk.sh | tail -n 1)"
+./scripts/build-windows-sdk.sh
 sdk_done="$(date +%s)"
-PINWRIGHT_WIN64_SDK="$sdk" ./scripts/build-windows.sh
+./scripts/build-windows.sh
 built="$(date +%s)"
 
 echo "== win64: tests under wine"
