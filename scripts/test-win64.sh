@@ -38,6 +38,8 @@ LC_ALL=C.UTF-8
 export WINEPREFIX WINEDEBUG LC_ALL
 unset DISPLAY WAYLAND_DISPLAY || true
 mkdir -p "$WINEPREFIX"
+# A server left from an earlier session may hold a display that is gone.
+wineserver -k >/dev/null 2>&1 || true
 wineserver -p >/dev/null 2>&1 || true
 wine wineboot >/dev/null 2>&1 || true
 status=0

@@ -22,16 +22,32 @@ unset DISPLAY || true
 PINWRIGHT_HOME="$work/home"
 export PINWRIGHT_HOME
 
+# A point without a time in the GPX is dated at the moment of the read, to
+# the second: when the two runs straddle a second, the pair runs again (a
+# real difference stays in all three).
+convert_both() {
+    "$linux_cli" convert "$1" "$work/linux/$2" --to "$3"
+    wine "$app/pinwright-cli.exe" convert "$1" "$work/windows/$2" --to "$3"
+}
+
 failures=0
 for input in "$data/phone.gpx" "$data/old_receiver.gpx"; do
     name="$(basename "$input" .gpx)"
     for to in txt bin kml gpx geojson csv; do
         out="$name.$to"
-        "$linux_cli" convert "$input" "$work/linux/$out" --to "$to"
-        wine "$app/pinwright-cli.exe" convert "$input" "$work/windows/$out" --to "$to"
-        if cmp "$work/linux/$out" "$work/windows/$out"; then
+        tries=0
+        same=""
+        while [ "$tries" -lt 3 ] && [ -z "$same" ]; do
+            tries=$((tries + 1))
+            convert_both "$input" "$out" "$to"
+            if cmp -s "$work/linux/$out" "$work/windows/$out"; then
+                same=yes
+            fi
+        done
+        if [ -n "$same" ]; then
             echo "same bytes: $out ($(wc -c <"$work/linux/$out") bytes)"
         else
+            cmp "$work/linux/$out" "$work/windows/$out" || true
             echo "differs: $out" >&2
             failures=$((failures + 1))
         fi

@@ -17,7 +17,9 @@ wine_program_folder "$app" "$work/home"
 PINWRIGHT_HOME="$work/home"
 export PINWRIGHT_HOME
 wine_start_screen
-wine_start_prefix "$WINEPREFIX"
+# A prefix of its own: wine's desktop process keeps the display it started
+# on, which ends with this test; the shared prefix stays without one.
+wine_start_prefix "$work/wineprefix" own
 
 wine "$app/pinwright.exe" >"$work/editor.log" 2>&1 &
 editor=$!
