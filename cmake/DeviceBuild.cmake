@@ -30,6 +30,8 @@ function(pinwright_qrx target)
     set(exports_map ${PROJECT_SOURCE_DIR}/src/plugins/common/exports.map)
     if(WIN32)
         target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/plugins/common/dll_main.cpp)
+        # Static runtime: a plug-in loads on the device without the mingw DLLs.
+        target_link_options(${target} PRIVATE -static)
     else()
         target_link_options(${target} PRIVATE -Wl,--version-script=${exports_map})
         set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${exports_map})

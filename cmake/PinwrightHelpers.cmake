@@ -100,9 +100,37 @@ function(pinwright_test_program target sources labels)
         ${target} PRIVATE PINWRIGHT_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
                           PINWRIGHT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                           PINWRIGHT_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    if(CMAKE_CROSSCOMPILING)
+        # Under wine each start costs a second or more: the program runs as
+        # one test, all of its cases in one process (pinwright_wine_test).
+        # The cases tests/windows/known_differences.cmake names (with the
+        # reasons) are left out.
+        set(filter)
+        if(PINWRIGHT_WINE_EXCLUDED_${target})
+            set(filter "--gtest_filter=-${PINWRIGHT_WINE_EXCLUDED_${target}}")
+        endif()
+        pinwright_wine_test(${target} COMMAND $<TARGET_FILE:${target}> --gtest_brief=1 ${filter}
+                            LABELS ${labels} ENVIRONMENT ${ARG_ENVIRONMENT})
+        return()
+    endif()
     gtest_discover_tests(
         ${target}
         DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}" TIMEOUT 300
                    LABELS "${labels}")
+endfunction()
+
+# pinwright_wine_test(<name> COMMAND <program> [args...] [LABELS <labels...>]
+#                     [ENVIRONMENT <VAR=value...>])
+# A test of the Windows build run under wine (PINWRIGHT_WINE): labelled "wine"
+# besides the given labels, in the build's own wine prefix, with the Qt and
+# mingw DLLs found on WINEPATH (PINWRIGHT_WINE_PATH, set by the win64 build).
+function(pinwright_wine_test name)
+    cmake_parse_arguments(ARG "" "" "COMMAND;LABELS;ENVIRONMENT" ${ARGN})
+    add_test(NAME ${name} COMMAND ${PINWRIGHT_WINE} ${ARG_COMMAND})
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT 900
+        LABELS "wine;${ARG_LABELS}"
+        ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix;WINEDEBUG=-all;LC_ALL=C.UTF-8;WINEPATH=${PINWRIGHT_WINE_PATH};QT_PLUGIN_PATH=${PINWRIGHT_WINE_PLUGIN_PATH};QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}"
+        ENVIRONMENT_MODIFICATION "DISPLAY=unset:;WAYLAND_DISPLAY=unset:")
 endfunction()

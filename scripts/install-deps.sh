@@ -9,7 +9,9 @@ libbenchmark-dev fonts-noto-cjk xvfb xauth \
 g++-mingw-w64-x86-64 wine wine64 \
 libquazip1-qt6-dev gpsbabel time clang libclang-rt-14-dev libfuzzer-14-dev \
 dpkg-dev file desktop-file-utils appstream librsvg2-bin qt6-translations-l10n \
-python3-markdown"
+python3-markdown \
+g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest nsis ninja-build zip unzip \
+xdotool x11-apps netpbm"
 
 missing=""
 for p in $packages; do

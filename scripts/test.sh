@@ -3,8 +3,8 @@
 # Builds and runs the whole test suite: the normal build (and the Debian
 # package made from it, scripts/test-package.sh), the sanitizer build, a
 # short run of every fuzz target, and, where the mingw-w64 cross compiler
-# and wine are present, the
-# Windows build of the device side.
+# and wine are present, the Windows builds of the device side and of the
+# editor side (scripts/test-win32.sh, scripts/test-win64.sh).
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -25,5 +25,11 @@ done
 
 if [ -x scripts/test-win32.sh ]; then
     ./scripts/test-win32.sh
+fi
+# The editor on Windows: the Qt SDK for mingw-w64 (built once, then cached
+# outside the work tree), the win64 build, its zip and installer, and their
+# tests under wine.
+if [ -x scripts/test-win64.sh ]; then
+    ./scripts/test-win64.sh
 fi
 echo "== all tests passed"

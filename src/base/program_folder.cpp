@@ -11,6 +11,11 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#ifdef _WIN32
+#include <string>
+#include <windows.h>
+#endif
+
 namespace pinwright {
 
 namespace {
@@ -25,16 +30,30 @@ QString CleanAbsolute(const QString& path) {
 QString ExecutableFolder() {
     if (QCoreApplication::instance())
         return QCoreApplication::applicationDirPath();
-    // No application object (pinwright-cli, tests, --version): ask the system.
+        // No application object (pinwright-cli, tests, --version): ask the system.
+#ifdef _WIN32
+    std::wstring path(32768, L'\0');
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    path.resize(length);
+    return QFileInfo(QDir::fromNativeSeparators(QString::fromStdWString(path))).absolutePath();
+#else
     const QFileInfo executable(QStringLiteral("/proc/self/exe"));
     return QFileInfo(executable.symLinkTarget()).absolutePath();
+#endif
 }
 
 // The system's per-user data folder for a program named "pinwright" without
 // an organisation: what QStandardPaths::AppDataLocation gives for it, built
 // from the generic location so that the editor's displayed application name
-// does not move it.
+// does not move it. On Windows that is the roaming %APPDATA%, where a user's
+// settings follow them from machine to machine (Qt's generic data location
+// there is the local one).
 QString PerUserFolder() {
+#ifdef _WIN32
+    const QString roaming = qEnvironmentVariable("APPDATA");
+    if (!roaming.isEmpty())
+        return QDir(QDir::fromNativeSeparators(roaming)).filePath(kPerUserFolderName);
+#endif
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
         .filePath(kPerUserFolderName);
 }

@@ -2,6 +2,7 @@
 #include "base/program_folder.h"
 #include "cli/cli.h"
 #include "cli/cli_console.h"
+#include "cli/command_line_words.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,9 +12,8 @@
 // without an application object, so no window system is touched and the C
 // library keeps its "C" locale for numbers.
 int main(int argc, char** argv) {
-    QStringList words;
-    for (int i = 1; i < argc; ++i)
-        words << QString::fromUtf8(argv[i]);
+    pinwright::UseBinaryStandardStreams();
+    const QStringList words = pinwright::CommandLineWords(argc, argv);
     pinwright::CliConsole console(stdout, stderr);
     // An installed program works in a folder of the user's, seeded from the
     // installation, as the editor does.

@@ -9,6 +9,8 @@ namespace {
 
 const QString kDriveFolderName = QStringLiteral("DRIVE");
 
+// Qt's paths use "/" on every system; a native "\\" of a path typed on
+// Windows counts as one too. Paths built here always take "/".
 bool isSeparator(QChar c) {
     return c == QLatin1Char('/') || c == QDir::separator();
 }
@@ -20,7 +22,7 @@ QString rootWithSeparator(const QString& root) {
            isSeparator(result.at(result.size() - 2)))
         result.chop(1);
     if (result.isEmpty() || !isSeparator(result.back()))
-        result += QDir::separator();
+        result += QLatin1Char('/');
     return result;
 }
 
@@ -42,7 +44,7 @@ QString lastComponentWithSeparator(const QString& path) {
             break;
         }
     }
-    return last < 0 ? QString(QDir::separator()) + path : path.mid(last);
+    return last < 0 ? QLatin1Char('/') + path : path.mid(last);
 }
 
 } // namespace

@@ -109,7 +109,10 @@ TEST_F(SeedFolderTest, ExecutablesStayExecutableAndCopiesAreWritable) {
     seed();
     const QFileDevice::Permissions permissions =
         QFile::permissions(userPath(QStringLiteral("writesd/quellrunner")));
+#ifndef _WIN32
+    // Windows files have no execute bit (Qt derives it from the name's suffix).
     EXPECT_TRUE(permissions & QFileDevice::ExeOwner);
+#endif
     EXPECT_TRUE(permissions & QFileDevice::WriteOwner);
 }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -41,18 +42,24 @@ TEST(EditorLock, ServerNameIsTheSameForEverySpellingOfOneFolderOnly) {
     ASSERT_TRUE(QDir(root.path()).mkpath("home/ptmp"));
     ASSERT_TRUE(QDir(root.path()).mkpath("other"));
     const QString home = QDir(root.path()).filePath("home");
+    QStringList spellings = {home + "/", home + "/ptmp/.."};
+#ifndef _WIN32
+    // A symbolic link (QFile::link makes a shortcut file on Windows instead).
     ASSERT_TRUE(QFile::link(home, QDir(root.path()).filePath("linked")));
+    spellings << root.path() + "/linked";
+#endif
 
     const QString name = EditorServerName(home);
     EXPECT_TRUE(name.startsWith("pinwright-"));
-    for (const QString& spelling : {home + "/", home + "/ptmp/..", root.path() + "/linked"})
+    for (const QString& spelling : spellings)
         EXPECT_EQ(EditorServerName(spelling), name) << spelling.toStdString();
     EXPECT_NE(EditorServerName(QDir(root.path()).filePath("other")), name);
 }
 
 TEST(EditorLock, TheRefusalNamesTheFolderAndTheWayOut) {
     const QString text = EditorHoldsFolderText("/data/pinwright");
-    EXPECT_TRUE(text.contains("/data/pinwright"));
+    // The folder as the system writes it ("\data\pinwright" on Windows).
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators("/data/pinwright")));
     EXPECT_TRUE(text.contains(QStringLiteral("エディタを終了")));
 }
 

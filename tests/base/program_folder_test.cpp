@@ -43,7 +43,13 @@ TEST(ProgramFolderTest, EnvironmentOverridesTheExecutableFolder) {
 TEST(ProgramFolderTest, WithoutOverrideIsTheFolderOfTheTestProgram) {
     HomeVariable home;
     home.set("");
+#ifdef _WIN32
+    // The folder the build puts this test program in (no /proc on Windows).
+    const QString expected =
+        QFileInfo(QStringLiteral(PINWRIGHT_BINARY_DIR "/tests/base")).absoluteFilePath();
+#else
     const QString expected = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).absolutePath();
+#endif
     EXPECT_EQ(ProgramFolder(), expected);
     home.unset();
     EXPECT_EQ(ProgramFolder(), expected);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/interop_dates.h"
+#include "support/test_time_zone.h"
 
 #include <QTimeZone>
 #include <cstdlib>
@@ -13,10 +14,7 @@ namespace {
 class InteropDates : public ::testing::Test {
 protected:
     void TearDown() override { UseZone("Asia/Tokyo"); }
-    static void UseZone(const char* zone) {
-        qputenv("TZ", zone);
-        tzset();
-    }
+    static bool UseZone(const char* zone) { return pinwright::testing::UseTimeZone(zone); }
     static QString Local(const char* text, ZonelessTime zoneless = ZonelessTime::Utc) {
         LocalTimeCache cache;
         const auto date = ReadTimestamp(QString::fromUtf8(text), zoneless, 2024, cache);
@@ -25,7 +23,7 @@ protected:
 };
 
 TEST_F(InteropDates, TimestampsBecomeLocalTime) {
-    UseZone("Asia/Tokyo");
+    ASSERT_TRUE(UseZone("Asia/Tokyo"));
     const struct {
         const char* text;
         ZonelessTime zoneless;
@@ -48,7 +46,8 @@ TEST_F(InteropDates, TimestampsBecomeLocalTime) {
 }
 
 TEST_F(InteropDates, SummerTimeChangesAreFollowedAcrossTheCache) {
-    UseZone("Europe/Berlin");
+    if (!UseZone("Europe/Berlin"))
+        GTEST_SKIP() << "this system's C runtime does not follow Europe/Berlin's summer time by TZ";
     LocalTimeCache cache;
     const struct {
         const char* utc;
@@ -70,14 +69,15 @@ TEST_F(InteropDates, SummerTimeChangesAreFollowedAcrossTheCache) {
 }
 
 TEST_F(InteropDates, PageDatesBecomeUtcTimestamps) {
-    UseZone("Asia/Tokyo");
+    ASSERT_TRUE(UseZone("Asia/Tokyo"));
     EXPECT_EQ(UtcTimestampOfPageDate(QStringLiteral("2024/05/01 13:45:00")),
               "2024-05-01T04:45:00Z");
     EXPECT_EQ(UtcTimestampOfPageDate(QStringLiteral("2025/01/01 08:59:59")),
               "2024-12-31T23:59:59Z");
     EXPECT_EQ(UtcTimestampOfPageDate(QStringLiteral("")), "");
     EXPECT_EQ(UtcTimestampOfPageDate(QStringLiteral("2024/13/01 00:00:00")), "");
-    UseZone("Europe/Berlin");
+    if (!UseZone("Europe/Berlin"))
+        GTEST_SKIP() << "this system's C runtime does not follow Europe/Berlin's summer time by TZ";
     EXPECT_EQ(UtcTimestampOfPageDate(QStringLiteral("2024/07/01 12:00:00")),
               "2024-07-01T10:00:00Z");
 }

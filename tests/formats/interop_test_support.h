@@ -4,6 +4,7 @@
 // Helpers shared by the tests of other programs' point formats.
 
 #include "formats/interop_formats.h"
+#include "support/test_time_zone.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -19,8 +20,7 @@ inline const QDateTime kReadAt{QDate(2008, 5, 1), QTime(13, 45, 0)};
 // Local time in these tests is Japan's (UTC+9, no summer time), so that the
 // conversions between the page's local dates and UTC are known.
 inline void UseJapanTime() {
-    qputenv("TZ", "Asia/Tokyo");
-    tzset();
+    ASSERT_TRUE(pinwright::testing::UseTimeZone("Asia/Tokyo"));
 }
 
 inline QString FixturePath(const char* name) {

@@ -7,20 +7,64 @@
 
 #include <QByteArray>
 #include <QList>
-#include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <mutex>
-#include <netinet/in.h>
-#include <poll.h>
 #include <stdexcept>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
+#ifdef _WIN32
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
 namespace pinwright::testing {
+
+// The few socket calls that differ between Winsock and POSIX.
+namespace local_socket {
+#ifdef _WIN32
+using Handle = SOCKET;
+inline const Handle kInvalid = INVALID_SOCKET;
+constexpr int kSendFlags = 0;
+// After a poll that said readable, a peek does not wait.
+constexpr int kPeekFlags = MSG_PEEK;
+inline void Close(Handle socket) {
+    ::closesocket(socket);
+}
+inline int Poll(pollfd* entries, int count, int milliseconds) {
+    return ::WSAPoll(entries, static_cast<ULONG>(count), milliseconds);
+}
+// Winsock is started once for the test program.
+inline void Start() {
+    static const bool started = [] {
+        WSADATA data;
+        return ::WSAStartup(MAKEWORD(2, 2), &data) == 0;
+    }();
+    if (!started)
+        throw std::runtime_error("WSAStartup");
+}
+#else
+using Handle = int;
+constexpr Handle kInvalid = -1;
+constexpr int kSendFlags = MSG_NOSIGNAL;
+constexpr int kPeekFlags = MSG_PEEK | MSG_DONTWAIT;
+inline void Close(Handle socket) {
+    ::close(socket);
+}
+inline int Poll(pollfd* entries, int count, int milliseconds) {
+    return ::poll(entries, static_cast<nfds_t>(count), milliseconds);
+}
+inline void Start() {}
+#endif
+} // namespace local_socket
 
 struct LocalReply {
     QByteArray body;
@@ -34,18 +78,20 @@ public:
     using Route = std::function<LocalReply(const QByteArray& target)>;
 
     explicit LocalHttpServer(Route route) : route_(std::move(route)) {
+        local_socket::Start();
         listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        if (listener_ < 0)
+        if (listener_ == local_socket::kInvalid)
             throw std::runtime_error("socket");
         int yes = 1;
-        ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&yes),
+                     sizeof yes);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         address.sin_port = 0;
         if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
             ::listen(listener_, 8) != 0) {
-            ::close(listener_);
+            local_socket::Close(listener_);
             throw std::runtime_error("bind/listen");
         }
         socklen_t length = sizeof address;
@@ -57,7 +103,7 @@ public:
     ~LocalHttpServer() {
         stop_ = true;
         thread_.join();
-        ::close(listener_);
+        local_socket::Close(listener_);
     }
 
     LocalHttpServer(const LocalHttpServer&) = delete;
@@ -78,10 +124,10 @@ public:
 
 private:
     // Waits until fd is readable or the server stops; false on stop.
-    bool waitReadable(int fd) {
+    bool waitReadable(local_socket::Handle fd) {
         while (!stop_) {
             pollfd entry{fd, POLLIN, 0};
-            const int ready = ::poll(&entry, 1, 20);
+            const int ready = local_socket::Poll(&entry, 1, 20);
             if (ready > 0)
                 return true;
         }
@@ -89,26 +135,26 @@ private:
     }
 
     // Waits a little; true when the client has closed the connection.
-    static bool clientGone(int connection) {
+    static bool clientGone(local_socket::Handle connection) {
         pollfd entry{connection, POLLIN, 0};
-        if (::poll(&entry, 1, 10) <= 0)
+        if (local_socket::Poll(&entry, 1, 10) <= 0)
             return false;
         char probe;
-        return ::recv(connection, &probe, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
+        return ::recv(connection, &probe, 1, local_socket::kPeekFlags) <= 0;
     }
 
     void serve() {
         while (waitReadable(listener_)) {
-            const int connection = ::accept(listener_, nullptr, nullptr);
-            if (connection < 0)
+            const local_socket::Handle connection = ::accept(listener_, nullptr, nullptr);
+            if (connection == local_socket::kInvalid)
                 continue;
             ++connections_;
             serveConnection(connection);
-            ::close(connection);
+            local_socket::Close(connection);
         }
     }
 
-    void serveConnection(int connection) {
+    void serveConnection(local_socket::Handle connection) {
         QByteArray pending;
         for (;;) {
             qsizetype headEnd;
@@ -116,7 +162,7 @@ private:
                 if (!waitReadable(connection))
                     return;
                 char buffer[4096];
-                const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
+                const auto got = ::recv(connection, buffer, sizeof buffer, 0);
                 if (got <= 0)
                     return;
                 pending.append(buffer, got);
@@ -142,14 +188,14 @@ private:
                                         " Answer\r\nContent-Type: text/html\r\nContent-Length: " +
                                         QByteArray::number(reply.body.size()) + "\r\n\r\n" +
                                         reply.body;
-            if (::send(connection, response.constData(), static_cast<size_t>(response.size()),
-                       MSG_NOSIGNAL) < 0)
+            if (::send(connection, response.constData(), static_cast<int>(response.size()),
+                       local_socket::kSendFlags) < 0)
                 return;
         }
     }
 
     Route route_;
-    int listener_ = -1;
+    local_socket::Handle listener_ = local_socket::kInvalid;
     int port_ = 0;
     std::atomic<bool> stop_{false};
     std::atomic<int> connections_{0};

@@ -5,21 +5,38 @@
 #include <QFile>
 #include <QLockFile>
 #include <QString>
+
+#ifdef _WIN32
+#include <QProcess>
+#include <QStringList>
+#else
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace pinwright::testing {
 
 // The id of a process that has ended (and been reaped): no process has it
 // while the test runs, unless the system reuses it at once.
 inline qint64 EndedProcessId() {
+#ifdef _WIN32
+    // A short-lived command interpreter, its id read while it runs.
+    QProcess child;
+    child.start(QStringLiteral("cmd.exe"), {QStringLiteral("/c"), QStringLiteral("exit")});
+    if (!child.waitForStarted())
+        return -1;
+    const qint64 id = child.processId();
+    child.waitForFinished();
+    return id;
+#else
     const pid_t child = fork();
     if (child == 0)
         _exit(0);
     int status = 0;
     waitpid(child, &status, 0);
     return child;
+#endif
 }
 
 // Leaves at `path` the lock file an editor leaves when it crashes: written

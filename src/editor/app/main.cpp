@@ -20,6 +20,11 @@
 #include <QTimer>
 #include <cstdio>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 using namespace pinwright;
 
 namespace {
@@ -34,6 +39,10 @@ QString CommandLine(const QStringList& arguments) {
 int main(int argc, char* argv[]) {
     // "--version" needs no window system: answered before the application starts.
     if (argc == 2 && QByteArray(argv[1]) == "--version") {
+#ifdef _WIN32
+        // Bytes as they are: a text stream would end the lines with "\r\n".
+        _setmode(_fileno(stdout), _O_BINARY);
+#endif
         const QByteArray text =
             VersionReport(QStringLiteral("pinwright"), CurrentProgramFolderChoice()).toUtf8();
         std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);

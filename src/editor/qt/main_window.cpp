@@ -13,6 +13,7 @@
 #include "editor/qt/grid_view.h"
 #include "editor/qt/grid_wheel_input.h"
 #include "editor/qt/help_view.h"
+#include "editor/qt/japanese_ui_font.h"
 #include "editor/qt/map_view.h"
 #include "editor/qt/search_bar.h"
 #include "editor/qt/spoken_label.h"
@@ -83,7 +84,7 @@ MainWindow::MainWindow(MainPresenter& form, QWidget* parent) : QMainWindow(paren
     // A Japanese face where there is one, as the captions are Japanese; its
     // narrow digits also keep full coordinates inside their columns.
     QFont windowFont = font();
-    windowFont.setFamilies({QStringLiteral("Noto Sans CJK JP"), windowFont.family()});
+    windowFont.setFamilies(JapaneseUiFamilies() << windowFont.family());
     windowFont.setPointSize(kFontPoints);
     setFont(windowFont);
     buildMenus();

@@ -1,0 +1,51 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The editor side on Windows: builds the Qt SDK for mingw-w64 when it is
+# missing, the win64 preset, the portable zip and the installer
+# (scripts/build-windows.sh), then runs under wine the tests labelled "wine":
+# the library tests and the tool's process tests built for Windows, the
+# tool's conversions against the Linux build's (build/default, built first
+# by scripts/test.sh), the editor on a virtual screen, and the installer in a
+# scratch prefix. Says how long the SDK and the Windows build and tests took.
+# Skips, saying so, where the cross compiler or wine is missing.
+set -eu
+cd "$(dirname "$0")/.."
+
+prefix=x86_64-w64-mingw32
+if ! command -v "$prefix-g++-posix" >/dev/null 2>&1; then
+    echo "== win64: skipped, the mingw-w64 cross compiler ($prefix-g++-posix) is not installed"
+    exit 0
+fi
+if ! command -v wine >/dev/null 2>&1; then
+    echo "== win64: skipped, wine is not installed"
+    exit 0
+fi
+
+started="$(date +%s)"
+./scripts/build-windows-sdk.sh
+sdk_done="$(date +%s)"
+./scripts/build-windows.sh
+built="$(date +%s)"
+
+echo "== win64: tests under wine"
+build=build/win64
+# wine's background processes would keep CTest's output pipe open: the
+# server and the prefix are started first, their output elsewhere, and the
+# server is stopped at the end.
+WINEPREFIX="$PWD/$build/wineprefix"
+WINEDEBUG=-all
+LC_ALL=C.UTF-8
+export WINEPREFIX WINEDEBUG LC_ALL
+unset DISPLAY WAYLAND_DISPLAY || true
+mkdir -p "$WINEPREFIX"
+# A server left from an earlier session may hold a display that is gone.
+wineserver -k >/dev/null 2>&1 || true
+wineserver -p >/dev/null 2>&1 || true
+wine wineboot >/dev/null 2>&1 || true
+status=0
+ctest --test-dir "$build" -L wine -j"$(nproc)" --output-on-failure || status=$?
+wineserver -k >/dev/null 2>&1 || true
+finished="$(date +%s)"
+echo "== win64: SDK $((sdk_done - started)) s, build, zip and installer $((built - sdk_done)) s," \
+    "tests under wine $((finished - built)) s"
+exit "$status"

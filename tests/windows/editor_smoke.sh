@@ -1,0 +1,77 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows editor under wine on a virtual screen: it starts on a fresh
+# program folder, a map address typed into the paste box and entered adds a
+# point, the page file holds it once the window is closed, and a picture of
+# the screen is kept.
+#   editor_smoke.sh WINDOWS_APP_DIR WORK_DIR
+set -eu
+app="$1"
+work="$2"
+. "$(dirname "$0")/wine_session.sh"
+
+address='https://www.mapion.co.jp/m2/35.681236,139.767125,16'
+rm -rf "$work"
+mkdir -p "$work"
+wine_program_folder "$app" "$work/home"
+PINWRIGHT_HOME="$work/home"
+export PINWRIGHT_HOME
+wine_start_screen
+# A prefix of its own: wine's desktop process keeps the display it started
+# on, which ends with this test; the shared prefix stays without one.
+wine_start_prefix "$work/wineprefix" own
+
+wine "$app/pinwright.exe" >"$work/editor.log" 2>&1 &
+editor=$!
+if ! window="$(wine_wait_window '^Pinwright' 90)"; then
+    wine_screenshot "$work/no-window.png" || true
+    echo "The editor's window did not appear (picture: $work/no-window.png)" >&2
+    kill "$editor" 2>/dev/null || true
+    exit 1
+fi
+sleep 3
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+# A first start asks before the map reaches a tile server, its "表示しない"
+# button focused: the test answers it so, keeping to this machine.
+xdotool key space
+sleep 1
+# The paste box runs along the bottom of the window, above the status line:
+# a click into it, 100 px from the left and 53 px from the bottom edge.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove --window "$window" 100 $((HEIGHT - 53)) click 1
+sleep 1
+xdotool key ctrl+a
+xdotool type --delay 20 "$address"
+xdotool key Return
+sleep 3
+wine_screenshot "$work/editor.png"
+echo "picture of the editor: $work/editor.png"
+
+# Closing the window saves the pages.
+xdotool key --window "$window" alt+F4
+waited=0
+while kill -0 "$editor" 2>/dev/null; do
+    waited=$((waited + 1))
+    if [ "$waited" -gt 60 ]; then
+        echo "The editor did not end after its window was closed" >&2
+        kill "$editor" 2>/dev/null || true
+        exit 1
+    fi
+    sleep 1
+done
+
+page="$work/home/ptmp/tmp0.tmp"
+if [ ! -f "$page" ]; then
+    echo "The editor wrote no page file ($page)" >&2
+    exit 1
+fi
+# The page's points, read back by the Windows tool.
+points="$(wine "$app/pinwright-cli.exe" page 1 | tr -d '\r')"
+echo "page 1: $points"
+case "$points" in
+*,35.681236,139.767125,*)
+    echo "the pasted address added its point" ;;
+*)
+    echo "The page file does not hold the pasted point" >&2
+    exit 1 ;;
+esac
