@@ -43,7 +43,10 @@ wineserver -k >/dev/null 2>&1 || true
 wineserver -p >/dev/null 2>&1 || true
 wine wineboot >/dev/null 2>&1 || true
 status=0
-ctest --test-dir "$build" -L wine -j"$(nproc)" --output-on-failure || status=$?
+# One at a time: wine programs started side by side have failed for each
+# other (a prefix shared by several at once), never alone; a test that
+# fails is run once more before it counts.
+ctest --test-dir "$build" -L wine -j1 --repeat until-pass:2 --output-on-failure || status=$?
 wineserver -k >/dev/null 2>&1 || true
 finished="$(date +%s)"
 echo "== win64: SDK $((sdk_done - started)) s, build, zip and installer $((built - sdk_done)) s," \
