@@ -3,6 +3,7 @@
 
 #include "maplinks/site_recognisers.h"
 #include "maplinks/url_text.h"
+#include "maplinks/words_beside_coordinates.h"
 
 #include <cmath>
 #include <vector>
@@ -26,19 +27,40 @@ struct Value {
     Axis axis = Axis::Unknown;
 };
 
-// NFKC, then every spelling of the three marks as ° ' and ".
+// NFKC: full-width digits and punctuation become their plain forms. The
+// marks keep their spellings (and so their places in the text) and are told
+// apart by markAt.
 QString normalised(const QString& text) {
-    QString normal = text.normalized(QString::NormalizationForm_KC).trimmed();
-    normal.replace(QStringLiteral("′′"), QStringLiteral("\""));
-    normal.replace(QStringLiteral("''"), QStringLiteral("\""));
-    for (const QChar c : {QChar(0x2032), QChar(0x2019), QChar(0x2018), QChar(0x00B4)})
-        normal.replace(c, u'\'');
-    for (const QChar c : {QChar(0x2033), QChar(0x201D), QChar(0x201C)})
-        normal.replace(c, u'"');
-    for (const QChar c : {QChar(0x00BA), QChar(0x02DA)})
-        normal.replace(c, QChar(0x00B0));
-    normal.replace(QChar(0x3001), u','); // 、
-    return normal;
+    return text.normalized(QString::NormalizationForm_KC);
+}
+
+struct MarkAt {
+    int rank = -1;        // 0 degrees, 1 minutes, 2 seconds; -1 no mark
+    qsizetype length = 0; // characters the mark takes
+};
+
+// Every spelling of the three marks: ° (and º ˚), ' (and ′ ’ ‘ ´), " (and
+// ″ ” “, and two primes in a row, which is what NFKC makes of ″).
+MarkAt markAt(const QString& text, qsizetype at) {
+    const QChar c = text.at(at);
+    const bool prime = c == u'\'' || c == QChar(0x2032);
+    if (prime && at + 1 < text.size() && text.at(at + 1) == c)
+        return {2, 2};
+    if (c == u'"' || c == QChar(0x2033) || c == QChar(0x201D) || c == QChar(0x201C))
+        return {2, 1};
+    if (prime || c == QChar(0x2019) || c == QChar(0x2018) || c == QChar(0x00B4))
+        return {1, 1};
+    if (c == QChar(0x00B0) || c == QChar(0x00BA) || c == QChar(0x02DA))
+        return {0, 1};
+    return {};
+}
+
+bool isSeparator(QChar c) {
+    return c == u',' || c == u';' || c == u'/' || c == QChar(0x3001); // 、
+}
+
+bool isHemisphereLetter(QChar c) {
+    return QStringLiteral("NSEWnsew").contains(c);
 }
 
 bool isLetter(const QString& text, qsizetype at) {
@@ -68,12 +90,14 @@ std::optional<std::vector<Token>> tokensOf(const QString& text) {
             i = end;
             continue;
         }
-        if (c == QChar(0x00B0) || c == u'\'' || c == u'"') {
-            tokens.push_back({TokenKind::Mark, QString(c), c == u'"' ? 2 : c == u'\'' ? 1 : 0});
-        } else if (QStringLiteral("NSEWnsew").contains(c) && !isLetter(text, i - 1) &&
-                   !isLetter(text, i + 1)) {
+        if (const MarkAt mark = markAt(text, i); mark.rank >= 0) {
+            tokens.push_back({TokenKind::Mark, text.mid(i, mark.length), mark.rank});
+            i += mark.length;
+            continue;
+        }
+        if (isHemisphereLetter(c) && !isLetter(text, i - 1) && !isLetter(text, i + 1)) {
             tokens.push_back({TokenKind::Hemisphere, QString(c.toUpper())});
-        } else if (c == u',' || c == u';' || c == u'/') {
+        } else if (isSeparator(c)) {
             tokens.push_back({TokenKind::Separator, QString(c)});
         } else {
             return std::nullopt;
@@ -201,10 +225,10 @@ std::optional<Value> valueOf(Tokens tokens) {
     return value;
 }
 
-} // namespace
-
-std::optional<GeoPoint> ReadExactCoordinatePair(const QString& text) {
-    const std::optional<Tokens> tokens = tokensOf(normalised(text));
+// The pair of a text of a pair's characters only: the tokens split in two
+// values, each read, latitude first unless the letters say otherwise.
+std::optional<GeoPoint> pairOf(const QString& normal) {
+    const std::optional<Tokens> tokens = tokensOf(normal);
     if (!tokens)
         return std::nullopt;
     if (isTwoWholeNumbers(*tokens))
@@ -226,13 +250,123 @@ std::optional<GeoPoint> ReadExactCoordinatePair(const QString& text) {
     return point;
 }
 
-// A line that is a pair and nothing else is taken as written.
-std::optional<Recognition> RecogniseExactCoordinateText(const PastedText& pasted) {
-    const std::optional<GeoPoint> point = ReadExactCoordinatePair(pasted.text);
-    if (!point)
+bool isLatinLetter(QChar c) {
+    return c.isLetter() && c.script() == QChar::Script_Latin;
+}
+
+// Whether the character outside a hemisphere letter at the pair's edge joins
+// the letter to a word ("Sendai", "McDonald's"): a Latin letter or a mark. A
+// letter written against Japanese ("139.7E大阪城") still stands alone.
+bool joinsLetterToWord(const QString& text, qsizetype at) {
+    if (at < 0 || at >= text.size())
+        return false;
+    const QChar c = text.at(at);
+    return isLatinLetter(c) || c.isDigit() || markAt(text, at).rank >= 0;
+}
+
+qsizetype skipBlanksBackward(const QString& text, qsizetype at) {
+    while (at > 0 && text.at(at - 1).isSpace())
+        --at;
+    return at;
+}
+
+qsizetype skipBlanksForward(const QString& text, qsizetype at) {
+    while (at < text.size() && text.at(at).isSpace())
+        ++at;
+    return at;
+}
+
+// Where a pair can stand in a text with words around it: from its first
+// digit (with a sign not written against a word, and a hemisphere letter
+// before it) to its last digit (with the marks written against it and a
+// hemisphere letter after them). Everything between must be the pair's; the
+// letters are tried with and without, since a lone letter may be a word.
+struct PairExtent {
+    qsizetype start = 0;
+    qsizetype end = 0;
+    qsizetype startWithLetter = -1; // -1: no letter stands before
+    qsizetype endWithLetter = -1;   // -1: no letter stands after
+};
+
+std::optional<PairExtent> pairExtentOf(const QString& text) {
+    qsizetype first = 0;
+    while (first < text.size() && !text.at(first).isDigit())
+        ++first;
+    if (first == text.size())
         return std::nullopt;
-    return PointRecognised(*point, "exact coordinate pair", QStringLiteral("緯度経度の文字列"),
-                           QStringLiteral("緯度経度の文字列 (世界測地系のまま)"));
+    qsizetype last = text.size() - 1;
+    while (!text.at(last).isDigit())
+        --last;
+
+    PairExtent extent;
+    extent.start = first;
+    if (first > 0 && (text.at(first - 1) == u'-' || text.at(first - 1) == u'+') &&
+        (first < 2 || !(text.at(first - 2).isLetterOrNumber())))
+        extent.start = first - 1;
+    const qsizetype before = skipBlanksBackward(text, extent.start) - 1;
+    if (before >= 0 && isHemisphereLetter(text.at(before)) && !joinsLetterToWord(text, before - 1))
+        extent.startWithLetter = before;
+
+    extent.end = last + 1;
+    while (extent.end < text.size()) {
+        const MarkAt mark = markAt(text, extent.end);
+        if (mark.rank < 0)
+            break;
+        extent.end += mark.length;
+    }
+    const qsizetype after = skipBlanksForward(text, extent.end);
+    if (after < text.size() && isHemisphereLetter(text.at(after)) &&
+        !joinsLetterToWord(text, after + 1))
+        extent.endWithLetter = after + 1;
+    return extent;
+}
+
+} // namespace
+
+std::optional<ExactCoordinateText> ReadExactCoordinateText(const QString& text) {
+    const QString normal = normalised(text);
+    if (tokensOf(normal)) {
+        // Nothing but a pair's characters: the text is the pair, or no pair.
+        const std::optional<GeoPoint> point = pairOf(normal);
+        if (!point)
+            return std::nullopt;
+        return ExactCoordinateText{*point, {}};
+    }
+    const std::optional<PairExtent> extent = pairExtentOf(normal);
+    if (!extent)
+        return std::nullopt;
+    const qsizetype starts[] = {extent->startWithLetter, extent->start};
+    const qsizetype ends[] = {extent->endWithLetter, extent->end};
+    for (const qsizetype start : starts) {
+        for (const qsizetype end : ends) {
+            if (start < 0 || end < 0)
+                continue;
+            if (const std::optional<GeoPoint> point = pairOf(normal.mid(start, end - start))) {
+                const QString words = normal.left(start) + u' ' + normal.mid(end);
+                return ExactCoordinateText{*point, words.trimmed()};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<GeoPoint> ReadExactCoordinatePair(const QString& text) {
+    const std::optional<ExactCoordinateText> read = ReadExactCoordinateText(text);
+    if (!read || !read->words.isEmpty())
+        return std::nullopt;
+    return read->point;
+}
+
+// A line that is a pair, alone or with words before or after it that become
+// the point's name, is taken as written. Words that are an address or name a
+// map service say how the numbers are meant: the classic reading takes those.
+std::optional<Recognition> RecogniseExactCoordinateText(const PastedText& pasted) {
+    const std::optional<ExactCoordinateText> read = ReadExactCoordinateText(pasted.text);
+    if (!read || NamesAddressOrMapService(read->words, pasted.gooMapDomain))
+        return std::nullopt;
+    return PointRecognised(read->point, "exact coordinate pair", QStringLiteral("緯度経度の文字列"),
+                           QStringLiteral("緯度経度の文字列 (世界測地系のまま)"),
+                           NameFromWords(read->words));
 }
 
 } // namespace pinwright
