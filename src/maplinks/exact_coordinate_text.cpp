@@ -5,6 +5,7 @@
 #include "maplinks/url_text.h"
 #include "maplinks/words_beside_coordinates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -225,9 +226,29 @@ std::optional<Value> valueOf(Tokens tokens) {
     return value;
 }
 
+int numberCount(const Tokens& tokens) {
+    return int(std::count_if(tokens.begin(), tokens.end(),
+                             [](const Token& token) { return token.kind == TokenKind::Number; }));
+}
+
+// Whether anything says the numbers are degrees: a mark, a hemisphere letter
+// or a decimal fraction.
+bool looksLikeDegrees(const Tokens& tokens) {
+    return std::any_of(tokens.begin(), tokens.end(), [](const Token& token) {
+        return token.kind != TokenKind::Number ? token.kind != TokenKind::Separator
+                                               : !isWhole(token.text);
+    });
+}
+
+// How sure the reading must be of a pair: one that is the whole text is read
+// in every form; one with words around it may have taken in a number of the
+// words ("No.1 34.68, 135.52", "Gate 2 34 135 5"), so there both values must
+// have as many parts and something must say the numbers are degrees.
+enum class Surroundings { None, Words };
+
 // The pair of a text of a pair's characters only: the tokens split in two
 // values, each read, latitude first unless the letters say otherwise.
-std::optional<GeoPoint> pairOf(const QString& normal) {
+std::optional<GeoPoint> pairOf(const QString& normal, Surroundings surroundings) {
     const std::optional<Tokens> tokens = tokensOf(normal);
     if (!tokens)
         return std::nullopt;
@@ -235,6 +256,9 @@ std::optional<GeoPoint> pairOf(const QString& normal) {
         return std::nullopt;
     const auto parts = halves(*tokens);
     if (!parts)
+        return std::nullopt;
+    if (surroundings == Surroundings::Words &&
+        (numberCount(parts->first) != numberCount(parts->second) || !looksLikeDegrees(*tokens)))
         return std::nullopt;
     const std::optional<Value> first = valueOf(parts->first);
     const std::optional<Value> second = valueOf(parts->second);
@@ -327,7 +351,7 @@ std::optional<ExactCoordinateText> ReadExactCoordinateText(const QString& text) 
     const QString normal = normalised(text);
     if (tokensOf(normal)) {
         // Nothing but a pair's characters: the text is the pair, or no pair.
-        const std::optional<GeoPoint> point = pairOf(normal);
+        const std::optional<GeoPoint> point = pairOf(normal, Surroundings::None);
         if (!point)
             return std::nullopt;
         return ExactCoordinateText{*point, {}};
@@ -341,8 +365,10 @@ std::optional<ExactCoordinateText> ReadExactCoordinateText(const QString& text) 
         for (const qsizetype end : ends) {
             if (start < 0 || end < 0)
                 continue;
-            if (const std::optional<GeoPoint> point = pairOf(normal.mid(start, end - start))) {
-                const QString words = normal.left(start) + u' ' + normal.mid(end);
+            if (const std::optional<GeoPoint> point =
+                    pairOf(normal.mid(start, end - start), Surroundings::Words)) {
+                const QString words =
+                    normal.left(start).trimmed() + u' ' + normal.mid(end).trimmed();
                 return ExactCoordinateText{*point, words.trimmed()};
             }
         }

@@ -21,8 +21,9 @@ bool NamesAddressOrMapService(const QString& text, const QString& gooMapDomain) 
 }
 
 QString NameFromWords(const QString& words) {
-    static const QRegularExpression edges(QStringLiteral(
-        "^[\\s,;:、。・()\\[\\]「」『』【】\"“”]+|[\\s,;:、。・()\\[\\]「」『』【】\"“”]+$"));
+    static const QRegularExpression edges(
+        QStringLiteral("^[\\s,;:、。・()\\[\\]「」『』【】\"“”\\-–—]+|[\\s,;:、。・()\\[\\]"
+                       "「」『』【】\"“”\\-–—]+$"));
     QString name = words;
     name.remove(edges);
     name = name.simplified();
