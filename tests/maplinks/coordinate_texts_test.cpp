@@ -75,9 +75,10 @@ TEST(ExactCoordinateText, ABarePairIsReadAsWritten) {
     }
 }
 
-// A bare pair takes no correction and no service datum; the same numbers
-// with other words keep the classic reading to the bit.
-TEST(ExactCoordinateText, OnlyBarePairsLeaveTheClassicReading) {
+// A pair, bare or with a name beside it, takes no correction and no service
+// datum; the same numbers beside a service's name or in an address keep the
+// classic reading to the bit.
+TEST(ExactCoordinateText, OnlyPairsWithoutServiceOrAddressLeaveTheClassicReading) {
     const struct {
         const char* text;
         bool exact;
@@ -86,7 +87,7 @@ TEST(ExactCoordinateText, OnlyBarePairsLeaveTheClassicReading) {
         {"  35.681236 , 139.767125  ", true},
         {"mapion 35.681236,139.767125", false},
         {"mapfan 35.681236,139.767125", false},
-        {"場所 35.681236,139.767125", false},
+        {"場所 35.681236,139.767125", true},
         {"lat=35.681236&lon=139.767125", false},
         {"http://example.jp/map?MAP=E139.46.1.6N35.40.52.4", false},
     };
@@ -96,7 +97,7 @@ TEST(ExactCoordinateText, OnlyBarePairsLeaveTheClassicReading) {
         const PointReading reading = ReadPointFromText(text, kGoo);
         ASSERT_TRUE(reading.found());
         if (c.exact) {
-            EXPECT_EQ(*reading.point(), *ReadExactCoordinatePair(text));
+            EXPECT_EQ(*reading.point(), ReadExactCoordinateText(text)->point);
             EXPECT_NE(*reading.point(), *ReadClassicPoint(text, kGoo));
         } else {
             EXPECT_EQ(*reading.point(), *ReadClassicPoint(text, kGoo));
