@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "maplinks/exact_coordinate_text.h"
 
+#include "coords/great_circle.h"
+#include "maplinks/classic_reading.h"
 #include "maplinks/site_recognisers.h"
 #include "maplinks/url_text.h"
 #include "maplinks/words_beside_coordinates.h"
@@ -12,6 +14,11 @@
 namespace pinwright {
 
 namespace {
+
+// How far the classic reading of a pair with words beside it may lie from
+// the pair read as written and still be the same place: its longitude
+// correction moves a point by a few metres.
+constexpr double kSamePlaceAsClassicMeters = 50.0;
 
 enum class TokenKind { Number, Mark, Hemisphere, Separator };
 
@@ -390,6 +397,16 @@ std::optional<Recognition> RecogniseExactCoordinateText(const PastedText& pasted
     const std::optional<ExactCoordinateText> read = ReadExactCoordinateText(pasted.text);
     if (!read || NamesAddressOrMapService(read->words, pasted.gooMapDomain))
         return std::nullopt;
+    // A pair with words beside it keeps the classic reading, its small
+    // correction included, wherever that reading finds the same place; only
+    // where it finds another place or none (degrees and minutes read as
+    // loose numbers) is the pair taken as written.
+    if (!read->words.isEmpty()) {
+        const std::optional<GeoPoint> classic = ReadClassicPoint(pasted.text, pasted.gooMapDomain);
+        if (classic && GreatCircleMeters(classic->lat, classic->lon, read->point.lat,
+                                         read->point.lon) <= kSamePlaceAsClassicMeters)
+            return std::nullopt;
+    }
     return PointRecognised(read->point, "exact coordinate pair", QStringLiteral("緯度経度の文字列"),
                            QStringLiteral("緯度経度の文字列 (世界測地系のまま)"),
                            NameFromWords(read->words));

@@ -11,11 +11,13 @@ TEST_F(CliTest, PointPrintsWhatThePasteBoxWouldAdd) {
     } cases[] = {
         // A bare pair: WGS84 as written.
         {{"point", "35.681236,139.767125"}, "35.681236,139.767125\n"},
-        // Words beside the pair name it; the pair is still read as written.
-        {{"point", "東京駅 35.681236,139.767125"}, "35.681236,139.767125\n"},
-        // Words between the numbers: the classic reading with its
-        // longitude correction of -0.00004.
+        // Other words beside the pair: the classic reading with its
+        // longitude correction of -0.00004, where it finds that place.
+        {{"point", "東京駅 35.681236,139.767125"}, "35.681236,139.767085\n"},
         {{"point", "緯度35.681236 経度139.767125"}, "35.681236,139.767085\n"},
+        // Where it finds another place (minutes read as degrees), the pair
+        // as written.
+        {{"point", "N 34° 41.245', E 135° 31.572' 大阪城"}, "34.687417,135.526200\n"},
         // A mapion address drops the correction.
         {{"point", "https://www.mapion.co.jp/m2/35.681236,139.767125,16"},
          "35.681236,139.767125\n"},

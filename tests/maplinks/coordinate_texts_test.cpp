@@ -75,10 +75,9 @@ TEST(ExactCoordinateText, ABarePairIsReadAsWritten) {
     }
 }
 
-// A pair, bare or with a name beside it, takes no correction and no service
-// datum; the same numbers beside a service's name or in an address keep the
-// classic reading to the bit.
-TEST(ExactCoordinateText, OnlyPairsWithoutServiceOrAddressLeaveTheClassicReading) {
+// A bare pair takes no correction and no service datum; the same numbers
+// with other words keep the classic reading to the bit.
+TEST(ExactCoordinateText, OnlyBarePairsLeaveTheClassicReading) {
     const struct {
         const char* text;
         bool exact;
@@ -87,7 +86,7 @@ TEST(ExactCoordinateText, OnlyPairsWithoutServiceOrAddressLeaveTheClassicReading
         {"  35.681236 , 139.767125  ", true},
         {"mapion 35.681236,139.767125", false},
         {"mapfan 35.681236,139.767125", false},
-        {"場所 35.681236,139.767125", true},
+        {"場所 35.681236,139.767125", false},
         {"lat=35.681236&lon=139.767125", false},
         {"http://example.jp/map?MAP=E139.46.1.6N35.40.52.4", false},
     };
@@ -97,7 +96,7 @@ TEST(ExactCoordinateText, OnlyPairsWithoutServiceOrAddressLeaveTheClassicReading
         const PointReading reading = ReadPointFromText(text, kGoo);
         ASSERT_TRUE(reading.found());
         if (c.exact) {
-            EXPECT_EQ(*reading.point(), ReadExactCoordinateText(text)->point);
+            EXPECT_EQ(*reading.point(), *ReadExactCoordinatePair(text));
             EXPECT_NE(*reading.point(), *ReadClassicPoint(text, kGoo));
         } else {
             EXPECT_EQ(*reading.point(), *ReadClassicPoint(text, kGoo));

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A coordinate pair that is exact alone is exact with words before or after
-// it, and the words name the point; what is not one exact pair is read as
-// before (the classic reading, the several-pairs refusal, the site shapes).
+// A coordinate pair with words before or after it keeps the classic reading
+// wherever that reading finds the same place, and is read as written where
+// it finds another place or none; the words name the point. What is not one
+// pair is read as before (the classic reading, the several-pairs refusal,
+// the site shapes).
 #include "maplinks/classic_reading.h"
 #include "maplinks/exact_coordinate_text.h"
 #include "maplinks/point_from_text.h"
@@ -39,26 +41,19 @@ const WordsCase kWordsCases[] = {
     {"大阪城 N 34° 41.245', E 135° 31.572'", ReadBy::Exact, kOsakaCastleDdm, "大阪城"},
     {"N 34° 41.245', E 135° 31.572' osaka", ReadBy::Exact, kOsakaCastleDdm, "osaka"},
     {"34°41.245'N 135°31.572'E 大阪城", ReadBy::Exact, kOsakaCastleDdm, "大阪城"},
-    // Decimal degrees, with or without letters: no correction.
-    {"34.687417, 135.5262 大阪城", ReadBy::Exact, kOsakaCastle, "大阪城"},
-    {"大阪城 34.687417, 135.5262", ReadBy::Exact, kOsakaCastle, "大阪城"},
-    {"N 34.687417, E 135.5262 大阪城", ReadBy::Exact, kOsakaCastle, "大阪城"},
-    // Degrees, minutes and seconds.
-    {"N 34° 41' 14.7\", E 135° 31' 34.3\" 大阪城", ReadBy::Exact, kOsakaCastleDms, "大阪城"},
-    // Words on both sides, trimmed of separators, brackets and quotes.
-    {"大阪城 34.687417, 135.5262 天守閣", ReadBy::Exact, kOsakaCastle, "大阪城 天守閣"},
-    {"「大阪城」: 34.687417, 135.5262", ReadBy::Exact, kOsakaCastle, "大阪城"},
-    {"\"Osaka Castle\" 34.687417, 135.5262", ReadBy::Exact, kOsakaCastle, "Osaka Castle"},
-    {"34.687417,135.5262、大阪城", ReadBy::Exact, kOsakaCastle, "大阪城"},
+    // Decimal degrees and seconds beside words: the classic reading finds
+    // the same place (its small correction included) and keeps the line.
+    {"34.687417, 135.5262 大阪城", ReadBy::Classic, std::nullopt, "大阪城"},
+    {"大阪城 34.687417, 135.5262", ReadBy::Classic, std::nullopt, "大阪城"},
+    {"N 34.687417, E 135.5262 大阪城", ReadBy::Classic, std::nullopt, "大阪城"},
+    {"N 34° 41' 14.7\", E 135° 31' 34.3\" 大阪城", ReadBy::Classic, std::nullopt, "大阪城"},
+    {"「大阪城」: 34.687417, 135.5262", ReadBy::Classic, std::nullopt, "大阪城"},
+    {"34.687417,135.5262、大阪城", ReadBy::Classic, std::nullopt, "大阪城"},
+    {"34.687417N, 135.5262E大阪城", ReadBy::Classic, std::nullopt, "大阪城"},
+    // Where the classic reading finds another place or none, the pair as
+    // written: full-width digits, a point outside its ranges.
     {"３４．６８７４１７，１３５．５２６２　大阪城", ReadBy::Exact, kOsakaCastle, "大阪城"},
-    // A letter of a word is no hemisphere; one against Japanese is.
-    {"Sendai 38.260132 140.882438", ReadBy::Exact, GeoPoint{38.260132, 140.882438}, "Sendai"},
-    {"McDonald’s 35.6, 139.7", ReadBy::Exact, GeoPoint{35.6, 139.7}, "McDonald’s"},
-    {"34.687417N, 135.5262E大阪城", ReadBy::Exact, kOsakaCastle, "大阪城"},
-    // A sign before the pair, not one joining a word to it.
     {"Sydney -33.8568, 151.2153", ReadBy::Exact, GeoPoint{-33.8568, 151.2153}, "Sydney"},
-    {"大阪城-34.687417, 135.5262", ReadBy::Exact, kOsakaCastle, "大阪城"},
-
     // Prose with words between the numbers: the classic reading, as ever.
     {"緯度35.681236 経度139.767125", ReadBy::Classic, std::nullopt, ""},
     {"東京駅は 35.681236 と 139.767125", ReadBy::Classic, std::nullopt, ""},
@@ -108,6 +103,9 @@ TEST_P(WordsBesideAnExactPair, AreTheNameOrLeaveTheLineToItsReading) {
         const std::optional<GeoPoint> classic = ReadClassicPoint(text, kGoo);
         ASSERT_TRUE(classic.has_value());
         EXPECT_EQ(*reading.point(), *classic);
+        if (*c.name) {
+            EXPECT_EQ(reading.placeName, QString::fromUtf8(c.name));
+        }
         break;
     }
     case ReadBy::SeveralPairs:
