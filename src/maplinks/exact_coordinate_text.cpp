@@ -407,7 +407,7 @@ std::optional<Recognition> RecogniseExactCoordinateText(const PastedText& pasted
                                          read->point.lon) <= kSamePlaceAsClassicMeters)
             return std::nullopt;
     }
-    return PointRecognised(read->point, "exact coordinate pair", QStringLiteral("緯度経度の文字列"),
+    return PointRecognised(read->point, kExactPairShape, QStringLiteral("緯度経度の文字列"),
                            QStringLiteral("緯度経度の文字列 (世界測地系のまま)"),
                            NameFromWords(read->words));
 }

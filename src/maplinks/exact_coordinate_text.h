@@ -8,6 +8,9 @@
 
 namespace pinwright {
 
+// What a pair read as written is recognised as (a reading's shape).
+inline constexpr char kExactPairShape[] = "exact coordinate pair";
+
 // A coordinate pair read as written from a text, and the words that stand
 // before and after it.
 struct ExactCoordinateText {
