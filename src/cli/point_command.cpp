@@ -27,14 +27,16 @@ MapLinkSettings mapLinkSettings() {
     return LoadMapLinkSettings(folder);
 }
 
-// Tells on standard error what each line was recognised as.
+// Tells on standard error what each line was recognised as, and the name
+// the line gives its point (the name the paste box would add it under).
 void noteRecognised(const PastedLinesReading& read, CliConsole& console) {
     for (const PastedLinesReading::Line& line : read.lines) {
-        if (line.reading.description.isEmpty())
-            continue;
-        console.note(read.lines.size() == 1
-                         ? line.reading.description
-                         : line.text.trimmed() + QStringLiteral(": ") + line.reading.description);
+        const QString prefix =
+            read.lines.size() == 1 ? QString() : line.text.trimmed() + QStringLiteral(": ");
+        if (!line.reading.description.isEmpty())
+            console.note(prefix + line.reading.description);
+        if (line.reading.found() && !line.reading.placeName.isEmpty())
+            console.note(prefix + QStringLiteral("名前: ") + line.reading.placeName);
     }
 }
 
@@ -86,6 +88,8 @@ CliCommand PointCommand() {
         "地図の URL や緯度経度を含む文字列を編集画面の貼り付け欄に入れて「追加」したときに\n"
         "加わる地点を、表の緯度と経度 (世界測地系、小数 6 桁) としてコンマ区切りで表示します。\n"
         "文字列は貼り付け欄と同じく行ごとに読み、何と読んだかを標準エラーに書きます。\n"
+        "地点に名前 (緯度経度の横の語、地図のアドレスの地名) があれば「名前: …」として\n"
+        "標準エラーに書きます。\n"
         "地点が見つからなければ、そう伝えて 1 で終わります。地点が複数あれば追加される地点は\n"
         "ないので、それぞれを標準エラーに「緯度,経度」として 1 行ずつ書いて 1 で終わります。\n"
         "日本の範囲 (北緯20〜46度、東経122〜154度) の外の地点は警告します。\n"

@@ -1,15 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "maplinks/exact_coordinate_text.h"
 
+#include "coords/great_circle.h"
+#include "maplinks/classic_reading.h"
 #include "maplinks/site_recognisers.h"
 #include "maplinks/url_text.h"
+#include "maplinks/words_beside_coordinates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace pinwright {
 
 namespace {
+
+// How far the classic reading of a pair with words beside it may lie from
+// the pair read as written and still be the same place: its longitude
+// correction moves a point by a few metres.
+constexpr double kSamePlaceAsClassicMeters = 50.0;
 
 enum class TokenKind { Number, Mark, Hemisphere, Separator };
 
@@ -26,19 +35,40 @@ struct Value {
     Axis axis = Axis::Unknown;
 };
 
-// NFKC, then every spelling of the three marks as ° ' and ".
+// NFKC: full-width digits and punctuation become their plain forms. The
+// marks keep their spellings (and so their places in the text) and are told
+// apart by markAt.
 QString normalised(const QString& text) {
-    QString normal = text.normalized(QString::NormalizationForm_KC).trimmed();
-    normal.replace(QStringLiteral("′′"), QStringLiteral("\""));
-    normal.replace(QStringLiteral("''"), QStringLiteral("\""));
-    for (const QChar c : {QChar(0x2032), QChar(0x2019), QChar(0x2018), QChar(0x00B4)})
-        normal.replace(c, u'\'');
-    for (const QChar c : {QChar(0x2033), QChar(0x201D), QChar(0x201C)})
-        normal.replace(c, u'"');
-    for (const QChar c : {QChar(0x00BA), QChar(0x02DA)})
-        normal.replace(c, QChar(0x00B0));
-    normal.replace(QChar(0x3001), u','); // 、
-    return normal;
+    return text.normalized(QString::NormalizationForm_KC);
+}
+
+struct MarkAt {
+    int rank = -1;        // 0 degrees, 1 minutes, 2 seconds; -1 no mark
+    qsizetype length = 0; // characters the mark takes
+};
+
+// Every spelling of the three marks: ° (and º ˚), ' (and ′ ’ ‘ ´), " (and
+// ″ ” “, and two primes in a row, which is what NFKC makes of ″).
+MarkAt markAt(const QString& text, qsizetype at) {
+    const QChar c = text.at(at);
+    const bool prime = c == u'\'' || c == QChar(0x2032);
+    if (prime && at + 1 < text.size() && text.at(at + 1) == c)
+        return {2, 2};
+    if (c == u'"' || c == QChar(0x2033) || c == QChar(0x201D) || c == QChar(0x201C))
+        return {2, 1};
+    if (prime || c == QChar(0x2019) || c == QChar(0x2018) || c == QChar(0x00B4))
+        return {1, 1};
+    if (c == QChar(0x00B0) || c == QChar(0x00BA) || c == QChar(0x02DA))
+        return {0, 1};
+    return {};
+}
+
+bool isSeparator(QChar c) {
+    return c == u',' || c == u';' || c == u'/' || c == QChar(0x3001); // 、
+}
+
+bool isHemisphereLetter(QChar c) {
+    return QStringLiteral("NSEWnsew").contains(c);
 }
 
 bool isLetter(const QString& text, qsizetype at) {
@@ -68,12 +98,14 @@ std::optional<std::vector<Token>> tokensOf(const QString& text) {
             i = end;
             continue;
         }
-        if (c == QChar(0x00B0) || c == u'\'' || c == u'"') {
-            tokens.push_back({TokenKind::Mark, QString(c), c == u'"' ? 2 : c == u'\'' ? 1 : 0});
-        } else if (QStringLiteral("NSEWnsew").contains(c) && !isLetter(text, i - 1) &&
-                   !isLetter(text, i + 1)) {
+        if (const MarkAt mark = markAt(text, i); mark.rank >= 0) {
+            tokens.push_back({TokenKind::Mark, text.mid(i, mark.length), mark.rank});
+            i += mark.length;
+            continue;
+        }
+        if (isHemisphereLetter(c) && !isLetter(text, i - 1) && !isLetter(text, i + 1)) {
             tokens.push_back({TokenKind::Hemisphere, QString(c.toUpper())});
-        } else if (c == u',' || c == u';' || c == u'/') {
+        } else if (isSeparator(c)) {
             tokens.push_back({TokenKind::Separator, QString(c)});
         } else {
             return std::nullopt;
@@ -201,16 +233,39 @@ std::optional<Value> valueOf(Tokens tokens) {
     return value;
 }
 
-} // namespace
+int numberCount(const Tokens& tokens) {
+    return int(std::count_if(tokens.begin(), tokens.end(),
+                             [](const Token& token) { return token.kind == TokenKind::Number; }));
+}
 
-std::optional<GeoPoint> ReadExactCoordinatePair(const QString& text) {
-    const std::optional<Tokens> tokens = tokensOf(normalised(text));
+// Whether anything says the numbers are degrees: a mark, a hemisphere letter
+// or a decimal fraction.
+bool looksLikeDegrees(const Tokens& tokens) {
+    return std::any_of(tokens.begin(), tokens.end(), [](const Token& token) {
+        return token.kind != TokenKind::Number ? token.kind != TokenKind::Separator
+                                               : !isWhole(token.text);
+    });
+}
+
+// How sure the reading must be of a pair: one that is the whole text is read
+// in every form; one with words around it may have taken in a number of the
+// words ("No.1 34.68, 135.52", "Gate 2 34 135 5"), so there both values must
+// have as many parts and something must say the numbers are degrees.
+enum class Surroundings { None, Words };
+
+// The pair of a text of a pair's characters only: the tokens split in two
+// values, each read, latitude first unless the letters say otherwise.
+std::optional<GeoPoint> pairOf(const QString& normal, Surroundings surroundings) {
+    const std::optional<Tokens> tokens = tokensOf(normal);
     if (!tokens)
         return std::nullopt;
     if (isTwoWholeNumbers(*tokens))
         return std::nullopt;
     const auto parts = halves(*tokens);
     if (!parts)
+        return std::nullopt;
+    if (surroundings == Surroundings::Words &&
+        (numberCount(parts->first) != numberCount(parts->second) || !looksLikeDegrees(*tokens)))
         return std::nullopt;
     const std::optional<Value> first = valueOf(parts->first);
     const std::optional<Value> second = valueOf(parts->second);
@@ -226,13 +281,135 @@ std::optional<GeoPoint> ReadExactCoordinatePair(const QString& text) {
     return point;
 }
 
-// A line that is a pair and nothing else is taken as written.
-std::optional<Recognition> RecogniseExactCoordinateText(const PastedText& pasted) {
-    const std::optional<GeoPoint> point = ReadExactCoordinatePair(pasted.text);
-    if (!point)
+bool isLatinLetter(QChar c) {
+    return c.isLetter() && c.script() == QChar::Script_Latin;
+}
+
+// Whether the character outside a hemisphere letter at the pair's edge joins
+// the letter to a word ("Sendai", "McDonald's"): a Latin letter or a mark. A
+// letter written against Japanese ("139.7E大阪城") still stands alone.
+bool joinsLetterToWord(const QString& text, qsizetype at) {
+    if (at < 0 || at >= text.size())
+        return false;
+    const QChar c = text.at(at);
+    return isLatinLetter(c) || c.isDigit() || markAt(text, at).rank >= 0;
+}
+
+qsizetype skipBlanksBackward(const QString& text, qsizetype at) {
+    while (at > 0 && text.at(at - 1).isSpace())
+        --at;
+    return at;
+}
+
+qsizetype skipBlanksForward(const QString& text, qsizetype at) {
+    while (at < text.size() && text.at(at).isSpace())
+        ++at;
+    return at;
+}
+
+// Where a pair can stand in a text with words around it: from its first
+// digit (with a sign not written against a word, and a hemisphere letter
+// before it) to its last digit (with the marks written against it and a
+// hemisphere letter after them). Everything between must be the pair's; the
+// letters are tried with and without, since a lone letter may be a word.
+struct PairExtent {
+    qsizetype start = 0;
+    qsizetype end = 0;
+    qsizetype startWithLetter = -1; // -1: no letter stands before
+    qsizetype endWithLetter = -1;   // -1: no letter stands after
+};
+
+std::optional<PairExtent> pairExtentOf(const QString& text) {
+    qsizetype first = 0;
+    while (first < text.size() && !text.at(first).isDigit())
+        ++first;
+    if (first == text.size())
         return std::nullopt;
-    return PointRecognised(*point, "exact coordinate pair", QStringLiteral("緯度経度の文字列"),
-                           QStringLiteral("緯度経度の文字列 (世界測地系のまま)"));
+    qsizetype last = text.size() - 1;
+    while (!text.at(last).isDigit())
+        --last;
+
+    PairExtent extent;
+    extent.start = first;
+    if (first > 0 && (text.at(first - 1) == u'-' || text.at(first - 1) == u'+') &&
+        (first < 2 || !(text.at(first - 2).isLetterOrNumber())))
+        extent.start = first - 1;
+    const qsizetype before = skipBlanksBackward(text, extent.start) - 1;
+    if (before >= 0 && isHemisphereLetter(text.at(before)) && !joinsLetterToWord(text, before - 1))
+        extent.startWithLetter = before;
+
+    extent.end = last + 1;
+    while (extent.end < text.size()) {
+        const MarkAt mark = markAt(text, extent.end);
+        if (mark.rank < 0)
+            break;
+        extent.end += mark.length;
+    }
+    const qsizetype after = skipBlanksForward(text, extent.end);
+    if (after < text.size() && isHemisphereLetter(text.at(after)) &&
+        !joinsLetterToWord(text, after + 1))
+        extent.endWithLetter = after + 1;
+    return extent;
+}
+
+} // namespace
+
+std::optional<ExactCoordinateText> ReadExactCoordinateText(const QString& text) {
+    const QString normal = normalised(text);
+    if (tokensOf(normal)) {
+        // Nothing but a pair's characters: the text is the pair, or no pair.
+        const std::optional<GeoPoint> point = pairOf(normal, Surroundings::None);
+        if (!point)
+            return std::nullopt;
+        return ExactCoordinateText{*point, {}};
+    }
+    const std::optional<PairExtent> extent = pairExtentOf(normal);
+    if (!extent)
+        return std::nullopt;
+    const qsizetype starts[] = {extent->startWithLetter, extent->start};
+    const qsizetype ends[] = {extent->endWithLetter, extent->end};
+    for (const qsizetype start : starts) {
+        for (const qsizetype end : ends) {
+            if (start < 0 || end < 0)
+                continue;
+            if (const std::optional<GeoPoint> point =
+                    pairOf(normal.mid(start, end - start), Surroundings::Words)) {
+                const QString words =
+                    normal.left(start).trimmed() + u' ' + normal.mid(end).trimmed();
+                return ExactCoordinateText{*point, words.trimmed()};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<GeoPoint> ReadExactCoordinatePair(const QString& text) {
+    const std::optional<ExactCoordinateText> read = ReadExactCoordinateText(text);
+    if (!read || !read->words.isEmpty())
+        return std::nullopt;
+    return read->point;
+}
+
+// A line that is a pair, alone or with words before or after it that become
+// the point's name, is taken as written. Words that are an address or name a
+// map service say how the numbers are meant: the classic reading takes those.
+std::optional<Recognition> RecogniseExactCoordinateText(const PastedText& pasted) {
+    const std::optional<ExactCoordinateText> read = ReadExactCoordinateText(pasted.text);
+    if (!read || NamesAddressOrMapService(read->words, pasted.gooMapDomain))
+        return std::nullopt;
+    // A pair with words beside it keeps the classic reading, its small
+    // correction included, wherever that reading finds the same place; only
+    // where it finds another place or none (degrees and minutes read as
+    // loose numbers) is the pair taken as written.
+    if (!read->words.isEmpty()) {
+        const std::optional<GeoPoint> classic = ReadClassicPoint(pasted.text, pasted.gooMapDomain);
+        if (classic && GreatCircleMeters(classic->lat, classic->lon, read->point.lat,
+                                         read->point.lon) <= kSamePlaceAsClassicMeters)
+            return std::nullopt;
+    }
+    return PointRecognised(read->point, kExactPairShape, QStringLiteral("緯度経度の文字列"),
+                           QStringLiteral("緯度経度の文字列 (世界測地系のまま)"),
+                           NameFromWords(read->words));
 }
 
 } // namespace pinwright

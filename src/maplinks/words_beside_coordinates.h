@@ -12,4 +12,14 @@ namespace pinwright {
 // reading ("mapion", "mapfan", the goo domain …).
 QString WordsBesideCoordinates(const QString& line, const QString& gooMapDomain);
 
+// Whether the text is, or holds, an address ("/", "=", "?", "&", "://",
+// "www.") or the name of a map service whose coordinates the classic reading
+// brings from that service's datum: words such as these say how the numbers
+// beside them are to be read, so they are no name.
+bool NamesAddressOrMapService(const QString& text, const QString& gooMapDomain);
+
+// Words as a point's name: blanks, separators, brackets and quotes at either
+// end trimmed, runs of blanks made one. Empty unless a letter remains.
+QString NameFromWords(const QString& words);
+
 } // namespace pinwright

@@ -12,8 +12,12 @@ TEST_F(CliTest, PointPrintsWhatThePasteBoxWouldAdd) {
         // A bare pair: WGS84 as written.
         {{"point", "35.681236,139.767125"}, "35.681236,139.767125\n"},
         // Other words beside the pair: the classic reading with its
-        // longitude correction of -0.00004.
+        // longitude correction of -0.00004, where it finds that place.
         {{"point", "東京駅 35.681236,139.767125"}, "35.681236,139.767085\n"},
+        {{"point", "緯度35.681236 経度139.767125"}, "35.681236,139.767085\n"},
+        // Where it finds another place (minutes read as degrees), the pair
+        // as written.
+        {{"point", "N 34° 41.245', E 135° 31.572' 大阪城"}, "34.687417,135.526200\n"},
         // A mapion address drops the correction.
         {{"point", "https://www.mapion.co.jp/m2/35.681236,139.767125,16"},
          "35.681236,139.767125\n"},
@@ -29,6 +33,18 @@ TEST_F(CliTest, PointPrintsWhatThePasteBoxWouldAdd) {
         EXPECT_EQ(result.out, c.out) << c.arguments.join(u' ').toStdString();
         EXPECT_EQ(result.exitCode, 0) << result.errText().toStdString();
     }
+}
+
+TEST_F(CliTest, PointNamesThePointOnStandardErrorAsThePasteBoxWouldName) {
+    const CliRun named = run({"point", "N 34° 41.245', E 135° 31.572' 大阪城"});
+    EXPECT_EQ(named.exitCode, 0);
+    EXPECT_EQ(named.out, "34.687417,135.526200\n");
+    EXPECT_TRUE(named.errText().split(u'\n').contains(QStringLiteral("名前: 大阪城")))
+        << named.errText().toStdString();
+
+    const CliRun bare = run({"point", "34.687417, 135.5262"});
+    EXPECT_EQ(bare.out, "34.687417,135.526200\n");
+    EXPECT_FALSE(bare.errText().contains(QStringLiteral("名前"))) << bare.errText().toStdString();
 }
 
 TEST_F(CliTest, PointWithoutAPointSaysSoAndExitsWithOne) {

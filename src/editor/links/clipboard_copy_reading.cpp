@@ -2,6 +2,7 @@
 #include "editor/links/clipboard_copy_reading.h"
 
 #include "editor/links/pasted_lines.h"
+#include "maplinks/exact_coordinate_text.h"
 #include "maplinks/pasted_point_texts.h"
 #include "maplinks/recogniser_list.h"
 
@@ -16,6 +17,11 @@ ClipboardCopyReading ReadClipboardCopy(const QString& text, const QString& gooMa
     for (const QString& line : PastedLines(text)) {
         const PointReading reading = ReadPointFromText(line, gooMapDomain);
         if (IsClassicShape(reading.shape))
+            continue;
+        // Copied prose that holds two numbers beside its words is no point
+        // of the user's unless it lies where the device can show it.
+        if (reading.kind == RecognitionKind::Point && !reading.placeName.isEmpty() &&
+            reading.shape == QLatin1String(kExactPairShape) && reading.outsideJapan())
             continue;
         switch (reading.kind) {
         case RecognitionKind::Point:

@@ -120,6 +120,17 @@ TEST_F(ClipboardWatchTest, ClassicProseThatThePasteBoxTakesIsNotTakenFromTheClip
     EXPECT_TRUE(points().isEmpty());
 }
 
+TEST_F(ClipboardWatchTest, ProseWithTwoNumbersOutsideJapanIsNotTakenButANamedPairIs) {
+    startWatching();
+    // Two numbers beside words that make no place the device can show.
+    h.clipboard.copied(QStringLiteral("1.5, 2.0 kg"));
+    EXPECT_TRUE(points().isEmpty());
+    // Degrees and minutes with a name: the place as written, named.
+    h.clipboard.copied(QStringLiteral("N 34° 41.245', E 135° 31.572' 大阪城"));
+    EXPECT_EQ(points(), QStringList{"34.687417,135.526200"});
+    EXPECT_EQ(form().grid.TextMatrix(1, ColName), QStringLiteral("大阪城"));
+}
+
 TEST_F(ClipboardWatchTest, EachCopyIsOneUndoStepAndSavesThePage) {
     startWatching();
     h.clipboard.copied("34.702485, 135.495951");

@@ -55,7 +55,7 @@ TEST_F(EditorMapLinksTest, PastedTextsAddTheirPointOrNothing) {
         {"48.0,150.0", std::pair<QString, QString>{"48.000000", "150.000000"}},
         {"35.1,36.2,139.5", std::pair<QString, QString>{"36.200000", "139.499960"}},
         {"1,2,3,4,5,6,7,8,9,35.5,139.5", std::nullopt},
-        {"\"x\" 35°40'52.4N 139°46'1.6E", std::nullopt},
+        {"\"x\" 35°40'52.4N 139°46'1.6E", marked},
         {"35°4x'52.4\"N 139°46'1.6\"E", std::nullopt},
     };
     for (const PasteCase& c : cases) {
@@ -132,6 +132,47 @@ TEST_F(EditorMapLinksTest, NoPointIsMadeOfTheLatitudeOfOneLineAndTheLongitudeOfA
     paste("35.681236,139.767125 mapion\n");
     ASSERT_EQ(form.grid.Rows(), 2);
     EXPECT_EQ(form.grid.TextMatrix(1, ColLongitude), "139.767125");
+}
+
+// A pair with words beside it is added as written, named by the words, as
+// the command line reads the same text.
+TEST_F(EditorMapLinksTest, APairWithWordsBesideItIsAddedUnderThoseWords) {
+    const struct {
+        const char* text;
+        const char* lat;
+        const char* lon;
+        const char* name;
+        bool asWritten; // else the classic reading, which finds the same place
+    } cases[] = {
+        {"N 34° 41.245', E 135° 31.572' 大阪城", "34.687417", "135.526200", "大阪城", true},
+        {"大阪城 N 34° 41.245', E 135° 31.572'", "34.687417", "135.526200", "大阪城", true},
+        {"N 34° 41.245', E 135° 31.572' osaka", "34.687417", "135.526200", "osaka", true},
+        {"34°41.245'N 135°31.572'E 大阪城", "34.687417", "135.526200", "大阪城", true},
+        // The classic reading with its longitude correction of -0.00004.
+        {"大阪城 34.687417, 135.5262", "34.687417", "135.526160", "大阪城", false},
+        {"N 34.687417, E 135.5262 大阪城", "34.687417", "135.526160", "大阪城", false},
+        {"N 34° 41' 14.7\", E 135° 31' 34.3\" 大阪城", "34.687417", "135.526194", "大阪城", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        form.grid.setRows(1);
+        paste(QString::fromUtf8(c.text));
+        ASSERT_EQ(form.grid.Rows(), 2);
+        EXPECT_EQ(form.grid.TextMatrix(1, ColLatitude), c.lat);
+        EXPECT_EQ(form.grid.TextMatrix(1, ColLongitude), c.lon);
+        EXPECT_EQ(form.grid.TextMatrix(1, ColName), QString::fromUtf8(c.name));
+        if (c.asWritten) {
+            EXPECT_EQ(form.StatusText.Caption(),
+                      QStringLiteral("緯度経度の文字列から %1, %2 を「%3」として追加しました")
+                          .arg(c.lat, c.lon, QString::fromUtf8(c.name)));
+        }
+    }
+    // Several pairs beside words still add nothing.
+    form.grid.setRows(1);
+    paste(QStringLiteral("大阪城 34.687417,135.5262 東京駅 35.681236,139.767125"));
+    EXPECT_EQ(form.grid.Rows(), 1);
+    EXPECT_TRUE(form.StatusText.Caption().contains(QStringLiteral("複数の地点")))
+        << form.StatusText.Caption().toStdString();
 }
 
 TEST_F(EditorMapLinksTest, TheNewRowIsNumberedNamedDatedAndSaved) {
