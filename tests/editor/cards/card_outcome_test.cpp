@@ -28,61 +28,44 @@ protected:
         keep(MakeReadSdCard(recordingSession(), [] { return QString(); }));
     }
 
+    // Each way out of a card operation, run over a fresh designation of the
+    // card: the operation tells its end once, and whether it wrote.
+    void expectEachEndToldOnce(const QString& programSet, const std::function<void()>& run) {
+        const struct {
+            const char* name;
+            std::function<void()> prepare;
+            bool written;
+        } cases[] = {
+            {"written", [] {}, true},
+            {"no drive designated", [this] { sdDrive.clear(); }, false},
+            {"declined", [this] { dialogs.messageAnswers = {1}; }, false},
+            {"card taken out", [this] { drives.drives.clear(); }, false},
+            {"no program set",
+             [this, programSet] { QDir(programFolder.filePath(programSet)).removeRecursively(); },
+             false},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            addProgramSet(programSet, {QStringLiteral("Copy.QRX"), QStringLiteral("quellrunner")});
+            sdDrive = card.path();
+            drives.drives = {{card.path(), QStringLiteral("CARD"), 1, 2}};
+            dialogs.messageAnswers.clear();
+            endings.clear();
+            c.prepare();
+            run();
+            EXPECT_EQ(endings, std::vector<bool>{c.written});
+        }
+    }
+
     std::vector<bool> endings;
 };
 
-struct Case {
-    const char* name;
-    std::function<void()> prepare;
-    bool written;
-};
-
 TEST_F(CardOutcomeTest, TheWriteCardTellsOnceHowItEnded) {
-    const Case cases[] = {
-        {"written", [] {}, true},
-        {"no drive", [this] { sdDrive.clear(); }, false},
-        {"declined", [this] { dialogs.messageAnswers = {1}; }, false},
-        {"card taken out", [this] { drives.drives.clear(); }, false},
-        {"no program set",
-         [this] { QDir(programFolder.filePath(QStringLiteral("writesd"))).removeRecursively(); },
-         false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        addProgramSet(QStringLiteral("writesd"),
-                      {QStringLiteral("Copy.QRX"), QStringLiteral("quellrunner")});
-        sdDrive = card.path();
-        drives.drives = {{card.path(), QStringLiteral("CARD"), 1, 2}};
-        dialogs.messageAnswers.clear();
-        endings.clear();
-        c.prepare();
-        writeCard();
-        EXPECT_EQ(endings, std::vector<bool>{c.written});
-    }
+    expectEachEndToldOnce(QStringLiteral("writesd"), [this] { writeCard(); });
 }
 
 TEST_F(CardOutcomeTest, TheReadCardTellsOnceHowItEnded) {
-    const Case cases[] = {
-        {"written", [] {}, true},
-        {"no drive designated", [this] { sdDrive.clear(); }, false},
-        {"declined", [this] { dialogs.messageAnswers = {1}; }, false},
-        {"card taken out", [this] { drives.drives.clear(); }, false},
-        {"no program set",
-         [this] { QDir(programFolder.filePath(QStringLiteral("readsd"))).removeRecursively(); },
-         false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        addProgramSet(QStringLiteral("readsd"),
-                      {QStringLiteral("Copy.QRX"), QStringLiteral("quellrunner")});
-        sdDrive = card.path();
-        drives.drives = {{card.path(), QStringLiteral("CARD"), 1, 2}};
-        dialogs.messageAnswers.clear();
-        endings.clear();
-        c.prepare();
-        readCard();
-        EXPECT_EQ(endings, std::vector<bool>{c.written});
-    }
+    expectEachEndToldOnce(QStringLiteral("readsd"), [this] { readCard(); });
 }
 
 } // namespace
