@@ -279,7 +279,7 @@ void DeviceFilesController::WriteRegisteredInfo() {
         statusText_.setCaption(ExportFailedText(exportFileName_));
         return;
     }
-    statusText_.setCaption(PointsExportedText(exportFileName_, grid_.Rows() - 1));
+    statusText_.setCaption(PointsExportedText(exportFileName_, written->points));
     if (written->namesCut)
         context_.showNotice(kNamesCutAtFieldSize);
 }
@@ -313,7 +313,7 @@ void DeviceFilesController::writeFavList() {
     }
     for (const QString& warning : written->warnings)
         context_.showNotice(warning);
-    statusText_.setCaption(PointsExportedText(exportFileName_, grid_.Rows() - 1));
+    statusText_.setCaption(PointsExportedText(exportFileName_, written->points));
     if (written->textReplaced)
         context_.showNotice(kCharactersReplacedOnSave);
 }
@@ -379,7 +379,7 @@ void DeviceFilesController::writePoiFile() {
         statusText_.setCaption(ExportFailedText(exportFileName_));
         return;
     }
-    statusText_.setCaption(PointsExportedText(exportFileName_, grid_.Rows() - 1));
+    statusText_.setCaption(PointsExportedText(exportFileName_, written->points));
     if (written->textReplaced)
         notice(kCharactersReplacedOnSave);
     notice(exportFileName_ + kSavedSuffix);
