@@ -125,12 +125,17 @@ endfunction()
 # A test of the Windows build run under wine (PINWRIGHT_WINE): labelled "wine"
 # besides the given labels, in the build's own wine prefix, with the Qt and
 # mingw DLLs found on WINEPATH (PINWRIGHT_WINE_PATH, set by the win64 build).
+# wine hands a Windows program none of the QT_* variables of the Unix
+# environment (they are meant for the host's Qt); a variable named WINEQT_...
+# reaches the program as QT_... . Without them a test that makes a
+# QGuiApplication finds no platform plug-in, and Qt's error box then waits for
+# a click on a virtual screen, or ends the program where there is no screen.
 function(pinwright_wine_test name)
     cmake_parse_arguments(ARG "" "" "COMMAND;LABELS;ENVIRONMENT" ${ARGN})
     add_test(NAME ${name} COMMAND ${PINWRIGHT_WINE} ${ARG_COMMAND})
     set_tests_properties(${name} PROPERTIES
         TIMEOUT 900
         LABELS "wine;${ARG_LABELS}"
-        ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix;WINEDEBUG=-all;LC_ALL=C.UTF-8;WINEPATH=${PINWRIGHT_WINE_PATH};QT_PLUGIN_PATH=${PINWRIGHT_WINE_PLUGIN_PATH};QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}"
+        ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix;WINEDEBUG=-all;LC_ALL=C.UTF-8;WINEPATH=${PINWRIGHT_WINE_PATH};WINEQT_PLUGIN_PATH=${PINWRIGHT_WINE_PLUGIN_PATH};WINEQT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}"
         ENVIRONMENT_MODIFICATION "DISPLAY=unset:;WAYLAND_DISPLAY=unset:")
 endfunction()

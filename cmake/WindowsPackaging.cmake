@@ -80,7 +80,7 @@ add_dependencies(program_folder windows_runtime)
 # Test programs outside the program folder find the DLLs there (WINEPATH) and
 # Qt's plug-ins in the SDK.
 set(PINWRIGHT_WINE_PATH "Z:${PINWRIGHT_APP_DIR}")
-set(PINWRIGHT_WINE_PLUGIN_PATH "${qt_prefix}/${QT6_INSTALL_PLUGINS}")
+set(PINWRIGHT_WINE_PLUGIN_PATH "Z:${qt_prefix}/${QT6_INSTALL_PLUGINS}")
 
 # The installation.
 install(TARGETS pinwright pinwright-cli RUNTIME DESTINATION bin)

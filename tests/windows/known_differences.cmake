@@ -17,12 +17,12 @@ set(PINWRIGHT_WINE_EXCLUDED_test_sdcard "FakeMachine.*")
 # "card try" runs the card on the simulated device, the runner built for
 # this machine; a Windows build carries only the runner built for Windows
 # (the real system calls), so the simulated device is not there to try on.
-# NOT YET WORKING UNDER WINE, to be looked into: the map's tile fetching and
-# drawing on threads with event loops. Without a display the process ends
-# as soon as such a thread starts (wine: "Application tried to create a
-# window, but no driver could be loaded"; Qt's Windows event dispatcher
-# makes a message window for each thread's event loop); on a virtual screen
-# the fetching tests and "pinwright-cli map" against the test's tile server
-# do not finish. Whether a real Windows fetches tiles is not known from here.
-set(PINWRIGHT_WINE_EXCLUDED_test_map "Fetching.*:Rendering.*")
+#
+# NOT YET WORKING UNDER WINE, to be looked into: a program that fetched tiles
+# (the fetching cases, "pinwright-cli map" started by the map picture cases)
+# passes every case and then, often but not every time, does not end: one
+# thread is left, waiting in NtWaitForMultipleObjects after main() returned
+# (a wait at process exit, in a DLL's clean-up or a static destructor), and
+# wine refuses a debugger at that stage. The drawing cases end every time.
+set(PINWRIGHT_WINE_EXCLUDED_test_map "Fetching.*")
 set(PINWRIGHT_WINE_EXCLUDED_test_cli "CardTry.*:MapPicture.*")
