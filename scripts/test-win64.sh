@@ -45,8 +45,9 @@ wine wineboot >/dev/null 2>&1 || true
 status=0
 # One at a time: wine programs started side by side have failed for each
 # other (a prefix shared by several at once), never alone; a test that
-# fails is run once more before it counts.
-ctest --test-dir "$build" -L wine -j1 --repeat until-pass:2 --output-on-failure || status=$?
+# fails is run up to twice more before it counts (a process the tool
+# tests start under wine has now and then not started at all).
+ctest --test-dir "$build" -L wine -j1 --repeat until-pass:3 --output-on-failure || status=$?
 wineserver -k >/dev/null 2>&1 || true
 finished="$(date +%s)"
 echo "== win64: SDK $((sdk_done - started)) s, build, zip and installer $((built - sdk_done)) s," \
