@@ -22,6 +22,10 @@ QString WithMarker(const QString& caption, const QString& programFolder, int pag
 
 } // namespace
 
+QString CaptionWithoutMarker(const QString& shown) {
+    return QString(shown).remove(kPageMarker);
+}
+
 QString DefaultTabCaption(int pageGroup, int tab) {
     return QStringLiteral("P%1").arg(PageIndexOf(pageGroup, tab) + 1);
 }
@@ -30,9 +34,7 @@ Status SaveTabCaptions(const TabCaptionList& captions, const QString& programFol
                        bool* lostCharacters) {
     QStringList lines;
     for (int tab = 0; tab < kPagesPerGroup; ++tab) {
-        QString caption = captions[static_cast<std::size_t>(tab)];
-        caption.remove(kPageMarker);
-        lines << SingleLineText(caption);
+        lines << SingleLineText(CaptionWithoutMarker(captions[static_cast<std::size_t>(tab)]));
     }
     return WriteShiftJisLines(TabCaptionsPath(programFolder, pageGroup), lines, LineEnd::CrLf,
                               lostCharacters);

@@ -16,6 +16,9 @@ namespace pinwright {
 inline constexpr int kPagesPerGroup = 10;
 using TabCaptionList = std::array<QString, kPagesPerGroup>;
 
+// The caption as the user named the page: without its page marker.
+QString CaptionWithoutMarker(const QString& shown);
+
 // P1 for tab 0 of group 0 up to P10 for tab 9.
 QString DefaultTabCaption(int pageGroup, int tab);
 

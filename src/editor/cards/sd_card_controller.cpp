@@ -8,6 +8,7 @@
 #include "editor/model/grid_points.h"
 #include "editor/rows/row_editing_controller.h"
 #include "formats/registered_info_rows.h"
+#include "formats/tab_captions.h"
 #include "sdcard/card_names.h"
 #include "sdcard/card_programs.h"
 #include "sdcard/empty_card_question.h"
@@ -75,7 +76,7 @@ void SdCardController::writeCard() {
         return;
     }
     SdCardSession session = cardSession();
-    const QString page = QString(tabs_.Caption()).remove(u'*');
+    const QString page = CaptionWithoutMarker(tabs_.Caption());
     const int points = grid_.Rows() - 1;
     session.ended = [this, drive = drive_, page, points](bool written) {
         statusText_.setCaption(written ? WriteCardMadeText(drive, page, points)
@@ -88,7 +89,7 @@ void SdCardController::writeCard() {
 // The write card copies the page over the device's registered points: an
 // empty page would leave the device with none.
 bool SdCardController::confirmEmptyCardWrite() {
-    const QString text = EmptyCardQuestion(QString(tabs_.Caption()).remove(u'*'));
+    const QString text = EmptyCardQuestion(CaptionWithoutMarker(tabs_.Caption()));
     const TwipsPoint where = context_.besideWindow(writeButton_.Left(), writeButton_.Top());
     if (SafetyDialogs* safety = context_.ports().safety)
         return safety->confirmRisky(text, where);

@@ -31,6 +31,7 @@
 #include "formats/registered_info_check.h"
 #include "formats/registered_info_import.h"
 #include "formats/registered_info_rows.h"
+#include "formats/tab_captions.h"
 #include "maplinks/geo_uri.h"
 #include "sdcard/card_names.h"
 
@@ -186,7 +187,7 @@ bool DeviceFilesController::confirmPageChange(ImportMode mode) {
 }
 
 QString DeviceFilesController::currentCaption() const {
-    return QString(tabs_.Caption()).remove(u'*');
+    return CaptionWithoutMarker(tabs_.Caption());
 }
 
 void DeviceFilesController::ImportRegisteredInfo(const QString& path, ImportMode mode) {

@@ -11,6 +11,7 @@
 #include "editor/pages/pages_controller.h"
 #include "formats/page_file.h"
 #include "formats/page_paths.h"
+#include "formats/tab_captions.h"
 
 #include <QFile>
 #include <algorithm>
@@ -26,8 +27,6 @@ DuplicatesController::DuplicatesController(PagesController& pages, WindowControl
 }
 
 namespace {
-
-const QString& kStepName = kStepRemoveDuplicates;
 
 // The points of every page searched, and where each came from.
 struct Searched {
@@ -131,7 +130,7 @@ int DuplicatesController::removeAllBut(const std::vector<DuplicateEntries>& grou
 int DuplicatesController::removeFromCurrentPage(int page, const std::vector<int>& rows,
                                                 const DuplicateEntries& entries) {
     pages_.history().keepBackup(page);
-    PageStep step(pages_.history(), kStepName);
+    PageStep step(pages_.history(), kStepRemoveDuplicates);
     Grid& grid = controls_.grid;
     const bool redraw = grid.Redraw();
     grid.setRedraw(false);
@@ -153,7 +152,7 @@ int DuplicatesController::removeFromOtherPage(int page, const std::vector<int>& 
         return 0;
     }
     const QString caption =
-        QString(controls_.tabs.TabCaption(page - pages_.page() * TabStrip::kTabCount)).remove(u'*');
+        CaptionWithoutMarker(controls_.tabs.TabCaption(page - pages_.page() * TabStrip::kTabCount));
     PageSnapshot before = TakePageSnapshot(loaded, caption, true);
     const int removed = DeleteRows(loaded, rows, entries);
     if (removed == 0)
@@ -164,7 +163,7 @@ int DuplicatesController::removeFromOtherPage(int page, const std::vector<int>& 
         pages_.context().dialogs().messageBox(PageNotSavedText(page, saved.errorText()));
         return 0;
     }
-    pages_.history().record(page, kStepName, std::move(before),
+    pages_.history().record(page, kStepRemoveDuplicates, std::move(before),
                             TakePageSnapshot(loaded, caption, true));
     return removed;
 }

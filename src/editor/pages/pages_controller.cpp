@@ -24,10 +24,6 @@ const QString& kLostCharactersNotice = kCharactersReplacedOnSave;
 constexpr int kTabWidth = 800;
 constexpr int kInputBoxOffset = 200;
 
-QString WithoutMarker(const QString& caption) {
-    return QString(caption).remove(u'*');
-}
-
 } // namespace
 
 PagesController::PagesController(EditorContext& context, WindowControls& controls)
@@ -141,7 +137,7 @@ void PagesController::tabMouseUp(int button) {
 void PagesController::clearPage() {
     endEdit();
     const TwipsPoint where = context_.besideWindow(tabs_.Left(), tabs_.Top());
-    const QString page = WithoutMarker(tabs_.Caption());
+    const QString page = CaptionWithoutMarker(tabs_.Caption());
     if (context_.dialogs().showMessageDialog(page + QStringLiteral(" を消去してもよろしいですか"),
                                              true, where) == MessageAnswer::Cancel)
         return;
@@ -162,7 +158,7 @@ void PagesController::clearPage() {
 void PagesController::namePage() {
     endEdit();
     const int index = currentPageIndex();
-    const QString proposed = WithoutMarker(tabs_.Caption());
+    const QString proposed = CaptionWithoutMarker(tabs_.Caption());
     const TwipsPoint where{tabs_.Left() + tabs_.Tab() * kTabWidth + kInputBoxOffset, tabs_.Top()};
     const std::optional<QString> name = context_.dialogs().inputBox(
         QStringLiteral("P%1に名前をつける").arg(index + 1), QString(), proposed, where);
@@ -195,11 +191,11 @@ void PagesController::finishCellEdit() {
 }
 
 QString PagesController::currentPageName() const {
-    return WithoutMarker(tabs_.Caption());
+    return CaptionWithoutMarker(tabs_.Caption());
 }
 
 PageSnapshot PagesController::CurrentPageSnapshot() const {
-    return TakePageSnapshot(grid_, WithoutMarker(tabs_.Caption()),
+    return TakePageSnapshot(grid_, CaptionWithoutMarker(tabs_.Caption()),
                             FileExists(PageFilePath(context_.programFolder(), currentPageIndex())));
 }
 
@@ -208,7 +204,7 @@ PageSnapshot PagesController::CurrentPageSnapshot() const {
 void PagesController::restorePageSnapshot(const PageSnapshot& snapshot) {
     const int index = currentPageIndex();
     RestorePageRows(grid_, snapshot);
-    if (WithoutMarker(tabs_.Caption()) != snapshot.caption) {
+    if (CaptionWithoutMarker(tabs_.Caption()) != snapshot.caption) {
         tabs_.setCaption(snapshot.caption);
         SaveTabCaptions();
     }

@@ -7,6 +7,7 @@
 #include "formats/page_file.h"
 #include "formats/page_paths.h"
 #include "formats/search_key.h"
+#include "formats/tab_captions.h"
 
 #include <algorithm>
 
@@ -64,8 +65,8 @@ void SearchController::goTo(const SearchHit& hit) {
 }
 
 QString SearchController::pageCaption(int page) const {
-    return QString(controls_.tabs.TabCaption(page - pages_.page() * TabStrip::kTabCount))
-        .remove(u'*');
+    return CaptionWithoutMarker(
+        controls_.tabs.TabCaption(page - pages_.page() * TabStrip::kTabCount));
 }
 
 } // namespace pinwright

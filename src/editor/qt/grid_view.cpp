@@ -7,6 +7,7 @@
 #include "editor/qt/grid_table_model.h"
 #include "editor/qt/key_codes.h"
 #include "editor/qt/twips.h"
+#include "editor/rows/grid_shortcuts.h"
 #include "editor/rows/symbol_texts.h"
 
 #include <QApplication>
@@ -422,8 +423,7 @@ QVariant GridView::inputMethodQuery(Qt::InputMethodQuery query) const {
 // character does, and the editor shows the composing text from its first
 // keystroke on; the text it replaces goes once the composing starts.
 void GridView::composeInCellEditor(QInputMethodEvent* event) {
-    constexpr int kF2Key = 113;
-    grid_.raiseKeyDown(kF2Key, 0);
+    grid_.raiseKeyDown(kKeyF2, 0);
     QWidget* editor = QApplication::focusWidget();
     if (!editor || editor == this || !editor->testAttribute(Qt::WA_InputMethodEnabled)) {
         event->ignore();

@@ -120,7 +120,6 @@ MainWindow::~MainWindow() {
         grid_->model()->disconnect(this);
         grid_->horizontalHeader()->disconnect(this);
     }
-    form_.sorting().sortChanged = nullptr;
     form_.map().settingsChanged = nullptr;
     form_.clipboardWatch().stateChanged = nullptr;
     form_.clipboardWatch().windowBusy = nullptr;
