@@ -276,24 +276,8 @@ QAccessibleInterface* GridTableFactory(const QString&, QObject* object) {
     return nullptr;
 }
 
-} // namespace
-
-void InstallGridAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(GridTableFactory);
-        return true;
-    }();
-    (void)installed;
-}
-
-QAccessibleInterface* AccessibleCell(GridView* view, int gridRow, int gridCol) {
-    auto* table = dynamic_cast<GridTableFace*>(QAccessible::queryAccessibleInterface(view));
-    if (!table || gridRow < 1 || gridRow >= view->grid().Rows() || gridCol < 0 ||
-        gridCol >= view->model()->columnCount() || view->isColumnHidden(gridCol))
-        return nullptr;
-    return table->part(GridTableModel::tableRow(gridRow), gridCol);
-}
-
+// Tells screen readers that the grid's current cell is focused and
+// selected (a focus event only while the grid has the keyboard focus).
 void TellCurrentCell(GridView* view) {
     const Grid& grid = view->grid();
     QAccessibleInterface* cell = AccessibleCell(view, grid.Row(), grid.Col());
@@ -309,6 +293,25 @@ void TellCurrentCell(GridView* view) {
     QAccessibleEvent selection(view, QAccessible::Selection);
     selection.setChild(index);
     SendAccessibleEvent(&selection);
+}
+
+} // namespace
+
+void InstallGridAccessibility(GridView* view) {
+    static const bool installed = [] {
+        QAccessible::installFactory(GridTableFactory);
+        return true;
+    }();
+    (void)installed;
+    QObject::connect(view, &GridView::currentCellToTell, view, [view] { TellCurrentCell(view); });
+}
+
+QAccessibleInterface* AccessibleCell(GridView* view, int gridRow, int gridCol) {
+    auto* table = dynamic_cast<GridTableFace*>(QAccessible::queryAccessibleInterface(view));
+    if (!table || gridRow < 1 || gridRow >= view->grid().Rows() || gridCol < 0 ||
+        gridCol >= view->model()->columnCount() || view->isColumnHidden(gridCol))
+        return nullptr;
+    return table->part(GridTableModel::tableRow(gridRow), gridCol);
 }
 
 } // namespace pinwright

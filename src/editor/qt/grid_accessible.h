@@ -11,13 +11,11 @@ class GridView;
 // shows (a column hidden by a zero width is left out, so the cells' column
 // numbers are those the user sees), its first line the column headers, each
 // cell named by its text and described by its column's header and its row,
-// selected as the grid's own selection says. Installed once for every
-// GridView.
-void InstallGridAccessibility();
-
-// Tells a screen reader that the grid's current cell is focused and
-// selected (a focus event only while the grid has the keyboard focus).
-void TellCurrentCell(GridView* view);
+// selected as the grid's own selection says. The table is installed once
+// for every GridView; the view's current cell is told to screen readers as
+// it moves (focused and selected; a focus event only while the grid has the
+// keyboard focus).
+void InstallGridAccessibility(GridView* view);
 
 // The accessible interface of a cell: the grid's row and column (data rows
 // from 1); nullptr for a cell not shown.

@@ -3,7 +3,6 @@
 
 #include "editor/model/grid.h"
 #include "editor/model/point_record.h"
-#include "editor/qt/grid_accessible.h"
 #include "editor/qt/grid_table_model.h"
 #include "editor/qt/key_codes.h"
 #include "editor/qt/twips.h"
@@ -56,7 +55,6 @@ public:
 
 GridView::GridView(Grid& grid, QWidget* parent)
     : QTableView(parent), grid_(grid), model_(new GridTableModel(grid, this)) {
-    InstallGridAccessibility();
     setObjectName(QStringLiteral("grid"));
     auto* style = new CompactCellStyle;
     style->setParent(this);
@@ -139,7 +137,7 @@ void GridView::tellCurrentCell(bool always) {
         return;
     toldRow_ = grid_.Row();
     toldCol_ = grid_.Col();
-    TellCurrentCell(this);
+    emit currentCellToTell();
 }
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -45,6 +45,11 @@ public:
     // the input method's window goes by the current cell.
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
+signals:
+    // The current cell moved to another cell, or the grid took the focus:
+    // what screen readers are told of it (grid_accessible) listens here.
+    void currentCellToTell();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

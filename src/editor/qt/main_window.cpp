@@ -9,6 +9,7 @@
 #include "editor/qt/control_binding.h"
 #include "editor/qt/duplicates_dialog.h"
 #include "editor/qt/elided_label.h"
+#include "editor/qt/grid_accessible.h"
 #include "editor/qt/grid_map_splitter.h"
 #include "editor/qt/grid_view.h"
 #include "editor/qt/grid_wheel_input.h"
@@ -166,6 +167,7 @@ void MainWindow::buildControls() {
     gridArea_->setSpacing(TwipsToPixels(60));
     gridColumn->addLayout(gridArea_, 1);
     grid_ = new GridView(form_.grid, client);
+    InstallGridAccessibility(grid_);
     // Drops on the grid go to the window, which adds their point.
     grid_->setAcceptDrops(false);
     grid_->viewport()->setAcceptDrops(false);
