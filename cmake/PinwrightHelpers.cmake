@@ -100,6 +100,10 @@ function(pinwright_test_program target sources labels)
         ${target} PRIVATE PINWRIGHT_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
                           PINWRIGHT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                           PINWRIGHT_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    if(WIN32 AND TARGET pinwright_base)
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/thread_exit_setup.cpp)
+        target_link_libraries(${target} PRIVATE pinwright_base)
+    endif()
     if(CMAKE_CROSSCOMPILING)
         # Under wine each start costs a second or more: the program runs as
         # one test, all of its cases in one process (pinwright_wine_test).

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/program_folder.h"
+#include "base/thread_exit_safety.h"
 #include "cli/cli.h"
 #include "cli/cli_console.h"
 #include "cli/command_line_words.h"
@@ -12,6 +13,7 @@
 // without an application object, so no window system is touched and the C
 // library keeps its "C" locale for numbers.
 int main(int argc, char** argv) {
+    pinwright::MakeWorkerThreadExitSafe();
     pinwright::UseBinaryStandardStreams();
     const QStringList words = pinwright::CommandLineWords(argc, argv);
     pinwright::CliConsole console(stdout, stderr);

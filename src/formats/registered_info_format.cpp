@@ -50,8 +50,7 @@ Point PointOfRecord(const RegisteredRecord& record, const QString& readAtText, b
     }
     // The name as it reads back from Shift-JIS: a character it lacks as
     // "?", one it holds only as its Windows twin as that twin.
-    static thread_local QByteArray bytes;
-    bytes.resize(0);
+    QByteArray bytes;
     ShiftJisNotes notes;
     if (!AppendShiftJisDirect(bytes, point.name, notes)) {
         bytes.resize(0);

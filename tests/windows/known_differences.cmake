@@ -17,12 +17,4 @@ set(PINWRIGHT_WINE_EXCLUDED_test_sdcard "FakeMachine.*")
 # "card try" runs the card on the simulated device, the runner built for
 # this machine; a Windows build carries only the runner built for Windows
 # (the real system calls), so the simulated device is not there to try on.
-#
-# NOT YET WORKING UNDER WINE, to be looked into: a program that fetched tiles
-# (the fetching cases, "pinwright-cli map" started by the map picture cases)
-# passes every case and then, often but not every time, does not end: one
-# thread is left, waiting in NtWaitForMultipleObjects after main() returned
-# (a wait at process exit, in a DLL's clean-up or a static destructor), and
-# wine refuses a debugger at that stage. The drawing cases end every time.
-set(PINWRIGHT_WINE_EXCLUDED_test_map "Fetching.*")
-set(PINWRIGHT_WINE_EXCLUDED_test_cli "CardTry.*:MapPicture.*")
+set(PINWRIGHT_WINE_EXCLUDED_test_cli "CardTry.*")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/ports/clock.h"
 #include "base/program_folder.h"
+#include "base/thread_exit_safety.h"
 #include "editor/qt/local_socket_channel.h"
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_clipboard.h"
@@ -37,6 +38,7 @@ QString CommandLine(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    MakeWorkerThreadExitSafe();
     // "--version" needs no window system: answered before the application starts.
     if (argc == 2 && QByteArray(argv[1]) == "--version") {
 #ifdef _WIN32
