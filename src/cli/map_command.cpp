@@ -32,14 +32,20 @@ constexpr int kTileWaitMs = 30000;
 constexpr int kMinimumSide = 64;
 constexpr int kMaximumSide = 8192;
 
-// Drawing text needs a GUI application; the command makes one without a
-// display (offscreen) when none runs, for the time of the command.
-class OffscreenApplication {
+// Drawing text needs a GUI application; the command makes one for the time
+// of the command when none runs. It opens no window. On Linux it works
+// without a display (offscreen). On Windows it takes the system's own
+// platform, whose fonts are the system's, Japanese ones among them: the
+// offscreen platform there reads fonts from Qt's folder only and would draw
+// every name as boxes. An explicit QT_QPA_PLATFORM is kept there.
+class PictureApplication {
 public:
-    OffscreenApplication() {
+    PictureApplication() {
         if (QCoreApplication::instance())
             return;
+#ifndef Q_OS_WIN
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
         app_ = std::make_unique<QGuiApplication>(argc_, argv_);
         // The C library keeps its "C" locale for numbers, as without an
         // application object.
@@ -197,7 +203,7 @@ CliCommand MapCommand() {
             return int(ExitFailure);
         }
 
-        OffscreenApplication application;
+        PictureApplication application;
         std::vector<GeoPosition> positions;
         for (const MapMarker& marker : markers)
             positions.push_back(marker.position);

@@ -140,6 +140,23 @@ TEST_F(MapPicture, NoNetworkLeavesUncachedTilesGrey) {
     }
 }
 
+// A name is drawn in its own letters: two names of the same letters in
+// another order give other pictures. Without a Japanese font both would be
+// the same row of boxes (or nothing).
+TEST_F(MapPicture, JapaneseNamesAreDrawnInTheirLetters) {
+    writePage(1, QStringLiteral("京東駅,35.681236,139.767125,6259,2008/05/01 13:45:00,4,0\n"));
+    QList<QImage> pictures;
+    for (const QString& page : {QStringLiteral("1"), QStringLiteral("2")}) {
+        const CliRun run = runMap({"--page", page, "--out", picturePath(), "--size", "300x200",
+                                   "--zoom", "14", "--offline"});
+        ASSERT_EQ(run.exitCode, 0) << run.errText().toStdString();
+        pictures << QImage(picturePath()).convertToFormat(QImage::Format_RGB32);
+    }
+    EXPECT_NE(pictures[0], pictures[1]) << "the two names were drawn alike";
+    // Only the name differs: everything left of the marker is the same.
+    EXPECT_EQ(pictures[0].copy(0, 0, 140, 160), pictures[1].copy(0, 0, 140, 160));
+}
+
 TEST_F(MapPicture, LayersByNameAndTheErrors) {
     const CliRun other = runMap({"--page", "1", "--out", picturePath(), "--size", "200x200",
                                  "--layer", "別の地図", "--zoom", "10"});
