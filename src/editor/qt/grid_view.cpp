@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
@@ -211,17 +212,35 @@ void GridView::applyLayout() {
     updateVisibleRows();
 }
 
-// The symbol column shows each code with its name ("2:ハート"), wider than
-// the column's width in the grid, which was made for the bare digit: the view
-// shows it whole. The grid keeps its own width until the user drags the column.
+// A column is at least as wide as the text it shows whole in the view's font:
+// the symbol column each code with its name ("2:ハート"), wider than the
+// column's width in the grid, which was made for the bare digit; the
+// coordinates and the date their usual texts, which a wider font (Windows'
+// Japanese UI fonts set digits wider than the grid's widths were made for)
+// would otherwise cut. The grid keeps its own width until the user drags the
+// column.
 int GridView::shownTextWidth(int col) const {
-    constexpr int kSymbolColumn = 6;
-    if (col != kSymbolColumn)
+    QStringList texts;
+    switch (col) {
+    case ColLatitude:
+        texts << QStringLiteral("00.000000");
+        break;
+    case ColLongitude:
+        texts << QStringLiteral("000.000000");
+        break;
+    case ColDate:
+        texts << QStringLiteral("0000/00/00 00:00:00");
+        break;
+    case ColSymbol:
+        for (int code = 0; code <= 6; ++code)
+            texts << SymbolDisplayText(QString::number(code));
+        break;
+    default:
         return 0;
+    }
     int widest = 0;
-    for (int code = 0; code <= 6; ++code)
-        widest = std::max(
-            widest, fontMetrics().horizontalAdvance(SymbolDisplayText(QString::number(code))));
+    for (const QString& text : texts)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(text));
     constexpr int kCellPadding = 10;
     return widest + kCellPadding;
 }

@@ -10,6 +10,7 @@
 #include "fakes/editor_harness.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,17 +80,33 @@ TEST_F(FindViewsTest, TheSymbolColumnShowsTheSymbolsNameButTheCellKeepsTheCode) 
     EXPECT_EQ(model->index(1, ColSymbol).data().toString(), QStringLiteral("x"));
 }
 
-TEST_F(FindViewsTest, TheSymbolColumnIsWideEnoughForEveryNameWhileTheGridKeepsItsWidth) {
+// In the view's font, however wide its digits: the columns show their texts
+// whole, while the grid keeps its own widths.
+TEST_F(FindViewsTest, ColumnsAreWideEnoughForTheirTextsWhileTheGridKeepsItsWidths) {
     auto* grid = find<GridView>("grid");
-    const int gridWidth = h.form->grid.ColWidth(ColSymbol);
-    for (const char* text : {"0:家", "2:ハート", "6:なし"})
-        EXPECT_GT(grid->columnWidth(ColSymbol),
-                  grid->fontMetrics().horizontalAdvance(QString::fromUtf8(text)))
-            << text;
-    // Laying the view out again does not write the view's width into the grid.
-    h.form->grid.setColWidth(ColName, h.form->grid.ColWidth(ColName));
-    grid->applyLayout();
-    EXPECT_EQ(h.form->grid.ColWidth(ColSymbol), gridWidth);
+    QList<int> gridWidths;
+    for (int col = 0; col < PointColumnCount; ++col)
+        gridWidths << h.form->grid.ColWidth(col);
+    const struct {
+        int column;
+        const char* text;
+    } cases[] = {{ColSymbol, "0:家"},          {ColSymbol, "2:ハート"},
+                 {ColSymbol, "6:なし"},        {ColLatitude, "35.681236"},
+                 {ColLongitude, "139.767125"}, {ColDate, "2008/05/01 13:45:00"}};
+    for (const int pointSize : {0, 20}) {
+        if (pointSize > 0) {
+            QFont font = grid->font();
+            font.setPointSize(pointSize);
+            grid->setFont(font);
+        }
+        grid->applyLayout();
+        for (const auto& c : cases)
+            EXPECT_GT(grid->columnWidth(c.column),
+                      grid->fontMetrics().horizontalAdvance(QString::fromUtf8(c.text)))
+                << c.text << " at " << pointSize;
+    }
+    for (int col = 0; col < PointColumnCount; ++col)
+        EXPECT_EQ(h.form->grid.ColWidth(col), gridWidths[col]) << col;
 }
 
 TEST_F(FindViewsTest, TheSearchBarListsTheHitsAndGoesToThem) {
