@@ -1,9 +1,10 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows editor under wine on a virtual screen: it starts on a fresh
-# program folder, a map address typed into the paste box and entered adds a
-# point, the page file holds it once the window is closed, and a picture of
-# the screen is kept.
+# program folder, the map (the user agreed at an earlier start) fetches its
+# tiles from a server on 127.0.0.1, a map address typed into the paste box and entered
+# adds a point, the editor ends when its window is closed and the page file
+# holds the point; a picture of the screen is kept.
 #   editor_smoke.sh WINDOWS_APP_DIR WORK_DIR
 set -eu
 app="$1"
@@ -16,10 +17,31 @@ mkdir -p "$work"
 wine_program_folder "$app" "$work/home"
 PINWRIGHT_HOME="$work/home"
 export PINWRIGHT_HOME
+
+# The map's one layer on a tile server of the test's.
+python3 "$(dirname "$0")/tile_server.py" "$work/tile-port" "$work/tiles.log" &
+tile_server=$!
+waited=0
+while [ ! -s "$work/tile-port" ]; do
+    waited=$((waited + 1))
+    if [ "$waited" -gt 100 ]; then
+        echo "The tile server did not start" >&2
+        kill "$tile_server" 2>/dev/null || true
+        exit 1
+    fi
+    sleep 0.1
+done
+printf '[General]\nNetworkTiles=true\n\n[local]\nName=テスト地図\nUrl=http://127.0.0.1:%s/t/{z}/{x}/{y}.png\nMinZoom=2\nMaxZoom=18\nAttribution=テスト地図\n' \
+    "$(cat "$work/tile-port")" >"$work/home/maplayers.ini"
+: >"$work/tiles.log"
+# The user agreed to the map's fetching at an earlier start.
+printf '[map]\nnetwork=allowed\n' >"$work/home/window.ini"
+
 wine_start_screen
 # A prefix of its own: wine's desktop process keeps the display it started
 # on, which ends with this test; the shared prefix stays without one.
 wine_start_prefix "$work/wineprefix" own
+trap 'kill "$tile_server" 2>/dev/null || true; wine_stop' EXIT
 
 wine "$app/pinwright.exe" >"$work/editor.log" 2>&1 &
 editor=$!
@@ -31,10 +53,6 @@ if ! window="$(wine_wait_window '^Pinwright' 90)"; then
 fi
 sleep 3
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-# A first start asks before the map reaches a tile server, its "表示しない"
-# button focused: the test answers it so, keeping to this machine.
-xdotool key space
-sleep 1
 # The paste box runs along the bottom of the window, above the status line:
 # a click into it, 100 px from the left and 53 px from the bottom edge.
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -47,7 +65,14 @@ sleep 3
 wine_screenshot "$work/editor.png"
 echo "picture of the editor: $work/editor.png"
 
-# Closing the window saves the pages.
+if ! grep -q '^/t/' "$work/tiles.log"; then
+    echo "The map fetched no tile from the test's server" >&2
+    exit 1
+fi
+echo "tiles fetched: $(wc -l <"$work/tiles.log")"
+
+# Closing the window saves the pages; the editor ends, its network threads
+# with it.
 xdotool key --window "$window" alt+F4
 waited=0
 while kill -0 "$editor" 2>/dev/null; do
