@@ -66,12 +66,20 @@ private:
 };
 
 // Status label texts of the SD card drive.
-// What to do when no removable drive is there: insert and mount a card, or
-// choose a folder that serves as the card.
+// What to do when no removable drive is there: insert a card (on Linux and
+// have it mounted; Windows gives an inserted card its drive letter by
+// itself), or choose a folder that serves as the card.
+#ifdef Q_OS_WIN
+inline const QString kNoDrivesNotice =
+    QStringLiteral("ドライブがありません。\r\n"
+                   "SDカードを差し込んでから指定してください。\r\n"
+                   "SDカードの代わりに、任意のフォルダを選んで使うこともできます。");
+#else
 inline const QString kNoDrivesNotice =
     QStringLiteral("ドライブがありません。\r\n"
                    "SDカードを差し込んで、マウントされてから指定してください。\r\n"
                    "SDカードの代わりに、任意のフォルダを選んで使うこともできます。");
+#endif
 inline const QString kChooseCardFolderButton = QStringLiteral("フォルダを選ぶ…");
 inline const QString kNoDrivesCloseButton = QStringLiteral("OK");
 inline const QString kNoSdDriveText = QStringLiteral("SDカードドライブが指定されていません");
