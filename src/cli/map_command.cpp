@@ -204,10 +204,13 @@ CliCommand MapCommand() {
         }
 
         PictureApplication application;
-        std::vector<GeoPosition> positions;
+        // The whole page fitted with its names, as the editor's map fits it;
+        // at a given zoom the points themselves in the centre.
+        const bool named = !zoom && markers.size() <= size_t(kMostNamedMarkers);
+        std::vector<FitTarget> targets;
         for (const MapMarker& marker : markers)
-            positions.push_back(marker.position);
-        MapViewport viewport = FitPositions(positions, size, layer->minZoom, layer->maxZoom);
+            targets.push_back({marker.position, named ? MarkerNameReach(marker) : 0});
+        MapViewport viewport = FitTargets(targets, size, layer->minZoom, layer->maxZoom);
         if (zoom)
             viewport.zoom = LayerZoom(*layer, *zoom);
 

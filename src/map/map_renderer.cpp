@@ -14,6 +14,8 @@ namespace pinwright {
 namespace {
 
 constexpr double kLabelGap = 4;
+constexpr int kNameFontPixels = 12;
+constexpr double kNameHalo = 2; // the light outline around a name, and its claim
 constexpr int kOccupancyCell = 8;
 
 QFont mapFont(int pixelSize) {
@@ -143,7 +145,7 @@ void MapRenderer::drawMarkers(QPainter& painter, const MapFrame& frame) {
     if (visible.size() > size_t(kMostNamedMarkers))
         return;
     // Names, the highlighted one first, each only where no other name is.
-    const QFont font = mapFont(12);
+    const QFont font = mapFont(kNameFontPixels);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
     LabelOccupancy occupancy(frame.viewport.size);
@@ -153,7 +155,7 @@ void MapRenderer::drawMarkers(QPainter& painter, const MapFrame& frame) {
         const double offset = MarkerSize(*it->marker) / 2 + kLabelGap;
         QRectF rect = metrics.boundingRect(it->marker->name);
         rect.moveTopLeft(QPointF(it->at.x() + offset, it->at.y() - rect.height() / 2));
-        if (!occupancy.claim(rect.adjusted(-2, -1, 2, 1)))
+        if (!occupancy.claim(rect.adjusted(-kNameHalo, -1, kNameHalo, 1)))
             continue;
         // A light halo keeps the name readable on any tile.
         painter.setPen(QColor(255, 255, 255, 220));
@@ -163,6 +165,14 @@ void MapRenderer::drawMarkers(QPainter& painter, const MapFrame& frame) {
         painter.setPen(Qt::black);
         painter.drawText(baseline, it->marker->name);
     }
+}
+
+double MarkerNameReach(const MapMarker& marker) {
+    if (marker.name.isEmpty())
+        return 0;
+    const QFontMetricsF metrics(mapFont(kNameFontPixels));
+    return MarkerSize(marker) / 2 + kLabelGap + metrics.boundingRect(marker.name).width() +
+           kNameHalo;
 }
 
 void MapRenderer::drawScaleBar(QPainter& painter, const MapFrame& frame) {

@@ -57,6 +57,10 @@ private:
     std::unique_ptr<MarkerSprites> sprites_;
 };
 
+// How many pixels right of its marker's centre the marker's name ends when
+// drawn (0 for a marker without a name), for a fit that keeps names inside.
+double MarkerNameReach(const MapMarker& marker);
+
 // The rectangle in which the attribution of a view of `size` is drawn
 // (bottom right), for the view to make it a link.
 QRectF AttributionRect(const QString& attribution, const QSize& size);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "map/fit_points.h"
 #include "map/map_renderer.h"
 #include "map/marker_symbols.h"
 #include "support/gui_application.h"
 
 #include <QPainter>
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace pinwright {
@@ -118,6 +120,39 @@ TEST_F(Rendering, NamesAreWrittenOnlyWhereNoOtherNameIs) {
     EXPECT_EQ(darkPixelsRightOf(image, at),
               darkPixelsRightOf(MapRenderer().renderImage(frameOf({markers[1]})), at));
     EXPECT_GT(darkPixelsRightOf(image, ViewPixelOf(frame.viewport, markers[2].position)), 20);
+}
+
+// A page fitted with its names shows the easternmost name whole: the
+// rightmost written pixel lies inside the picture, with the fit's margin
+// or more to spare; fitted on the positions alone the name ran off the edge.
+TEST_F(Rendering, AFitWithNamesKeepsTheEasternmostNameInside) {
+    const std::vector<MapMarker> markers = {
+        {{35.0, 135.0}, 0, QStringLiteral("西")},
+        {{35.2, 136.0}, 2, QStringLiteral("東の端の長い名前の地点")},
+    };
+    std::vector<FitTarget> named;
+    std::vector<GeoPosition> bare;
+    for (const MapMarker& marker : markers) {
+        named.push_back({marker.position, MarkerNameReach(marker)});
+        bare.push_back(marker.position);
+    }
+    const QSize size(500, 400);
+    auto rightmostText = [&](const MapViewport& viewport) {
+        MapFrame frame = frameOf(markers);
+        frame.viewport = viewport;
+        const QImage image = MapRenderer().renderImage(frame);
+        int rightmost = -1;
+        for (int y = 0; y < image.height() - 30; ++y) // above the scale bar and attribution
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 80)
+                    rightmost = std::max(rightmost, x);
+        return rightmost;
+    };
+    const MapViewport withNames = FitTargets(named, size, 2, 18);
+    const int rightmost = rightmostText(withNames);
+    EXPECT_GT(rightmost, 0);
+    EXPECT_LT(rightmost, size.width() - 1);
+    EXPECT_GE(rightmostText(FitPositions(bare, size, 2, 18)), size.width() - 1);
 }
 
 } // namespace

@@ -154,6 +154,33 @@ TEST(FitPositions, TheHighestZoomThatShowsEveryPosition) {
     EXPECT_EQ(FitPositions({{-60, -170}, {60, 170}}, size, 5, 18).zoom, 5);
 }
 
+// Room to the right of each position for its name; a very long name costs
+// one zoom level at most.
+TEST(FitTargets, NamesFitBesideTheirPositions) {
+    const QSize size(800, 600);
+    const std::vector<GeoPosition> positions = {{35.0, 135.0}, {35.5, 135.8}, {34.8, 135.2}};
+    const int bareZoom = FitPositions(positions, size, 2, 18).zoom;
+    for (const double reach : {0.0, 20.0, 150.0, 5000.0}) {
+        std::vector<FitTarget> targets;
+        for (const GeoPosition& position : positions)
+            targets.push_back({position, position.longitude > 135.5 ? reach : 0});
+        const MapViewport fitted = FitTargets(targets, size, 2, 18);
+        const double room = std::min(reach, size.width() / 3.0);
+        for (const FitTarget& target : targets) {
+            const QPointF at = ViewPixelOf(fitted, target.position);
+            EXPECT_GE(at.x(), 32 - 1e-6) << reach;
+            EXPECT_LE(at.x() + std::max(32.0, std::min(target.nameReach, room)), 800 + 1e-6)
+                << reach;
+            EXPECT_GE(at.y(), 32 - 1e-6) << reach;
+            EXPECT_LE(at.y(), 600 - 32 + 1e-6) << reach;
+        }
+        if (reach <= 32) {
+            EXPECT_EQ(fitted.zoom, bareZoom) << reach;
+        }
+        EXPECT_GE(fitted.zoom, bareZoom - 1) << reach;
+    }
+}
+
 TEST(ScaleBar, RoundLengthsInMetres) {
     struct Case {
         double metresPerPixel;

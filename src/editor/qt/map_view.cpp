@@ -7,6 +7,7 @@
 #include "editor/qt/mnemonics.h"
 #include "editor/qt/spoken_label.h"
 #include "map/fit_points.h"
+#include "map/map_renderer.h"
 #include "map/marker_symbols.h"
 
 #include <QComboBox>
@@ -271,13 +272,15 @@ void MapView::followCurrentRow() {
 
 void MapView::fitPage() {
     refreshMarkers();
-    std::vector<GeoPosition> positions;
-    positions.reserve(markers_.size());
+    // The names too, where they are drawn at all.
+    const bool named = markers_.size() <= size_t(kMostNamedMarkers);
+    std::vector<FitTarget> targets;
+    targets.reserve(markers_.size());
     for (const PageMarker& marker : markers_)
-        positions.push_back(marker.marker.position);
+        targets.push_back({marker.marker.position, named ? MarkerNameReach(marker.marker) : 0});
     const int low = layer() ? layer()->minZoom : kLowestZoom;
     const int high = layer() ? layer()->maxZoom : kHighestZoom;
-    const MapViewport fitted = FitPositions(positions, viewport_.size, low, high);
+    const MapViewport fitted = FitTargets(targets, viewport_.size, low, high);
     setCentreAndZoom(fitted.centre, fitted.zoom);
     showingFit_ = true;
 }
