@@ -5,6 +5,9 @@
 #   build tree:  ${CMAKE_BINARY_DIR}/guide/index.html, beside the program
 #                folder (app/../guide), where the editor's "使い方" finds it
 #   installed:   share/doc/pinwright/guide/index.html
+# The data folder of both installations (share), also where Windows has no
+# GNU layout of its own.
+include(GNUInstallDirs)
 option(PINWRIGHT_BUILD_GUIDE "Build and install the user guide (needs python3-markdown)" ON)
 
 if(PINWRIGHT_BUILD_GUIDE)

@@ -42,7 +42,8 @@ sleep 2
 
 for file in bin/pinwright.exe bin/pinwright-cli.exe bin/Qt6Widgets.dll bin/platforms/qwindows.dll \
     bin/qt.conf share/pinwright/Mapdata03.txt share/pinwright/writesd/Quellrunner.exe \
-    share/pinwright/readsd/Quellrunner.exe pinwright.ico uninstall.exe; do
+    share/pinwright/readsd/Quellrunner.exe share/doc/pinwright/guide/index.html pinwright.ico \
+    uninstall.exe; do
     if [ ! -f "$install_dir/$file" ]; then
         echo "Not installed: $file" >&2
         exit 1
