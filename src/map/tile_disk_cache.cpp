@@ -77,6 +77,11 @@ QString TileFilePath(const QString& root, const QString& layerId, const MapTile&
 
 QString DefaultTileCacheFolder() {
     QString base = qEnvironmentVariable("XDG_CACHE_HOME");
+#ifdef Q_OS_WIN
+    // Windows keeps a user's caches in the local (not the roaming) folder.
+    if (base.isEmpty())
+        base = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"));
+#endif
     if (base.isEmpty())
         base = QDir::homePath() + QStringLiteral("/.cache");
     return base + QStringLiteral("/pinwright/tiles");

@@ -27,8 +27,9 @@ struct CachedTile {
 QString TileFilePath(const QString& root, const QString& layerId, const MapTile& tile,
                      const QString& extension);
 
-// The tile cache of the user: $XDG_CACHE_HOME/pinwright/tiles, or
-// ~/.cache/pinwright/tiles when the variable is unset or empty.
+// The tile cache of the user: $XDG_CACHE_HOME/pinwright/tiles, or, when the
+// variable is unset or empty, %LOCALAPPDATA%\pinwright\tiles on Windows and
+// ~/.cache/pinwright/tiles elsewhere.
 QString DefaultTileCacheFolder();
 
 // The tiles kept on disk for the editor and pinwright-cli alike. Each tile is

@@ -39,8 +39,17 @@ TEST(TileDiskCache, TilesLieByLayerZoomColumnAndRow) {
     qputenv("XDG_CACHE_HOME", "/tmp/xdg");
     EXPECT_EQ(DefaultTileCacheFolder(), QStringLiteral("/tmp/xdg/pinwright/tiles"));
     qputenv("XDG_CACHE_HOME", "");
+#ifdef Q_OS_WIN
+    // The user's local application data, in Qt's separators.
+    const QByteArray savedLocal = qgetenv("LOCALAPPDATA");
+    qputenv("LOCALAPPDATA", "C:\\Users\\user\\AppData\\Local");
+    EXPECT_EQ(DefaultTileCacheFolder(),
+              QStringLiteral("C:/Users/user/AppData/Local/pinwright/tiles"));
+    qputenv("LOCALAPPDATA", savedLocal);
+#else
     EXPECT_EQ(DefaultTileCacheFolder(),
               QDir::homePath() + QStringLiteral("/.cache/pinwright/tiles"));
+#endif
     qputenv("XDG_CACHE_HOME", saved);
 }
 
