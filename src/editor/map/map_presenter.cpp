@@ -111,9 +111,23 @@ void MapPresenter::gridChanged() {
     const int page = pages_.currentPageIndex();
     const bool switched = page != shownPageIndex_;
     shownPageIndex_ = page;
+    // A page's first point, pasted or typed, is shown up close, as a switch
+    // to the page would show it; one added on the map is where the user
+    // looks already.
+    const bool hadMarkers = shownPageHasMarkers_;
+    shownPageHasMarkers_ = hasDrawableRow();
+    const bool firstPoint = !switched && !hadMarkers && shownPageHasMarkers_ && !addedOnMap_;
+    addedOnMap_ = false;
     call(markersChanged);
-    if (switched)
+    if (switched || firstPoint)
         call(fitRequested);
+}
+
+bool MapPresenter::hasDrawableRow() const {
+    for (int row = 1; row < grid_.Rows(); ++row)
+        if (positionOfRow(row))
+            return true;
+    return false;
 }
 
 void MapPresenter::setSearchHits(const std::vector<SearchHit>& hits) {
@@ -162,6 +176,7 @@ void MapPresenter::addPointAt(const GeoPosition& position) {
         return;
     rows_.EndCellEdit();
     // The same name, symbol, scale and date as "追加" gives a point.
+    addedOnMap_ = true;
     mapLinks_.AddPoint(position.latitude, position.longitude, FormatZeroPadded(grid_.Rows(), 3));
     call(markersChanged);
 }

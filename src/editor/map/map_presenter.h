@@ -105,6 +105,7 @@ private:
             hook();
     }
     std::optional<GeoPosition> positionOfRow(int row) const;
+    bool hasDrawableRow() const;
     int pageNumber() const;
 
     EditorContext& context_;
@@ -117,6 +118,8 @@ private:
     MapWindowSettings settings_;
     bool dragLocked_ = false;
     int shownPageIndex_ = -1;
+    bool shownPageHasMarkers_ = false; // at the last redraw
+    bool addedOnMap_ = false;          // the change to come is a point added on the map
     // Page index and row of each search hit and each duplicate.
     std::set<std::pair<int, int>> searchHits_;
     std::set<std::pair<int, int>> duplicates_;

@@ -122,6 +122,35 @@ TEST_F(MapPresenterTest, APageSwitchRedrawsAndFitsTheNewPage) {
     EXPECT_EQ(map.description(), QStringLiteral("ページ2の地点1件"));
 }
 
+// An empty page's first point is shown up close, as a switch to the page
+// would; later points and a first point added on the map move nothing.
+TEST_F(MapPresenterTest, AnEmptyPagesFirstPastedPointIsFitted) {
+    int fits = 0;
+    map.fitRequested = [&] { ++fits; };
+    auto paste = [&](const char* text) {
+        form.pasteBox.userEdited(QString::fromUtf8(text));
+        form.addPointButton.click();
+        map.gridChanged();
+    };
+    clickTab(2);
+    map.gridChanged();
+    ASSERT_EQ(fits, 1);
+    ASSERT_TRUE(map.markers().empty());
+    paste("35.681236,139.767125");
+    EXPECT_EQ(map.markers().size(), 1u);
+    EXPECT_EQ(fits, 2);
+    paste("34.687315,135.526201");
+    EXPECT_EQ(fits, 2);
+
+    clickTab(3);
+    map.gridChanged();
+    ASSERT_EQ(fits, 3);
+    map.addPointAt({35.360556, 138.727778});
+    map.gridChanged();
+    EXPECT_EQ(map.markers().size(), 1u);
+    EXPECT_EQ(fits, 3);
+}
+
 TEST_F(MapPresenterTest, SearchHitsAndDuplicatesOfThisPageAreFlagged) {
     map.setSearchHits({{0, 3, QStringLiteral("大阪駅")}, {1, 1, QStringLiteral("名古屋駅")}});
     map.setDuplicateGroups({{{0, 1, "東京駅", "35.681236", "139.767125"},
