@@ -33,26 +33,18 @@ for plugin in Copy Notice Tap Exec Wait; do
     echo "$plugin.QRX: $exports"
 done
 
-wine="$(command -v wine || command -v wine64 || true)"
-if [ -z "$wine" ]; then
+if ! command -v wine >/dev/null 2>&1; then
     echo "== win32: wine is not installed; the Windows runner was built but not run"
     exit 0
 fi
 
 echo "== win32: test under wine"
-# wine's background processes would keep CTest's output pipe open: start the
-# server and the prefix first, with their output elsewhere, and stop the
-# server at the end.
-# A UTF-8 locale, so that wine names this machine's files in UTF-8.
-WINEPREFIX="$PWD/$build/wineprefix"
-WINEDEBUG=-all
-LC_ALL=C.UTF-8
-export WINEPREFIX WINEDEBUG LC_ALL
+# The prefix, its server started before CTest and ended at the end, in a
+# UTF-8 locale so that wine names this machine's files in UTF-8
+# (tests/windows/wine_session.sh).
+. tests/windows/wine_session.sh
 unset DISPLAY WAYLAND_DISPLAY || true
-mkdir -p "$WINEPREFIX"
-wineserver -p >/dev/null 2>&1
-"$wine" wineboot >/dev/null 2>&1 || true
+wine_start_prefix "$PWD/$build/wineprefix" own
 status=0
 ctest --test-dir "$build" --output-on-failure || status=$?
-wineserver -k >/dev/null 2>&1 || true
 exit "$status"

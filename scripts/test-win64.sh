@@ -29,26 +29,17 @@ built="$(date +%s)"
 
 echo "== win64: tests under wine"
 build=build/win64
-# wine's background processes would keep CTest's output pipe open: the
-# server and the prefix are started first, their output elsewhere, and the
-# server is stopped at the end.
-WINEPREFIX="$PWD/$build/wineprefix"
-WINEDEBUG=-all
-LC_ALL=C.UTF-8
-export WINEPREFIX WINEDEBUG LC_ALL
+# The tests' shared prefix, its server started before CTest and ended at the
+# end (tests/windows/wine_session.sh).
+. tests/windows/wine_session.sh
 unset DISPLAY WAYLAND_DISPLAY || true
-mkdir -p "$WINEPREFIX"
-# A server left from an earlier session may hold a display that is gone.
-wineserver -k >/dev/null 2>&1 || true
-wineserver -p >/dev/null 2>&1 || true
-wine wineboot >/dev/null 2>&1 || true
+wine_start_prefix "$PWD/$build/wineprefix" own
 status=0
 # One at a time: wine programs started side by side have failed for each
 # other (a prefix shared by several at once), never alone; a test that
 # fails is run up to twice more before it counts (a process the tool
 # tests start under wine has now and then not started at all).
 ctest --test-dir "$build" -L wine -j1 --repeat until-pass:3 --output-on-failure || status=$?
-wineserver -k >/dev/null 2>&1 || true
 finished="$(date +%s)"
 echo "== win64: SDK $((sdk_done - started)) s, build, zip and installer $((built - sdk_done)) s," \
     "tests under wine $((finished - built)) s"

@@ -27,10 +27,11 @@ QString CleanAbsolute(const QString& path) {
     return QDir::cleanPath(QDir(path).absolutePath());
 }
 
+// Qt's answer with an application object; without one (pinwright-cli,
+// tests, --version) the system's.
 QString ExecutableFolder() {
     if (QCoreApplication::instance())
         return QCoreApplication::applicationDirPath();
-        // No application object (pinwright-cli, tests, --version): ask the system.
 #ifdef _WIN32
     std::wstring path(32768, L'\0');
     const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));

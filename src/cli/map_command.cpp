@@ -207,13 +207,16 @@ CliCommand MapCommand() {
         PictureApplication application;
         // The whole page fitted with its names, as the editor's map fits it;
         // at a given zoom the points themselves in the centre.
-        const bool named = !zoom && markers.size() <= size_t(kMostNamedMarkers);
-        std::vector<FitTarget> targets;
-        for (const MapMarker& marker : markers)
-            targets.push_back({marker.position, named ? MarkerNameReach(marker) : 0});
-        MapViewport viewport = FitTargets(targets, size, layer->minZoom, layer->maxZoom);
-        if (zoom)
+        MapViewport viewport;
+        if (zoom) {
+            std::vector<GeoPosition> positions;
+            for (const MapMarker& marker : markers)
+                positions.push_back(marker.position);
+            viewport = FitPositions(positions, size, layer->minZoom, layer->maxZoom);
             viewport.zoom = LayerZoom(*layer, *zoom);
+        } else {
+            viewport = FitTargets(FitTargetsOf(markers), size, layer->minZoom, layer->maxZoom);
+        }
 
         TileDiskCache disk(DefaultTileCacheFolder());
         TileFetcher fetcher(disk);

@@ -175,6 +175,15 @@ double MarkerNameReach(const MapMarker& marker) {
            kNameHalo;
 }
 
+std::vector<FitTarget> FitTargetsOf(const std::vector<MapMarker>& markers) {
+    const bool named = markers.size() <= size_t(kMostNamedMarkers);
+    std::vector<FitTarget> targets;
+    targets.reserve(markers.size());
+    for (const MapMarker& marker : markers)
+        targets.push_back({marker.position, named ? MarkerNameReach(marker) : 0});
+    return targets;
+}
+
 void MapRenderer::drawScaleBar(QPainter& painter, const MapFrame& frame) {
     const GeoPosition bottomLeft =
         PositionOfViewPixel(frame.viewport, QPointF(0, frame.viewport.size.height()));

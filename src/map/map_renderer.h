@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "map/fit_points.h"
 #include "map/map_layer.h"
 #include "map/map_marker.h"
 #include "map/map_tile.h"
@@ -60,6 +61,10 @@ private:
 // How many pixels right of its marker's centre the marker's name ends when
 // drawn (0 for a marker without a name), for a fit that keeps names inside.
 double MarkerNameReach(const MapMarker& marker);
+
+// The markers as a fit's targets, each with its name's reach where names
+// are drawn at all (not for more than kMostNamedMarkers markers).
+std::vector<FitTarget> FitTargetsOf(const std::vector<MapMarker>& markers);
 
 // The rectangle in which the attribution of a view of `size` is drawn
 // (bottom right), for the view to make it a link.

@@ -130,12 +130,9 @@ TEST_F(Rendering, AFitWithNamesKeepsTheEasternmostNameInside) {
         {{35.0, 135.0}, 0, QStringLiteral("西")},
         {{35.2, 136.0}, 2, QStringLiteral("東の端の長い名前の地点")},
     };
-    std::vector<FitTarget> named;
     std::vector<GeoPosition> bare;
-    for (const MapMarker& marker : markers) {
-        named.push_back({marker.position, MarkerNameReach(marker)});
+    for (const MapMarker& marker : markers)
         bare.push_back(marker.position);
-    }
     const QSize size(500, 400);
     auto rightmostText = [&](const MapViewport& viewport) {
         MapFrame frame = frameOf(markers);
@@ -148,7 +145,7 @@ TEST_F(Rendering, AFitWithNamesKeepsTheEasternmostNameInside) {
                     rightmost = std::max(rightmost, x);
         return rightmost;
     };
-    const MapViewport withNames = FitTargets(named, size, 2, 18);
+    const MapViewport withNames = FitTargets(FitTargetsOf(markers), size, 2, 18);
     const int rightmost = rightmostText(withNames);
     EXPECT_GT(rightmost, 0);
     EXPECT_LT(rightmost, size.width() - 1);

@@ -21,16 +21,11 @@ export PINWRIGHT_HOME
 # The map's one layer on a tile server of the test's.
 python3 "$(dirname "$0")/tile_server.py" "$work/tile-port" "$work/tiles.log" &
 tile_server=$!
-waited=0
-while [ ! -s "$work/tile-port" ]; do
-    waited=$((waited + 1))
-    if [ "$waited" -gt 100 ]; then
-        echo "The tile server did not start" >&2
-        kill "$tile_server" 2>/dev/null || true
-        exit 1
-    fi
-    sleep 0.1
-done
+if ! wine_wait_until 100 0.1 test -s "$work/tile-port"; then
+    echo "The tile server did not start" >&2
+    kill "$tile_server" 2>/dev/null || true
+    exit 1
+fi
 printf '[General]\nNetworkTiles=true\n\n[local]\nName=テスト地図\nUrl=http://127.0.0.1:%s/t/{z}/{x}/{y}.png\nMinZoom=2\nMaxZoom=18\nAttribution=テスト地図\n' \
     "$(cat "$work/tile-port")" >"$work/home/maplayers.ini"
 : >"$work/tiles.log"
@@ -73,17 +68,10 @@ echo "tiles fetched: $(wc -l <"$work/tiles.log")"
 
 # Closing the window saves the pages; the editor ends, its network threads
 # with it.
-xdotool key --window "$window" alt+F4
-waited=0
-while kill -0 "$editor" 2>/dev/null; do
-    waited=$((waited + 1))
-    if [ "$waited" -gt 60 ]; then
-        echo "The editor did not end after its window was closed" >&2
-        kill "$editor" 2>/dev/null || true
-        exit 1
-    fi
-    sleep 1
-done
+if ! wine_close_window "$window" "$editor"; then
+    echo "The editor did not end after its window was closed" >&2
+    exit 1
+fi
 
 page="$work/home/ptmp/tmp0.tmp"
 if [ ! -f "$page" ]; then

@@ -28,15 +28,10 @@ wine "$setup" /S
 # some wine versions: wait for the uninstaller, written last.
 user_dir="$(ls -d "$WINEPREFIX/drive_c/users/"*/ | grep -v '/Public/$' | head -n 1)"
 install_dir="${user_dir}AppData/Local/Programs/Pinwright"
-waited=0
-while [ ! -f "$install_dir/uninstall.exe" ]; do
-    waited=$((waited + 1))
-    if [ "$waited" -gt 120 ]; then
-        echo "The installer left no $install_dir/uninstall.exe" >&2
-        exit 1
-    fi
-    sleep 1
-done
+if ! wine_wait_until 120 1 test -f "$install_dir/uninstall.exe"; then
+    echo "The installer left no $install_dir/uninstall.exe" >&2
+    exit 1
+fi
 # The uninstaller is written last but one: the registry entries follow.
 sleep 2
 
@@ -79,16 +74,10 @@ if ! window="$(wine_wait_window '^Pinwright' 90)"; then
 fi
 sleep 2
 wine_screenshot "$work/installed-editor.png"
-xdotool key --window "$window" alt+F4
-waited=0
-while kill -0 "$editor" 2>/dev/null; do
-    waited=$((waited + 1))
-    if [ "$waited" -gt 60 ]; then
-        echo "The installed editor did not end after its window was closed" >&2
-        exit 1
-    fi
-    sleep 1
-done
+if ! wine_close_window "$window" "$editor"; then
+    echo "The installed editor did not end after its window was closed" >&2
+    exit 1
+fi
 user_folder="${user_dir}AppData/Roaming/pinwright"
 for file in Mapdata03.txt writesd/Quellrunner.exe readsd/Quellrunner.exe; do
     if [ ! -f "$user_folder/$file" ]; then

@@ -105,10 +105,6 @@ constexpr AccessibleText kTexts[] = {
 };
 // clang-format on
 
-QString Spoken(const QString& caption) {
-    return WithoutMnemonic(caption);
-}
-
 // A label that shows a state, a count or a message keeps its text as its
 // name; the table gives it only its description, what the text is about.
 void Apply(QWidget* widget, const AccessibleText& text) {
@@ -174,21 +170,21 @@ void ApplyAccessibleNames(QWidget* window) {
             if (!control->accessibleName().isEmpty())
                 continue;
             if (auto* button = qobject_cast<QAbstractButton*>(control))
-                control->setAccessibleName(Spoken(button->text()));
+                control->setAccessibleName(WithoutMnemonic(button->text()));
             else if (auto* menu = qobject_cast<QMenu*>(control))
                 control->setAccessibleName(menu->title().isEmpty()
                                                ? QStringLiteral("その他のメニュー")
-                                               : Spoken(menu->title()));
+                                               : WithoutMnemonic(menu->title()));
             continue;
         }
         if (const AccessibleText* text = TextFor(windowName, control))
             Apply(control, *text);
         else if (auto* label = qobject_cast<QLabel*>(control); label && label->buddy())
-            label->setAccessibleName(Spoken(label->text())); // a caption, read without its key
+            label->setAccessibleName(WithoutMnemonic(label->text())); // a caption
         else if (auto* button = qobject_cast<QAbstractButton*>(control))
-            control->setAccessibleName(Spoken(button->text()));
+            control->setAccessibleName(WithoutMnemonic(button->text()));
         else if (auto* menu = qobject_cast<QMenu*>(control))
-            control->setAccessibleName(Spoken(menu->title()));
+            control->setAccessibleName(WithoutMnemonic(menu->title()));
         if (auto* combo = qobject_cast<QComboBox*>(control)) {
             if (QLineEdit* edit = combo->lineEdit()) {
                 edit->setAccessibleName(combo->accessibleName());

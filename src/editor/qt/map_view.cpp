@@ -272,15 +272,9 @@ void MapView::followCurrentRow() {
 
 void MapView::fitPage() {
     refreshMarkers();
-    // The names too, where they are drawn at all.
-    const bool named = markers_.size() <= size_t(kMostNamedMarkers);
-    std::vector<FitTarget> targets;
-    targets.reserve(markers_.size());
-    for (const PageMarker& marker : markers_)
-        targets.push_back({marker.marker.position, named ? MarkerNameReach(marker.marker) : 0});
     const int low = layer() ? layer()->minZoom : kLowestZoom;
     const int high = layer() ? layer()->maxZoom : kHighestZoom;
-    const MapViewport fitted = FitTargets(targets, viewport_.size, low, high);
+    const MapViewport fitted = FitTargets(FitTargetsOf(drawn_), viewport_.size, low, high);
     setCentreAndZoom(fitted.centre, fitted.zoom);
     showingFit_ = true;
 }
